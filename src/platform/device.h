@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// A random identifier of this installation, made on first use and kept in the preferences.
+std::string DeviceId();
+// The computer's name.
+std::string DeviceName();
+std::string PlatformName();
+
+std::string AppName();
+std::string AppVersion();
+// The package identifier, in reverse-domain form.
+std::string AppIdentifier();
+std::string CompanyName();
+
+}  // namespace platform
