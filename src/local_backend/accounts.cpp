@@ -1,0 +1,86 @@
+#include "local_backend/accounts.h"
+
+#include "local_backend/secrets.h"
+
+namespace local_backend {
+namespace {
+
+constexpr std::int64_t kTokensKept = 8;
+
+constexpr const char* kSchema[] = {
+    "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " email TEXT NOT NULL UNIQUE COLLATE NOCASE, password_hash TEXT NOT NULL, saved_game TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS tokens (id INTEGER PRIMARY KEY, account INTEGER NOT NULL, hash TEXT NOT "
+    "NULL)",
+    "CREATE TABLE IF NOT EXISTS purchases (id TEXT PRIMARY KEY, account INTEGER NOT NULL,"
+    " gems INTEGER NOT NULL, reported INTEGER NOT NULL DEFAULT 0)",
+    "CREATE TABLE IF NOT EXISTS feedback (sent TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP,"
+    " comment TEXT NOT NULL, version TEXT NOT NULL)",
+};
+
+}  // namespace
+
+Accounts::Accounts(const Options& options) : _options(options), _database(options.databaseFile) {
+    InitSecrets();
+    for (const char* table : kSchema) Run(table);
+    if (_options.startingSave) Run("UPDATE accounts SET saved_game = ?", {*_options.startingSave});
+}
+
+std::optional<AccountId> Accounts::Register(const std::string& email, const std::string& password) {
+    const auto rows =
+        Run("INSERT OR IGNORE INTO accounts (email, password_hash, saved_game) VALUES (?, ?, ?) RETURNING id",
+            {email, HashPassword(password, _options.cheapPasswords), _options.startingSave.value_or("")});
+    if (rows.empty()) return std::nullopt;
+    return std::stoll(rows[0][0]);
+}
+
+std::optional<AccountId> Accounts::LogIn(const std::string& email, const std::string& password) {
+    const auto rows = Run("SELECT id, password_hash FROM accounts WHERE email = ?", {email});
+    if (rows.empty()) return _options.startingSave ? Register(email, password) : std::nullopt;
+    if (!PasswordMatches(rows[0][1], password)) return std::nullopt;
+    return std::stoll(rows[0][0]);
+}
+
+std::string Accounts::IssueToken(AccountId account) {
+    std::string token = RandomToken();
+    Run("INSERT INTO tokens (account, hash) VALUES (?, ?)", {account, HashToken(token)});
+    Run("DELETE FROM tokens WHERE account = ?1"
+        " AND id NOT IN (SELECT id FROM tokens WHERE account = ?1 ORDER BY id DESC LIMIT ?2)",
+        {account, kTokensKept});
+    return token;
+}
+
+bool Accounts::Accepts(AccountId account, const std::string& token) {
+    return !Run("SELECT 1 FROM tokens WHERE account = ? AND hash = ?", {account, HashToken(token)}).empty();
+}
+
+std::string Accounts::SavedGame(AccountId account) {
+    return Run("SELECT saved_game FROM accounts WHERE id = ?", {account}).at(0).at(0);
+}
+
+void Accounts::StoreSavedGame(AccountId account, const std::string& savedGame) {
+    Run("UPDATE accounts SET saved_game = ? WHERE id = ?", {savedGame, account});
+}
+
+void Accounts::Purchase(AccountId account, const std::string& order, int gems) {
+    Run("INSERT OR IGNORE INTO purchases (id, account, gems) VALUES (?, ?, ?)", {order, account, gems});
+}
+
+std::int64_t Accounts::TakeUnreportedGems(AccountId account) {
+    const auto rows =
+        Run("UPDATE purchases SET reported = 1 WHERE account = ? AND NOT reported RETURNING gems", {account});
+    std::int64_t gems = 0;
+    for (const auto& row : rows) gems += std::stoll(row[0]);
+    return gems;
+}
+
+void Accounts::StoreFeedback(const std::string& comment, const std::string& version) {
+    Run("INSERT INTO feedback (comment, version) VALUES (?, ?)", {comment, version});
+}
+
+std::vector<Database::Row> Accounts::Run(const char* sql, std::initializer_list<Database::Value> values) {
+    const std::lock_guard lock(_mutex);
+    return _database.Run(sql, values);
+}
+
+}  // namespace local_backend

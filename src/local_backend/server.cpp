@@ -1,0 +1,115 @@
+#include "local_backend/server.h"
+
+#include <fmt/core.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <thread>
+
+#include "local_backend/accounts.h"
+#include "local_backend/routes.h"
+
+namespace local_backend {
+namespace {
+
+constexpr const char* kLoopback = "127.0.0.1";
+constexpr const char* kAnyPath = ".*";
+constexpr std::size_t kMaxRequestBytes = 8 << 20;
+constexpr std::size_t kMaxPathBytes = 256;
+// Browsers open spare connections and leave them idle; the game's requests must not queue behind those.
+constexpr std::size_t kThreads = 8;
+constexpr time_t kPatienceSeconds = 1;
+
+void Send(const Reply& reply, httplib::Response& response) {
+    response.status = reply.status;
+    response.set_content(reply.body, reply.contentType);
+}
+
+// The library's own form reader stops at 8 KiB, far less than a saved game.
+Reply AnswerPost(Accounts& accounts, const httplib::Request& request, const httplib::ContentReader& read) {
+    if (request.is_multipart_form_data()) return Refusal(400, "The request is not a plain form.");
+    std::string body;
+    const bool whole = read([&body](const char* data, std::size_t size) {
+        body.append(data, size);
+        return body.size() <= kMaxRequestBytes;
+    });
+    if (!whole) return Refusal(413, "The request is too large or was cut short.");
+    Fields fields;
+    httplib::detail::parse_query_text(body, fields);
+    return Answer(accounts, "POST", request.path, fields);
+}
+
+void Configure(httplib::Server& http) {
+    http.new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(kThreads).release(); };
+    // The default options would let a second server share the port.
+    http.set_socket_options([](socket_t socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    });
+    http.set_tcp_nodelay(true);
+    // One request a connection, so that stopping never waits for an idle client.
+    http.set_keep_alive_max_count(1);
+    http.set_keep_alive_timeout(kPatienceSeconds);
+    http.set_read_timeout(kPatienceSeconds);
+    http.set_payload_max_length(kMaxRequestBytes);
+    // The payment page's address holds a token.
+    http.set_default_headers({{"Cache-Control", "no-store"}, {"Referrer-Policy", "no-referrer"}});
+}
+
+void Route(httplib::Server& http, Accounts& accounts) {
+    using httplib::Request, httplib::Response;
+    using Handled = httplib::Server::HandlerResponse;
+    // Routes are matched by a recursive regular expression, which a very long path could overflow.
+    http.set_pre_routing_handler([](const Request& request, Response& response) {
+        if (request.path.size() <= kMaxPathBytes) return Handled::Unhandled;
+        Send(Refusal(414, "The address is too long."), response);
+        return Handled::Handled;
+    });
+    http.Get(kAnyPath, [&accounts](const Request& request, Response& response) {
+        Send(Answer(accounts, "GET", request.path, request.params), response);
+    });
+    http.Post(kAnyPath,
+              [&accounts](const Request& request, Response& response, const httplib::ContentReader& read) {
+                  Send(AnswerPost(accounts, request, read), response);
+              });
+    http.set_exception_handler([](const Request&, Response& response, const std::exception_ptr&) {
+        Send(Refusal(500, "The account file could not be read or written."), response);
+    });
+}
+
+}  // namespace
+
+struct Server::Running {
+    explicit Running(const Options& options) : accounts(options) {}
+
+    Accounts accounts;
+    httplib::Server http;
+    int port = 0;
+    std::atomic<bool> ended = false;
+    std::thread listener;
+};
+
+Server::Server(const Options& options) : _running(std::make_unique<Running>(options)) {
+    Running& running = *_running;
+    Configure(running.http);
+    Route(running.http, running.accounts);
+    running.port = running.http.bind_to_any_port(kLoopback);
+    if (running.port < 0) throw std::runtime_error("the local account server found no free port");
+    running.listener = std::thread([&running] {
+        running.http.listen_after_bind();
+        running.ended = true;
+    });
+    // A stop that came before the listener had started would be missed.
+    while (!running.http.is_running() && !running.ended) std::this_thread::yield();
+}
+
+Server::~Server() {
+    _running->http.stop();
+    _running->listener.join();
+}
+
+std::string Server::Url() const {
+    return fmt::format("http://{}:{}/", kLoopback, _running->port);
+}
+
+}  // namespace local_backend

@@ -1,0 +1,150 @@
+#include "local_backend/server.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace local_backend {
+namespace {
+
+namespace fs = std::filesystem;
+using httplib::Params;
+using nlohmann::json;
+
+const Params kCat{{"email", "cat@example.com"}, {"passwd", "tuna & cream=100%"}};
+
+class LocalBackend : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "pawlind-backend-XXXXXX").string();
+        folder = mkdtemp(pattern.data());
+        Restart();
+    }
+    void TearDown() override {
+        server.reset();
+        fs::remove_all(folder);
+    }
+
+    void Restart(std::optional<std::string> startingSave = {}) {
+        server.reset();
+        server.emplace(Options{folder / "accounts.db", true, std::move(startingSave)});
+    }
+    httplib::Client Client() const {
+        const std::string url = server->Url();
+        return httplib::Client(url.substr(0, url.size() - 1));
+    }
+    json Post(const std::string& path, Params fields, const Params& more = {}) const {
+        fields.insert(more.begin(), more.end());
+        const auto reply = Client().Post("/" + path, fields);
+        return reply ? json::parse(reply->body, nullptr, false) : json{{"code", -1}};
+    }
+    static Params Keys(const json& reply) {
+        return {{"userid", reply["userid"].dump()}, {"token", reply["token"]}};
+    }
+
+    fs::path folder;
+    std::optional<Server> server;
+};
+
+TEST_F(LocalBackend, KeepsALargeSaveAcrossRestartsAndNoSecretInTheClear) {
+    const Params keys = Keys(Post("/api/register", kCat));
+    const std::string save = json{{"name", "Mö + '; --&="}, {"board", std::string(300000, 'x')}}.dump();
+    ASSERT_EQ(Post("/api/putconfig", keys, {{"config", save}})["code"], 200);
+
+    Restart();
+    const json login = Post("/api/login", kCat);
+    EXPECT_EQ(login["config"], save);
+    EXPECT_EQ(login["listcoin"].size(), 6u);
+
+    server.reset();
+    std::ifstream file(folder / "accounts.db");
+    const std::string bytes(std::istreambuf_iterator<char>(file), {});
+    EXPECT_NE(bytes.find("$argon2id$"), std::string::npos);
+    EXPECT_EQ(bytes.find("tuna"), std::string::npos);
+    EXPECT_EQ(bytes.find(login["token"].get<std::string>()), std::string::npos);
+    EXPECT_EQ(fs::status(folder / "accounts.db").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(LocalBackend, BadRequestsAreRefusedAndChangeNothing) {
+    const Params keys = Keys(Post("/api/register", kCat));
+    const std::string id = keys.find("userid")->second;
+    const std::string otherToken = Post("/api/register", {{"email", "b@c.d"}, {"passwd", "x"}})["token"];
+    const std::string save = R"({"a":"1"})";
+    Post("/api/putconfig", keys, {{"config", save}});
+
+    const struct {
+        const char* path;
+        Params fields, more;
+        int code;
+    } cases[] = {
+        {"/api/login", {{"email", "cat@example.com"}, {"passwd", "wrong"}}, {}, 401},
+        {"/api/login", {{"email", "'OR'1'='1@x.y"}, {"passwd", "x"}}, {}, 401},
+        {"/api/register", {{"email", "CAT@example.com"}, {"passwd", "other"}}, {}, 409},
+        {"/api/register", {{"email", "new@example.com"}}, {}, 400},
+        {"/api/register", {{"email", "nobody"}, {"passwd", "x"}}, {}, 400},
+        {"/api/putconfig", {{"userid", id}, {"token", otherToken}, {"config", "{}"}}, {}, 401},
+        {"/api/putconfig", {{"userid", id}, {"config", "{}"}}, {}, 401},
+        {"/api/putconfig", keys, {}, 400},
+        {"/api/putconfig", keys, {{"config", R"({"a":"2")"}}, 400},
+        {"/api/putconfig", keys, {{"config", R"({"a":{"b":"2"}})"}}, 400},
+        {"/api/putconfig", keys, {{"config", std::string(200000, '[')}}, 400},
+        {"/api/putconfig", keys, {{"config", R"({"a":")" + std::string(9 << 20, 'x') + R"("})"}}, 413},
+        {"/api/getcoin", {{"userid", "1 OR 1"}, {"token", otherToken}}, {}, 401},
+        {"/rate_app", {{"version", "1"}}, {}, 400},
+        {"/api/other", {}, {}, 404},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(Post(each.path, each.fields, each.more)["code"], each.code) << "case " << &each - cases;
+    }
+    EXPECT_EQ(Post("/api/login", kCat)["config"], save);
+}
+
+TEST_F(LocalBackend, AConfirmedOrderIsCreditedAndReportedOnce) {
+    const Params keys = Keys(Post("/api/register", kCat));
+    const auto openOrder = [&] {
+        Params order{{"goodsid", "2"}, {"paymentid", "1"}};
+        order.insert(keys.begin(), keys.end());
+        const std::string page = Client().Get("//api/payment", order, {})->body;
+        EXPECT_NE(page.find("takes no money"), std::string::npos);
+        const std::string mark = R"(name="order" value=")";
+        order.emplace("order", page.substr(page.find(mark) + mark.size(), 64));
+        return order;
+    };
+
+    Params order = openOrder();
+    EXPECT_EQ(Post("/api/getcoin", keys)["gem"], 0);
+    Post("/api/payment", order);
+    Post("/api/payment", order);
+    EXPECT_EQ(Post("/api/getcoin", keys)["gem"], 550);
+    EXPECT_EQ(Post("/api/getcoin", keys)["gem"], 0);
+
+    Post("/api/payment", openOrder());
+    order = openOrder();
+    order.find("token")->second = "forged";
+    Post("/api/payment", order);
+    EXPECT_EQ(Post("/api/login", kCat)["gem"], 550);
+    EXPECT_EQ(Post("/api/login", kCat)["gem"], 0);
+}
+
+TEST_F(LocalBackend, ServesItsPagesAndTakesFeedback) {
+    for (const char* path : {"//privacy_policy.html", "//terms_of_use.html", "//refund_policy.html",
+                             "//api/listcoin", "//api/getconfig"}) {
+        EXPECT_EQ(Client().Get(path)->status, 200) << path;
+    }
+    EXPECT_TRUE(json::parse(Client().Get("//api/getconfig")->body)["payment"].contains("1"));
+    EXPECT_EQ(Post("/rate_app", {{"comment", "More fish"}})["code"], 200);
+}
+
+TEST_F(LocalBackend, AStartingSaveReachesOldAndNewAccounts) {
+    Post("/api/register", kCat);
+    const std::string save = R"({"MoneyGems":"9"})";
+    Restart(save);
+    EXPECT_EQ(Post("/api/login", kCat)["config"], save);
+    EXPECT_EQ(Post("/api/login", {{"email", "new@example.com"}, {"passwd", "x"}})["config"], save);
+}
+
+}  // namespace
+}  // namespace local_backend
