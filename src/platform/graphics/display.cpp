@@ -1,0 +1,163 @@
+#include "platform/graphics/display.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#ifdef PAWLIND_SANITIZE
+// Once the graphics driver is unloaded, the memory it keeps for good would be reported as leaked.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif
+
+namespace platform {
+namespace {
+
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, r) == offsetof(SDL_Vertex, color) &&
+              offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
+
+constexpr PixelSize kSmallestWindow{180, 320};
+constexpr int kTitleBarRoom = 48;
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+// With no screen to be found, SDL may quietly settle for a driver that shows nothing.
+bool FellBackToNoScreen() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return SDL_getenv("SDL_VIDEODRIVER") == nullptr && (driver == "offscreen" || driver == "dummy");
+}
+
+PixelSize FitOnScreen(PixelSize size) {
+    SDL_Rect screen{};
+    if (SDL_GetDisplayUsableBounds(0, &screen) != 0 || size.height <= screen.h) return size;
+    const int height = std::max(screen.h - kTitleBarRoom, kSmallestWindow.height);
+    return {size.width * height / size.height, height};
+}
+
+uint32_t Unpremultiply(uint32_t pixel) {
+    const uint32_t alpha = pixel >> 24;
+    if (alpha == 0) return 0;
+    uint32_t result = alpha << 24;
+    for (const int shift : {16, 8, 0})
+        result |= std::min((pixel >> shift & 255) * 255 / alpha, 255U) << shift;
+    return result;
+}
+
+}  // namespace
+
+void Texture::Write(int x, int y, const Bitmap& bitmap) {
+    if (!_texture || bitmap.Empty()) return;
+    const SDL_Rect block{x, y, bitmap.width, bitmap.height};
+    SDL_UpdateTexture(_texture.get(), &block, bitmap.pixels.data(), bitmap.width * 4);
+}
+
+Display::Video::Video(bool offscreen) {
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
+    if (!offscreen && FellBackToNoScreen()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("there is no display to open a window on");
+    }
+}
+
+Display::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Display::Display(const DisplayOptions& options) : _video(options.offscreen) {
+    const PixelSize size = options.offscreen ? options.size : FitOnScreen(options.size);
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                         size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window == nullptr) Fail("cannot open an OpenGL window");
+    _window = {window, SDL_DestroyWindow};
+    if (!options.offscreen) SDL_SetWindowMinimumSize(window, kSmallestWindow.width, kSmallestWindow.height);
+
+    const Uint32 pacing = options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | pacing);
+    if (renderer == nullptr) Fail("OpenGL is not available");
+    _renderer = {renderer, SDL_DestroyRenderer};
+}
+
+PixelSize Display::WindowSize() const {
+    PixelSize size;
+    SDL_GetWindowSize(_window.get(), &size.width, &size.height);
+    return size;
+}
+
+PixelSize Display::DrawableSize() const {
+    PixelSize size;
+    SDL_GetRendererOutputSize(_renderer.get(), &size.width, &size.height);
+    return size;
+}
+
+int Display::MaxTextureSize() const {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(_renderer.get(), &info);
+    return std::min(info.max_texture_width, info.max_texture_height);
+}
+
+void Display::SetIcon(const Bitmap& icon) {
+    if (icon.Empty()) return;
+    Bitmap straight = icon;
+    for (uint32_t& pixel : straight.pixels) pixel = Unpremultiply(pixel);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(straight.pixels.data(), icon.width, icon.height,
+                                                              32, icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_SetWindowIcon(_window.get(), surface);
+    SDL_FreeSurface(surface);
+}
+
+Texture Display::CreateTexture(PixelSize size) {
+    SDL_Texture* handle = SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                            SDL_TEXTUREACCESS_STATIC, size.width, size.height);
+    if (handle == nullptr) Fail("cannot make a texture");
+    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(
+        handle, SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                           SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                           SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
+    Texture texture;
+    texture._texture = {handle, SDL_DestroyTexture};
+    return texture;
+}
+
+void Display::Clear(uint32_t color, PixelRect clip) {
+    SDL_SetRenderDrawColor(_renderer.get(), color >> 16 & 255, color >> 8 & 255, color & 255, 255);
+    SDL_RenderClear(_renderer.get());
+    const SDL_Rect block{clip.x, clip.y, clip.width, clip.height};
+    SDL_RenderSetClipRect(_renderer.get(), &block);
+}
+
+void Display::DrawTriangles(const Texture& texture, std::span<const Vertex> vertices,
+                            std::span<const int> indices) {
+    SDL_RenderGeometry(_renderer.get(), texture._texture.get(),
+                       reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+                       static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
+}
+
+Bitmap Display::ReadPixels() {
+    const PixelSize size = DrawableSize();
+    Bitmap bitmap(size.width, size.height);
+    if (SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
+                             size.width * 4) != 0) {
+        Fail("cannot read the window's pixels");
+    }
+    for (uint32_t& pixel : bitmap.pixels) pixel |= 0xff000000U;
+    return bitmap;
+}
+
+void Display::Present() {
+    SDL_RenderPresent(_renderer.get());
+}
+
+}  // namespace platform

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "platform/graphics/bitmap.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace platform {
+
+// A corner of a triangle: pixels from the top left, a premultiplied colour and a place on the texture.
+// A colour with no alpha adds its light to what is behind it.
+struct Vertex {
+    float x;
+    float y;
+    uint8_t r;
+    uint8_t g;
+    uint8_t b;
+    uint8_t a;
+    float u;
+    float v;
+};
+
+// Pixels on the graphics card. It must go before its display does; a default one holds nothing.
+class Texture {
+public:
+    void Write(int x, int y, const Bitmap& bitmap);
+
+private:
+    friend class Display;
+    std::shared_ptr<SDL_Texture> _texture;
+};
+
+struct DisplayOptions {
+    std::string title;
+    // In the desktop's points. A window too tall for the screen opens smaller.
+    PixelSize size{540, 960};
+    // Draws into memory, and needs no screen.
+    bool offscreen = false;
+};
+
+// The game's resizable window, and the triangles drawn in it.
+class Display {
+public:
+    // Throws std::runtime_error, in one clear line, when there is no display or no OpenGL.
+    explicit Display(const DisplayOptions& options);
+
+    // The size in points, as pointer events measure it.
+    PixelSize WindowSize() const;
+    // The size in real pixels: larger than the window's on a dense screen.
+    PixelSize DrawableSize() const;
+    int MaxTextureSize() const;
+    void SetIcon(const Bitmap& icon);
+
+    Texture CreateTexture(PixelSize size);
+    // Starts a frame: fills the window with 0xRRGGBB, and keeps later drawing inside `clip`.
+    void Clear(uint32_t color, PixelRect clip);
+    void DrawTriangles(const Texture& texture, std::span<const Vertex> vertices,
+                       std::span<const int> indices);
+    // What has been drawn since `Clear`; call it before `Present`.
+    Bitmap ReadPixels();
+    void Present();
+
+private:
+    // Holds the video system open.
+    struct Video {
+        explicit Video(bool offscreen);
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video();
+    };
+
+    Video _video;
+    std::shared_ptr<SDL_Window> _window;
+    std::shared_ptr<SDL_Renderer> _renderer;
+};
+
+}  // namespace platform
