@@ -1,0 +1,178 @@
+#include "platform/http.h"
+
+#include <arpa/inet.h>
+#include <curl/curl.h>
+
+#include <algorithm>
+
+#include "platform/clock.h"
+#include "platform/format.h"
+#include "platform/host.h"
+#include "platform/numbers.h"
+
+namespace platform {
+
+struct HttpRequest::Transfer {
+    std::shared_ptr<CURLM> multi;  // Shared, so that a handle may outlive its client.
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), curl_easy_cleanup};
+    HttpResponse response;
+
+    ~Transfer() { Detach(); }
+
+    void Detach() {
+        if (easy) curl_multi_remove_handle(multi.get(), easy.get());
+        easy.reset();
+    }
+
+    void Finish(CURLcode result) {
+        if (result == CURLE_OK) {
+            long status = 0;
+            curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+            response.status = static_cast<int>(status);
+        } else {
+            response = {.error = curl_easy_strerror(result)};
+        }
+        Detach();
+    }
+};
+
+namespace {
+
+using Transfer = HttpRequest::Transfer;
+
+constexpr size_t kMaxBodyBytes = size_t{16} << 20;
+
+size_t Receive(char* data, size_t, size_t count, void* transfer) {
+    std::string& body = static_cast<Transfer*>(transfer)->response.body;
+    if (body.size() + count > kMaxBodyBytes) return 0;
+    body.append(data, count);
+    return count;
+}
+
+// The host of an http(s) address as the client itself will read it; empty for anything else.
+std::string WebHost(std::string_view url) {
+    const std::string lower = ToLower(url);
+    if (!lower.starts_with("http://") && !lower.starts_with("https://")) return {};
+    if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c == 0x7F; })) return {};
+
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    char* part = nullptr;
+    if (curl_url_set(parsed.get(), CURLUPART_URL, lower.c_str(), 0) != CURLUE_OK ||
+        curl_url_get(parsed.get(), CURLUPART_HOST, &part, 0) != CURLUE_OK) {
+        return {};
+    }
+    std::string host = part;
+    curl_free(part);
+    return host;
+}
+
+bool IsLoopback(const std::string& host) {
+    in_addr address{};
+    if (inet_pton(AF_INET, host.c_str(), &address) == 1) return ntohl(address.s_addr) >> 24 == IN_LOOPBACKNET;
+    return host == "localhost" || host == "[::1]";
+}
+
+}  // namespace
+
+bool HttpRequest::IsDone() const {
+    return !_transfer || !_transfer->easy;
+}
+
+const HttpResponse& HttpRequest::Response() const {
+    static const HttpResponse kNone{.error = "No request was made"};
+    return _transfer ? _transfer->response : kNone;
+}
+
+struct HttpClient::Impl {
+    std::shared_ptr<CURLM> multi;  // Made by the first request: starting the library takes a while.
+    std::vector<std::weak_ptr<Transfer>> transfers;
+
+    HttpRequest Start(const std::string& url, const std::string* postBody, double timeoutSeconds) {
+        auto transfer = std::make_shared<Transfer>();
+        if (!multi) multi.reset(curl_multi_init(), curl_multi_cleanup);
+        transfer->multi = multi;
+
+        CURL* easy = transfer->easy.get();
+        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        // Without this, giving up on a slow name look-up would wait for it to end.
+        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, Saturate<long>(timeoutSeconds * 1000)));
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+        curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+        if (IsLoopback(WebHost(url))) {
+            // Plain text must not leave the machine, and an idle connection would delay a local server's
+            // exit.
+            curl_easy_setopt(easy, CURLOPT_PROXY, "");
+            curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+        }
+        if (postBody) curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, postBody->c_str());
+
+        if (curl_multi_add_handle(multi.get(), easy) != CURLM_OK) transfer->Finish(CURLE_FAILED_INIT);
+        transfers.push_back(transfer);
+        return HttpRequest(std::move(transfer));
+    }
+};
+
+HttpClient::HttpClient() : _impl(std::make_unique<Impl>()) {}
+
+HttpClient::~HttpClient() = default;
+
+HttpRequest HttpClient::Get(const std::string& url, double timeoutSeconds) {
+    return _impl->Start(url, nullptr, timeoutSeconds);
+}
+
+HttpRequest HttpClient::PostForm(const std::string& url, const FormFields& fields, double timeoutSeconds) {
+    std::vector<std::string> pairs;
+    for (const auto& [name, value] : fields)
+        pairs.push_back(PercentEncode(name) + "=" + PercentEncode(value));
+    const std::string body = Join(pairs, "&");
+    return _impl->Start(url, &body, timeoutSeconds);
+}
+
+void HttpClient::Poll() {
+    if (_impl->transfers.empty()) return;
+    int count = 0;
+    curl_multi_perform(_impl->multi.get(), &count);
+    while (const CURLMsg* message = curl_multi_info_read(_impl->multi.get(), &count)) {
+        Transfer* transfer = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        if (message->msg == CURLMSG_DONE) transfer->Finish(message->data.result);
+    }
+    std::erase_if(_impl->transfers,
+                  [](const auto& transfer) { return HttpRequest(transfer.lock()).IsDone(); });
+}
+
+int HttpClient::Pending() const {
+    const auto underWay = [](const auto& transfer) { return !HttpRequest(transfer.lock()).IsDone(); };
+    return static_cast<int>(std::count_if(_impl->transfers.begin(), _impl->transfers.end(), underWay));
+}
+
+bool HttpClient::Await(double seconds) {
+    const double deadline = MonotonicSeconds() + seconds;
+    for (Poll(); Pending() > 0; Poll()) {
+        const double left = deadline - MonotonicSeconds();
+        if (left <= 0) return false;
+        curl_multi_poll(_impl->multi.get(), nullptr, 0, CeilToInt(left * 1000), nullptr);
+    }
+    return true;
+}
+
+HttpClient& Http() {
+    return Host::Current().GetHttp();
+}
+
+bool IsWebUrl(std::string_view url) {
+    return !WebHost(url).empty();
+}
+
+bool IsSecureOrLoopbackUrl(std::string_view url) {
+    const std::string host = WebHost(url);
+    return !host.empty() && (ToLower(url).starts_with("https://") || IsLoopback(host));
+}
+
+}  // namespace platform
