@@ -6,14 +6,14 @@ namespace Pawlind {
 enum class EventID {
     None,
     OnReadyAds,
-    OnUpDateMoney,  // int, the new gem balance; or nothing
-    OnBoostDPS,  // int, the damage multiplier
+    OnUpDateMoney,      // int, the new gem balance; or nothing
+    OnBoostDPS,         // int, the damage multiplier
     OnBeastBattleMove,  // bool
     OnUpdateAutoMergeMedal,
     OnUpdateLevelMerge,  // int, the merge step
     OnCompleteTutorialStep2,
     OnBoostDpsFree,  // int, the damage multiplier
-    OnTimeJump,  // int, the seconds jumped
+    OnTimeJump,      // int, the seconds jumped
     OnAscend,
     OnTutDoneMergeLv2,
     OnTutDoneMergeLv3,
@@ -26,7 +26,7 @@ enum class EventID {
     EndGameCrush,
     BackToMap,
     GemChange,
-    SweepChange,  // int, the new count
+    SweepChange,       // int, the new count
     TileTicketChange,  // int, the new count
     PlayAmountChange,  // int, the new count
     SoulChange,

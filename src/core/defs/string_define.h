@@ -144,10 +144,12 @@ inline constexpr char MGS_1[] = "Welcome to the world of cats";
 inline constexpr char MGS_2[] = "Build a powerful alliance of cats against cats";
 inline constexpr char MGS_3[] = "Combine cats of the same level to receive stronger cats";
 inline constexpr char MGS_4[] = "Place cats on battle tiles to fight cats";
-inline constexpr char MGS_5[] = "While attacking cats, they will drop soul fragments, attack until they have fallen all soul fragments";
+inline constexpr char MGS_5[] =
+    "While attacking cats, they will drop soul fragments, attack until they have fallen all soul fragments";
 inline constexpr char MGS_6[] = "Soul Fragments can be used to buy new or upgraded cats";
 inline constexpr char MGS_7[] = "Good Job !!";
 inline constexpr char MGS_8[] = "Now I will guide you to speed up the cats killing process";
-inline constexpr char MGS_9[] = "Boost x2 DPS doubles the damage of all cats to cats for 5 minutes.Try it out";
+inline constexpr char MGS_9[] =
+    "Boost x2 DPS doubles the damage of all cats to cats for 5 minutes.Try it out";
 
 }  // namespace Pawlind::StringDefine

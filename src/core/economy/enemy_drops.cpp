@@ -1,0 +1,69 @@
+#include <algorithm>
+
+#include "core/defs/config.h"
+#include "core/economy/utils.h"
+#include "platform/numbers.h"
+#include "platform/random.h"
+
+namespace Pawlind::Utils {
+
+namespace {
+
+int InChain(int enemyId) {
+    return std::clamp(enemyId, 0, Config::MAX_MONSTER);
+}
+
+// Every tenth enemy is of tier 3; the third, sixth and ninth of each ten are of tier 2.
+int Tier(int enemyId) {
+    const int place = (InChain(enemyId) + 1) % 10;
+    if (place == 0) return 3;
+    return place % 3 == 0 ? 2 : 1;
+}
+
+int Roll() {
+    return platform::RandomInt(0, 100);
+}
+
+// An enemy below tier 3 drops nothing unless a roll beats its tier's bar.
+bool DropsAnything(int tier, int barOfTier1, int barOfTier2) {
+    return tier == 3 || Roll() > (tier == 2 ? barOfTier2 : barOfTier1);
+}
+
+}  // namespace
+
+platform::BigInt GetSould(int currentEnemyID) {
+    return platform::BigInt::Pow(2, 14 + std::max(0, InChain(currentEnemyID) - 6)) * Tier(currentEnemyID);
+}
+
+int GetGem(int currentEnemyID) {
+    const int tier = Tier(currentEnemyID);
+    if (!DropsAnything(tier, 50, 80)) return 0;
+    const int roll = Roll();
+    if (roll >= 99) return 5 * tier;
+    if (roll >= 94) return 4 * tier;
+    if (roll >= 84) return 3 * tier;
+    if (roll >= 71) return 2 * tier;
+    return roll >= 41 ? tier : 0;
+}
+
+int GetMedalMerge(int currentEnemyID) {
+    const int unit = Tier(currentEnemyID) * GetRateMedalMerge(currentEnemyID);
+    const int roll = Roll();
+    if (roll <= 40) return unit;
+    if (roll <= 70) return 2 * unit;
+    return roll <= 90 ? 3 * unit : 0;
+}
+
+int GetRateMedalMerge(int currentEnemyID) {
+    return (InChain(currentEnemyID) + 11) / 10;
+}
+
+int GetBoostChest(int currentEnemyID) {
+    const int tier = Tier(currentEnemyID);
+    if (!DropsAnything(tier, 40, 60)) return 0;
+    const int roll = Roll();
+    if (roll <= 40) return 0;
+    return platform::RoundToInt(static_cast<float>(tier) * (roll <= 70 ? 0.5F : 0.7F));
+}
+
+}  // namespace Pawlind::Utils
