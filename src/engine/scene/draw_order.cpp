@@ -8,7 +8,7 @@ namespace engine {
 // One walk of the visible tree, for drawing or for hit-testing, so that the two always agree.
 class DrawOrder {
 public:
-    enum class Purpose { Drawing, Pointing };
+    enum class Purpose { Drawing, Pointing, Looking };
 
     DrawOrder(std::vector<DrawItem>& items, Purpose purpose) : _items(items), _purpose(purpose) {}
 
@@ -39,7 +39,7 @@ private:
 
     bool IsLeftOut(const Node& node) const {
         if (!node._shown || node._scale.x == 0 || node._scale.y == 0) return true;
-        return _purpose == Purpose::Drawing ? node._alpha <= 0 : node._ignoresPointer;
+        return _purpose == Purpose::Pointing ? node._ignoresPointer : node._alpha <= 0;
     }
 
     void Visit(Node& node, const DrawItem& parent) {
@@ -57,8 +57,9 @@ private:
 
     void Add(const DrawItem& item) {
         if (item.node->_opaque && Covers(item)) _covers.push_back(item.node);
-        if (_purpose == Purpose::Pointing) {
-            if (item.node->_catchesPointer || item.node->_opaque) _items.push_back(item);
+        if (_purpose != Purpose::Drawing) {
+            const bool catches = item.node->_catchesPointer || item.node->_opaque;
+            if (catches || _purpose == Purpose::Looking) _items.push_back(item);
             return;
         }
         for (Graphic* graphic : item.node->_graphics) {
@@ -86,6 +87,10 @@ void CollectDrawItems(std::vector<DrawItem>& items) {
 
 void CollectPointerTargets(std::vector<DrawItem>& items) {
     DrawOrder(items, DrawOrder::Purpose::Pointing).Collect();
+}
+
+void CollectVisibleNodes(std::vector<DrawItem>& items) {
+    DrawOrder(items, DrawOrder::Purpose::Looking).Collect();
 }
 
 }  // namespace engine

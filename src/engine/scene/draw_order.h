@@ -12,7 +12,7 @@ class Node;
 // A node as the player sees it this step.
 struct DrawItem {
     Node* node = nullptr;
-    // Null in the list of pointer targets.
+    // Only set by `CollectDrawItems`.
     Graphic* graphic = nullptr;
     Affine toCanvas;
     Rect clip = kCanvasRect;
@@ -26,5 +26,7 @@ struct DrawItem {
 void CollectDrawItems(std::vector<DrawItem>& items);
 // Refills `items` with the nodes that catch the pointer, in the same order.
 void CollectPointerTargets(std::vector<DrawItem>& items);
+// Refills `items` with every visible node, in the same order.
+void CollectVisibleNodes(std::vector<DrawItem>& items);
 
 }  // namespace engine

@@ -1,0 +1,7 @@
+#include "app/wiring.h"
+
+namespace Pawlind {
+
+void ConnectFolders() {}
+
+}  // namespace Pawlind
