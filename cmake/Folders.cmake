@@ -1,3 +1,8 @@
+include(GoogleTest)
+
+# No test may reach the desktop's keyring, nor wait on its prompt.
+set(test_properties ENVIRONMENT DBUS_SESSION_BUS_ADDRESS=disabled: TIMEOUT 600)
+
 # Makes the library of src/<name>/ and, from tests/<name>/, its test program <name>_tests.
 function(pawlind_folder name)
   cmake_parse_arguments(ARG "" "" "USES;PRIVATE" ${ARGN})
@@ -18,6 +23,8 @@ function(pawlind_folder name)
     add_executable(${name}_tests ${tests})
     target_include_directories(${name}_tests PRIVATE tests)
     target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_PRIVATE} GTest::gtest_main)
-    add_test(NAME ${name} COMMAND ${name}_tests)
+    add_dependencies(${name}_tests sounds)
+    gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+      NO_PRETTY_VALUES PROPERTIES ${test_properties})
   endif()
 endfunction()

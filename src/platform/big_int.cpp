@@ -1,5 +1,6 @@
 #include "platform/big_int.h"
 
+#include <fmt/format.h>
 #include <gmpxx.h>
 
 #include <algorithm>
@@ -119,3 +120,8 @@ std::ostream& operator<<(std::ostream& stream, const BigInt& value) {
 }
 
 }  // namespace platform
+
+fmt::format_context::iterator fmt::formatter<platform::BigInt>::format(const platform::BigInt& value,
+                                                                       fmt::format_context& context) const {
+    return fmt::formatter<fmt::string_view>::format(value.ToString(), context);
+}

@@ -82,7 +82,5 @@ std::ostream& operator<<(std::ostream& stream, const BigInt& value);
 
 template <>
 struct fmt::formatter<platform::BigInt> : fmt::formatter<fmt::string_view> {
-    auto format(const platform::BigInt& value, fmt::format_context& context) const {
-        return fmt::formatter<fmt::string_view>::format(value.ToString(), context);
-    }
+    fmt::format_context::iterator format(const platform::BigInt& value, fmt::format_context& context) const;
 };

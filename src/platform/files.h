@@ -11,7 +11,7 @@ namespace platform {
 std::string DataPath(std::string_view relative = {});
 // A path inside the packaged, read-only data folder. Needs no Host.
 std::string AssetPath(std::string_view relative = {});
-// The same for what the build makes from the assets, such as "sound/merge.ogg".
+// The same for what the build makes from the assets, such as "sound/boss_die.ogg".
 std::string BuiltAssetPath(std::string_view relative);
 std::string JoinPath(std::string_view folder, std::string_view relative);
 

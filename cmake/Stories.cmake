@@ -1,0 +1,16 @@
+# The tests that play the game itself.
+set(scripts ${CMAKE_SOURCE_DIR}/tools/scripts)
+
+# Each tests/play/NAME.play or NAME.sh is a test, run from the top of the repository.
+file(GLOB stories CONFIGURE_DEPENDS tests/play/*.play tests/play/*.sh)
+foreach(story ${stories})
+  cmake_path(GET story FILENAME name)
+  add_test(NAME play.${name}
+    COMMAND ${scripts}/play.sh ${CMAKE_BINARY_DIR}/pawlind-drive ${story}
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  # The cost makes these start before the many short unit tests.
+  set_tests_properties(play.${name} PROPERTIES LABELS play COST 10 ${test_properties})
+endforeach()
+
+add_test(NAME keyring COMMAND ${scripts}/with_keyring.sh $<TARGET_FILE:platform_tests> --gtest_filter=Keyring.*)
+set_tests_properties(keyring PROPERTIES ${test_properties})

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+
+#include "platform/browser.h"
+#include "platform/credentials.h"
+#include "platform/mixer.h"
+#include "platform/preferences.h"
+#include "platform/random.h"
+#include "support/test_host.h"
+
+namespace platform {
+namespace {
+
+TEST(Host, OnlyFilesCarryOverToTheNext) {
+    const TempFolder folder;
+    std::string firstGuid;
+    {
+        Host host(HostOptions::Simulated(folder.Path()));
+        firstGuid = RandomGuid();
+        host.GetClock().Advance(-90);
+        EXPECT_EQ(Now().ToString(), "2025-03-10 11:58:30");
+        DevicePreferences().SetString("email", "a\"b@c");
+        DeviceCredentials().Set("secret");
+        EXPECT_THROW(Host(HostOptions::Simulated(folder.Path())), HostError);
+    }
+    const Host host(HostOptions::Simulated(folder.Path()));
+    EXPECT_EQ(RandomGuid(), firstGuid);
+    EXPECT_EQ(Now().ToString(), "2025-03-10 12:00:00");
+    EXPECT_EQ(DevicePreferences().GetString("email"), "a\"b@c");
+    EXPECT_FALSE(DeviceCredentials().Get(1).Password());
+
+    struct stat status {};
+    ASSERT_EQ(stat(DataPath("preferences.json").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+}
+
+TEST(Host, RefusesAFolderItCannotWrite) {
+    for (const char* folder : {"/proc", "/dev/null/data"}) {
+        EXPECT_THROW(Host(HostOptions::Simulated(folder)), HostError) << folder;
+    }
+    EXPECT_FALSE(Host::Exists());
+}
+
+// Writes a kilobyte in a process that may write less: it is either killed or told that the disk is full.
+[[noreturn]] void WritePastLimit(const std::string& path, sighandler_t onLimit) {
+    const rlimit limit{100, 100};
+    const rlimit noCore{};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    setrlimit(RLIMIT_CORE, &noCore);
+    std::signal(SIGXFSZ, onLimit);
+    _exit(WriteFileAtomic(path, std::string(1000, 'x')) ? 0 : 1);
+}
+
+TEST(FilesDeathTest, AFailedOrKilledWriteLeavesTheOldFile) {
+    const TempFolder folder;
+    const std::string path = JoinPath(folder.Path(), "saves/game.json");
+    ASSERT_TRUE(WriteFileAtomic(path, "old"));
+    EXPECT_EXIT(WritePastLimit(path, SIG_IGN), testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(WritePastLimit(path, SIG_DFL), testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EQ(ReadFile(path), "old");
+
+    ASSERT_TRUE(WriteFileAtomic(path, "new"));
+    EXPECT_EQ(ReadFile(path), "new");
+    EXPECT_EQ(ListFilesRecursive(folder.Path()), std::vector<std::string>{"saves/game.json"});
+}
+
+TEST(Browser, OpensOnlyWebAddresses) {
+    TestHost host;
+    for (const char* url : {"", "file:///etc/passwd", "javascript:x()", "--help", "http://", "http://a/ b"}) {
+        EXPECT_FALSE(OpenUrl(url)) << url;
+    }
+    EXPECT_TRUE(OpenUrl("https://example.org//pay?a=1"));
+    EXPECT_EQ(host.GetBrowser().Recorded(), std::vector<std::string>{"https://example.org//pay?a=1"});
+}
+
+TEST(Mixer, WithNoDeviceVoicesFollowTheClock) {
+    TestHost host;
+    Mixer& mixer = host.GetMixer();
+    const VoiceId once = mixer.Play("beast_merge");
+    const VoiceId looping = mixer.Play("beast_merge", {.loop = true});
+    EXPECT_FALSE(mixer.IsPlaying(mixer.Play("no-such-clip")));
+
+    mixer.SetPaused(true);
+    host.GetClock().Advance(60);
+    mixer.SetPaused(false);
+    host.GetClock().Advance(0.05);
+    EXPECT_TRUE(mixer.IsPlaying(once));
+    host.GetClock().Advance(10);
+    EXPECT_FALSE(mixer.IsPlaying(once));
+    EXPECT_TRUE(mixer.IsPlaying(looping));
+}
+
+TEST(Mixer, ADeviceReceivesTheClip) {
+    TestHost host;
+    const std::string recording = DataPath("sound.raw");
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    {
+        Mixer mixer(host.GetClock(), true);
+        ASSERT_TRUE(mixer.HasDevice());
+        const VoiceId voice = mixer.Play("beast_merge", {.pitch = 4});
+        for (int tries = 0; tries < 1000 && mixer.IsPlaying(voice); ++tries) SleepSeconds(0.01);
+        EXPECT_FALSE(mixer.IsPlaying(voice));
+    }
+    EXPECT_NE(ReadFile(recording).value_or("").find_first_not_of('\0'), std::string::npos);
+}
+
+}  // namespace
+}  // namespace platform

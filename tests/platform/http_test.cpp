@@ -1,0 +1,87 @@
+#include "platform/http.h"
+
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+
+#include <array>
+
+#include "platform/descriptor.h"
+#include "platform/format.h"
+
+namespace platform {
+namespace {
+
+// A port that accepts connections and says nothing unless told to.
+class HttpTest : public testing::Test {
+protected:
+    void SetUp() override {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        ASSERT_EQ(bind(listener.Number(), reinterpret_cast<sockaddr*>(&address), size), 0);
+        ASSERT_EQ(listen(listener.Number(), 4), 0);
+        getsockname(listener.Number(), reinterpret_cast<sockaddr*>(&address), &size);
+        url = Format("http://127.0.0.1:{0}/", ntohs(address.sin_port));
+    }
+
+    // Reads one request, sends `reply`, hangs up, and returns the request.
+    std::string Answer(std::string_view reply) {
+        client.Await(0.05);
+        const Descriptor peer(accept(listener.Number(), nullptr, nullptr));
+        pollfd readable{.fd = peer.Number(), .events = POLLIN};
+        while (poll(&readable, 1, 10) == 0) client.Poll();
+        std::array<char, 4096> request{};
+        recv(peer.Number(), request.data(), request.size() - 1, 0);
+        send(peer.Number(), reply.data(), reply.size(), MSG_NOSIGNAL);
+        return request.data();
+    }
+
+    Descriptor listener{socket(AF_INET, SOCK_STREAM, 0)};
+    std::string url;
+    HttpClient client;
+};
+
+TEST_F(HttpTest, PostsAFormToThePathAsGiven) {
+    const HttpRequest request = client.PostForm(url + "/api/login", {{"email", "a+b@c"}, {"passwd", "x&y"}});
+    const std::string sent = Answer("HTTP/1.1 403 No\r\nContent-Length: 4\r\n\r\nnope");
+    EXPECT_TRUE(sent.starts_with("POST //api/login ")) << sent;
+    EXPECT_TRUE(sent.ends_with("\r\n\r\nemail=a%2Bb%40c&passwd=x%26y")) << sent;
+    ASSERT_TRUE(client.Await(5));
+    EXPECT_EQ(request.Response().status, 403);
+    EXPECT_EQ(request.Response().body, "nope");
+}
+
+TEST_F(HttpTest, CutOffSilentAndForeignRequestsFail) {
+    const HttpRequest cutOff = client.Get(url);
+    Answer("HTTP/1.1 200 OK\r\nContent-Length: 40\r\n\r\nhalf");
+    const HttpRequest silent = client.Get(url, 0.05);
+    const HttpRequest foreign = client.Get("file:///etc/passwd");
+    ASSERT_TRUE(client.Await(5));
+    for (const HttpRequest* request : {&cutOff, &silent, &foreign}) {
+        EXPECT_TRUE(request->IsDone());
+        EXPECT_EQ(request->Response().status, 0);
+        EXPECT_EQ(request->Response().body, "");
+    }
+}
+
+TEST_F(HttpTest, AHandleMayGoBeforeOrAfterItsClient) {
+    HttpRequest request = client.Get(url);
+    EXPECT_FALSE(client.Await(0.02));
+    request = HttpClient().Get(url);
+    EXPECT_EQ(client.Pending(), 0);
+    EXPECT_TRUE(client.Await(0));
+}
+
+TEST(Urls, PlainHttpIsSafeOnlyOnThisComputer) {
+    for (const char* url :
+         {"https://example.org/", "http://127.0.0.1:80/", "http://localhost/", "http://[::1]/"}) {
+        EXPECT_TRUE(IsSecureOrLoopbackUrl(url)) << url;
+    }
+    for (const char* url : {"http://example.org/", "http://127.0.0.1.example.org/",
+                            "http://localhost@example.org/", "ftp://localhost/", "localhost"}) {
+        EXPECT_FALSE(IsSecureOrLoopbackUrl(url)) << url;
+    }
+}
+
+}  // namespace
+}  // namespace platform
