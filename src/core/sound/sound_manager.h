@@ -34,6 +34,7 @@ private:
     void LoadSettings();
 
     engine::Ref<engine::AudioSource> _myAudio;
+    engine::Ref<engine::AudioSource> _mergeAudio;
     engine::Ref<engine::AudioSource> _musicBG;
     bool _soundIsOn = true;
     float _musicVolume = 1;
