@@ -1,0 +1,63 @@
+#include "app/main_scene.h"
+
+#include "core/screens/screen_manager.h"
+#include "core/sound/sound_manager.h"
+#include "core/theme/basics.h"
+#include "engine/scene/scene.h"
+#include "merge/main_plan.h"
+
+namespace Pawlind {
+namespace {
+
+using engine::Node;
+
+// The scene's layers, from back to front. Each fills the canvas; merge/main_plan.h shares out its height.
+struct Layers {
+    Node& backdrop;
+    // The enemy and its bar.
+    Node& arena;
+    Node& board;
+    Node& hud;
+    // What opens over the board without being a screen.
+    Node& popups;
+    // The screen manager's node: each child carries a BaseScreen.
+    Node& screens;
+    Node& tutorial;
+    Node& toast;
+};
+
+Layers AddLayers(Node& canvas) {
+    using theme::AddLayer;
+    return {.backdrop = AddLayer(canvas, "backdrop"),
+            .arena = AddLayer(canvas, "arena"),
+            .board = AddLayer(canvas, "board"),
+            .hud = AddLayer(canvas, "hud"),
+            .popups = AddLayer(canvas, "popups").SetSortingOrder(kPopupOrder),
+            .screens = BuildScreenManager(canvas).GetNode(),
+            .tutorial = AddLayer(canvas, "tutorial").SetSortingOrder(MainPlan::kLessonOrder),
+            .toast = AddLayer(canvas, "toast").SetSortingOrder(MainPlan::kToastOrder)};
+}
+
+// The board, the enemies, the boosts and the HUD.
+void AddMergeGame(const Layers& layers) {
+    theme::AddPicture(layers.backdrop, "meadow", {}, "scenes/board");
+}
+
+void AddPopups(const Layers& /*layers*/) {}
+
+void AddScreens(const Layers& /*layers*/) {}
+
+void AddTutorials(const Layers& /*layers*/) {}
+
+}  // namespace
+
+void BuildMainScene(engine::Scene& scene) {
+    scene.Canvas().AddChild("sound").Add<SoundManager>();
+    const Layers layers = AddLayers(scene.Canvas());
+    AddMergeGame(layers);
+    AddPopups(layers);
+    AddScreens(layers);
+    AddTutorials(layers);
+}
+
+}  // namespace Pawlind

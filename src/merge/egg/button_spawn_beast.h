@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "core/theme/ui_button.h"
+#include "engine/scene/node.h"
+
+namespace Pawlind {
+
+/// Animates the buy button: a copy of its cat flies to the cell of each new cat, and its price turns red
+/// while the wallet cannot pay it.
+class ButtonSpawnBeast : public engine::Behaviour {
+public:
+    struct View {
+        engine::Ref<engine::Text> priceText;
+        engine::Ref<engine::Figure> mainImage;
+        std::vector<engine::Ref<engine::Figure>> flyingCats;
+    };
+
+    explicit ButtonSpawnBeast(View view) : _view(std::move(view)) {}
+
+    /// `pos` is the cell's world position.
+    void BreakEgg(engine::Vec2 pos);
+    void SetActive(bool active);
+
+private:
+    View _view;
+    engine::Tween _priceFlash;
+};
+
+/// The buy button, and the pieces of it that the HUD fills in.
+struct BuyButton {
+    UIButton& button;
+    engine::Figure& cat;
+    engine::Text& price;
+    engine::Text& level;
+    ButtonSpawnBeast& animation;
+};
+
+/// It is named "buy" and stands at MainPlan::kBuyButtonAt; the egg beside it is the board's.
+BuyButton BuildBuyButton(engine::Node& hud);
+
+}  // namespace Pawlind

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/screens/sorting_orders.h"
+#include "engine/scene/geometry.h"
+
+/// Where things stand on the main screen, as heights over the canvas's centre.
+namespace Pawlind::MainPlan {
+
+constexpr float FromTop(float distance) {
+    return engine::kCanvasSize.y / 2 - distance;
+}
+
+// From the top: the HUD's bar, the enemy's name and health, and the enemy between the side buttons.
+inline constexpr float kHudBarBottom = FromTop(170);
+inline constexpr float kEnemyBarBottom = FromTop(290);
+inline constexpr float kEnemyFeet = FromTop(640);
+inline constexpr float kSideButtonsBottom = FromTop(720);
+
+// The board: the battle row, the rail with the income on it, and the three rows of merge cells.
+inline constexpr float kBattleRow = FromTop(820);
+inline constexpr float kRail = FromTop(942);
+inline constexpr float kMergeArea = FromTop(1280);
+
+// The bottom buttons. The egg and the buy button take the middle of the upper row, from x = -290 to 290.
+inline constexpr float kButtonsTop = FromTop(1580);
+inline constexpr float kUpperButtons = FromTop(1666);
+inline constexpr float kLowerButtons = FromTop(1836);
+inline constexpr engine::Vec2 kEggAt{-215, kUpperButtons};
+inline constexpr engine::Vec2 kBuyButtonAt{80, kUpperButtons};
+
+// Sorting orders beside those of core/screens/sorting_orders.h.
+inline constexpr int kLessonOrder = 60;        // a lesson's dimmer, under the screens
+inline constexpr int kLiftedOrder = 65;        // what a lesson lifts out of its dimmer
+inline constexpr int kDraggedCatOrder = 75;    // also flying cats and the merge and gift effects
+inline constexpr int kLessonTextOrder = 80;    // a lesson's message and hand
+inline constexpr int kOverScreensOrder = 160;  // a lesson that goes on into a screen
+inline constexpr int kToastOrder = 250;
+
+}  // namespace Pawlind::MainPlan
