@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/geometry.h"
+#include "platform/graphics/bitmap.h"
+
+namespace platform {
+class Display;
+}
+
+namespace engine {
+
+// What building one frame took.
+struct FrameStats {
+    int drawCalls = 0;
+    int triangles = 0;
+    // Pictures, figure parts and glyphs that were rasterised for it.
+    int rasterised = 0;
+    // Graphics that were left for a later frame, for lack of time.
+    int postponed = 0;
+    size_t textureBytes = 0;
+};
+
+enum class Rasterising {
+    // A few milliseconds' worth a frame; the rest follows in the next frames.
+    Paced,
+    // All that is on show, at its exact size.
+    Everything,
+};
+
+// Draws the running game, letterboxed, on a display. It must go before the display does.
+class Renderer {
+public:
+    explicit Renderer(platform::Display& display);
+    // With no display: it can only `Build`, for a window of this size.
+    explicit Renderer(platform::PixelSize size);
+    ~Renderer();
+
+    // Builds, submits and presents a paced frame.
+    FrameStats DrawFrame();
+    // What the player sees, with nothing postponed.
+    platform::Bitmap Capture();
+    [[nodiscard]] bool SaveScreenshot(const std::string& pngPath);
+    // Makes the draw list and goes no further.
+    FrameStats Build(Rasterising rasterising = Rasterising::Paced);
+
+    void SetWindowIcon(std::string_view picture);
+
+private:
+    struct State;
+
+    void Submit();
+
+    std::unique_ptr<State> _state;
+};
+
+// Where the canvas lies in a window of that size.
+platform::PixelRect Letterbox(platform::PixelSize window);
+// From a point of the window, measured from its top left, to the canvas.
+Vec2 WindowToCanvas(Vec2 point, platform::PixelSize window);
+
+}  // namespace engine
