@@ -1,0 +1,101 @@
+#include "engine/render/renderer.h"
+
+#include "engine/render/draw_list.h"
+#include "engine/render/painter.h"
+#include "engine/render/picture.h"
+#include "engine/render/sprite_cache.h"
+#include "engine/scene/graphic.h"
+#include "platform/numbers.h"
+
+namespace engine {
+namespace {
+
+constexpr uint32_t kLetterboxColor = 0x241733;
+constexpr float kIconPixels = 128;
+
+}  // namespace
+
+struct Renderer::State {
+    State(platform::Display* target, platform::PixelSize window)
+        : display(target), size(window), cache(target) {}
+
+    platform::Display* display;
+    platform::PixelSize size;
+    SpriteCache cache;
+    DrawList list;
+    std::vector<DrawItem> items;
+};
+
+Renderer::Renderer(platform::Display& display)
+    : _state(std::make_unique<State>(&display, display.DrawableSize())) {}
+
+Renderer::Renderer(platform::PixelSize size) : _state(std::make_unique<State>(nullptr, size)) {}
+
+Renderer::~Renderer() = default;
+
+FrameStats Renderer::Build(Rasterising rasterising) {
+    State& state = *_state;
+    if (state.display != nullptr) state.size = state.display->DrawableSize();
+    const platform::PixelRect viewport = Letterbox(state.size);
+    state.cache.BeginFrame(static_cast<float>(viewport.width) / kCanvasSize.x, rasterising);
+    state.list.Clear();
+    CollectDrawItems(state.items);
+
+    Painter painter(state.cache, state.list, viewport);
+    for (const DrawItem& item : state.items) {
+        if (item.graphic->GetColor().a <= 0 || item.clip.IsEmpty()) continue;
+        painter.Begin(item);
+        item.graphic->Draw(painter);
+    }
+    return {state.list.DrawCalls(), state.list.Triangles(), state.cache.RasterisedCount(),
+            painter.PostponedCount(), state.cache.TextureBytes()};
+}
+
+void Renderer::Submit() {
+    _state->display->Clear(kLetterboxColor, Letterbox(_state->size));
+    _state->list.Submit(*_state->display);
+}
+
+FrameStats Renderer::DrawFrame() {
+    const FrameStats stats = Build(Rasterising::Paced);
+    if (_state->display != nullptr) {
+        Submit();
+        _state->display->Present();
+    }
+    return stats;
+}
+
+platform::Bitmap Renderer::Capture() {
+    if (_state->display == nullptr) return {};
+    Build(Rasterising::Everything);
+    Submit();
+    return _state->display->ReadPixels();
+}
+
+bool Renderer::SaveScreenshot(const std::string& pngPath) {
+    const platform::Bitmap picture = Capture();
+    return !picture.Empty() && platform::SavePng(picture, pngPath);
+}
+
+void Renderer::SetWindowIcon(std::string_view picture) {
+    const Picture* icon = FindPicture(picture);
+    if (icon == nullptr || _state->display == nullptr) return;
+    _state->display->SetIcon(icon->Rasterise(kIconPixels / icon->Size().x).bitmap);
+}
+
+platform::PixelRect Letterbox(platform::PixelSize window) {
+    const double scale =
+        std::min(window.width / double{kCanvasSize.x}, window.height / double{kCanvasSize.y});
+    const int width = std::max(platform::RoundToInt(kCanvasSize.x * scale), 1);
+    const int height = std::max(platform::RoundToInt(kCanvasSize.y * scale), 1);
+    return {(window.width - width) / 2, (window.height - height) / 2, width, height};
+}
+
+Vec2 WindowToCanvas(Vec2 point, platform::PixelSize window) {
+    const platform::PixelRect box = Letterbox(window);
+    const float across = (point.x - static_cast<float>(box.x)) / static_cast<float>(box.width);
+    const float down = (point.y - static_cast<float>(box.y)) / static_cast<float>(box.height);
+    return Vec2{across - 0.5f, 0.5f - down} * kCanvasSize;
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/render/look.h"
+#include "engine/scene/geometry.h"
+
+namespace engine {
+
+class Atlas;
+struct AtlasPage;
+
+// An artwork rasterised for one size and look, and its place in an atlas.
+struct Sprite {
+    // Null once it has been evicted.
+    const Atlas* atlas = nullptr;
+    const AtlasPage* page = nullptr;
+    // The texture coordinates of the bottom left and top right of `bounds`.
+    Vec2 uvMin;
+    Vec2 uvMax;
+    // In the artwork's units.
+    Rect bounds;
+    // The screen pixels to one of those units that it was made for.
+    float scale = 0;
+    Look look = Look::Normal;
+    int64_t lastUsed = 0;
+};
+
+}  // namespace engine

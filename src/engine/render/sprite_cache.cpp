@@ -1,0 +1,119 @@
+#include "engine/render/sprite_cache.h"
+
+#include "platform/stopwatch.h"
+
+namespace engine {
+namespace {
+
+constexpr double kSecondsPerFrame = 0.008;
+constexpr int64_t kSettlingFrames = 10;
+// A sprite's size over the size it is drawn at: between the first two it suits, below the last it blurs.
+constexpr float kSmallestSuitable = 0.85f;
+constexpr float kLargestSuitable = 1.2f;
+constexpr float kBlurred = 0.6f;
+// Nothing is rasterised longer than this, in canvas units and in pixels; it is stretched instead.
+constexpr float kLongestSide = 2400;
+constexpr float kLongestSideInPixels = 4090;
+
+// Small things get extra pixels, which keeps them crisp wherever they fall between the screen's.
+float Oversampling(float pixels) {
+    return pixels <= 32 ? 1.9f : pixels <= 160 ? 1.6f : pixels <= 320 ? 1.3f : 1;
+}
+
+bool Suits(const Sprite& sprite, float scale) {
+    return sprite.scale >= scale * kSmallestSuitable && sprite.scale <= scale * kLargestSuitable;
+}
+
+}  // namespace
+
+void SpriteCache::BeginFrame(float density, Rasterising rasterising) {
+    _atlas.BeginFrame(density);
+    _density = density;
+    _rasterising = rasterising;
+    _secondsSpent = 0;
+    _rasterised = 0;
+}
+
+const Sprite* SpriteCache::Find(const Artwork& artwork, float scale, float restScale, Look look) {
+    if (artwork._blank || !(scale > 0)) return nullptr;
+    const float longest = std::min(std::max(kLongestSide, artwork._extent) * _density, kLongestSideInPixels);
+    const auto limit = [&](float wanted) {
+        return std::min(std::max(wanted * artwork._extent, 2.0f), longest) / artwork._extent;
+    };
+    scale = limit(scale);
+
+    Sprite* sprite = Nearest(artwork, scale, look);
+    if (sprite == nullptr || !Suits(*sprite, scale)) {
+        if (_rasterising == Rasterising::Everything) {
+            sprite = Rasterise(artwork, scale, look);
+        } else if (sprite == nullptr || (sprite->scale < scale * kBlurred && HasTime())) {
+            sprite = Rasterise(artwork, std::max(scale, limit(restScale)), look);
+        } else if (HasSettled(artwork, scale) && HasTime()) {
+            sprite = Rasterise(artwork, scale, look);
+        }
+    }
+    if (sprite != nullptr) sprite->lastUsed = _atlas.Frame();
+    return sprite;
+}
+
+bool SpriteCache::Has(const Artwork& artwork, Look look) const {
+    return artwork._blank || Nearest(artwork, 1, look) != nullptr;
+}
+
+bool SpriteCache::HasTime() const {
+    return _rasterising == Rasterising::Everything || _secondsSpent < kSecondsPerFrame;
+}
+
+Sprite* SpriteCache::Nearest(const Artwork& artwork, float scale, Look look) const {
+    Sprite* nearest = nullptr;
+    float least = 0;
+    for (const auto& sprite : artwork._sprites) {
+        if (sprite->atlas != &_atlas || sprite->look != look) continue;
+        if (Suits(*sprite, scale)) return sprite.get();
+        // Too few pixels look worse than too many.
+        const float ratio = sprite->scale / scale;
+        const float misfit = ratio >= 1 ? ratio : 1 / (ratio * ratio * ratio);
+        if (nearest == nullptr || misfit < least) {
+            nearest = sprite.get();
+            least = misfit;
+        }
+    }
+    return nearest;
+}
+
+bool SpriteCache::HasSettled(const Artwork& artwork, float scale) const {
+    const int64_t frame = _atlas.Frame();
+    std::erase_if(artwork._wishes,
+                  [frame](const auto& wish) { return wish.last != frame && wish.last != frame - 1; });
+    for (Artwork::Wish& wish : artwork._wishes) {
+        if (std::abs(wish.scale - scale) > scale * 0.02f) continue;
+        wish.last = frame;
+        return frame - wish.since >= kSettlingFrames;
+    }
+    artwork._wishes.push_back({scale, frame, frame});
+    return false;
+}
+
+Sprite* SpriteCache::Rasterise(const Artwork& artwork, float scale, Look look) {
+    const platform::Stopwatch stopwatch;
+    const float pixels = scale * artwork._extent;
+    Raster raster = artwork.Rasterise(scale * Oversampling(pixels));
+    ++_rasterised;
+    Sprite* made = nullptr;
+    if (raster.bitmap.Empty()) {
+        // At a tiny size a thin line may leave no ink, though it will at a larger one.
+        artwork._blank = pixels >= 8;
+    } else {
+        if (look == Look::Grey) platform::Desaturate(raster.bitmap);
+        if (look == Look::Silhouette) platform::Whiten(raster.bitmap);
+        const auto sprite =
+            std::make_shared<Sprite>(Sprite{.bounds = raster.bounds, .scale = scale, .look = look});
+        _atlas.Add(sprite, raster.bitmap);
+        std::erase_if(artwork._sprites, [](const auto& old) { return old->atlas == nullptr; });
+        made = artwork._sprites.emplace_back(sprite).get();
+    }
+    Spend(stopwatch.Seconds());
+    return made;
+}
+
+}  // namespace engine
