@@ -1,10 +1,16 @@
 # The game and the development tools; the target `programs` builds them all.
 add_custom_target(programs)
 
+# The driver, less its command line, is a library: tests and tools play the game through it too.
+file(GLOB drive_sources CONFIGURE_DEPENDS tools/drive/*.cpp)
+list(FILTER drive_sources EXCLUDE REGEX "/main\\.cpp$")
+add_library(drive STATIC ${drive_sources})
+target_include_directories(drive PUBLIC tools)
+target_link_libraries(drive PUBLIC app)
+
 # Makes a program from sources that may use the whole game.
 function(pawlind_program name)
   add_executable(${name} ${ARGN})
-  target_include_directories(${name} PRIVATE tools)
   target_link_libraries(${name} PRIVATE app)
   add_dependencies(${name} sounds)
   add_dependencies(programs ${name})
@@ -16,7 +22,9 @@ foreach(main ${tool_mains})
   cmake_path(GET main PARENT_PATH folder)
   cmake_path(GET folder FILENAME name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  list(REMOVE_ITEM sources ${drive_sources})
   pawlind_program(pawlind-${name} ${sources})
+  target_link_libraries(pawlind-${name} PRIVATE drive)
 endforeach()
 
 add_custom_target(tidy COMMAND run-clang-tidy-16 -quiet -p ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR}/src/ USES_TERMINAL)

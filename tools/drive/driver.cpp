@@ -1,0 +1,126 @@
+#include "drive/driver.h"
+
+#include "engine/render/renderer.h"
+#include "engine/ui/input.h"
+#include "engine/ui/input_field.h"
+#include "platform/clock.h"
+#include "platform/format.h"
+#include "platform/graphics/display.h"
+#include "platform/numbers.h"
+
+namespace drive {
+
+using namespace engine;
+
+namespace {
+
+constexpr double kRequestPatience = 3;
+constexpr int kDragSteps = 12;
+// The rest before a dragging finger lifts, which keeps a list from being flung.
+constexpr double kDragRestSeconds = 0.15;
+
+int StepsIn(double seconds) {
+    return platform::Saturate<int>(std::round(seconds * kStepsPerSecond));
+}
+
+}  // namespace
+
+// Made at the first shot, because most runs never draw.
+struct Driver::Camera {
+    explicit Camera(platform::PixelSize size)
+        : display({.size = size, .offscreen = true}), renderer(display) {}
+
+    platform::Display display;
+    Renderer renderer;
+};
+
+Driver::Driver(const Pawlind::GameOptions& options, platform::PixelSize shotSize)
+    : _game(options), _dice(options.host.seed.value_or(0) + 1), _shotSize(shotSize) {
+    Step();
+}
+
+Driver::~Driver() = default;
+
+void Driver::Step() {
+    if (_hasQuit) return;
+    platform::Host::Current().AwaitPending(kRequestPatience);
+    _game.Step();
+    if (IsQuitRequested()) Quit();
+}
+
+void Driver::Wait(double seconds) {
+    for (int i = StepsIn(seconds); i > 0 && !_hasQuit; --i) Step();
+}
+
+void Driver::Until(std::string_view target, double seconds) {
+    for (int left = StepsIn(seconds); !Screen().Shows(target); --left) {
+        if (left <= 0) throw CommandError(fmt::format("{} did not show within {} s", target, seconds));
+        Step();
+    }
+}
+
+void Driver::HoldAt(Vec2 position, double seconds) {
+    PerGame<Input>().Press(position);
+    Step();
+    Wait(seconds);
+    Lift(position);
+}
+
+void Driver::Drag(std::string_view from, std::string_view to) {
+    const Screen screen;
+    DragAt(screen.Locate(from), screen.Locate(to));
+}
+
+void Driver::DragAt(Vec2 from, Vec2 to) {
+    PerGame<Input>().Press(from);
+    Step();
+    for (int i = 1; i <= kDragSteps; ++i) {
+        PerGame<Input>().Move(Lerp(from, to, static_cast<float>(i) / kDragSteps));
+        Step();
+    }
+    Wait(kDragRestSeconds);
+    Lift(to);
+}
+
+void Driver::Lift(Vec2 position) {
+    PerGame<Input>().Release(position);
+    PerGame<Input>().Leave();
+    // The second step carries out a scene load that the release asked for.
+    Step();
+    Step();
+}
+
+void Driver::Type(const std::string& text) {
+    if (!InputField::Focused()) throw CommandError("no input field has the focus");
+    PerGame<Input>().Type(text);
+    Step();
+}
+
+void Driver::Away(double seconds) {
+    _game.SetPaused(true);
+    platform::Host::Current().AwaitPending(kRequestPatience);
+    platform::Host::Current().GetClock().Advance(seconds);
+    _game.SetPaused(false);
+    Step();
+}
+
+void Driver::Expect(std::string_view target, std::string_view text) const {
+    const std::vector<std::string> seen = Screen().TextsOf(target);
+    if (seen.empty()) throw CommandError(fmt::format("{} shows no text", target));
+    const auto matches = [&](const std::string& one) { return platform::Trim(one) == text; };
+    if (std::ranges::none_of(seen, matches)) {
+        throw CommandError(
+            fmt::format("{} shows \"{}\", not \"{}\"", target, platform::Join(seen, "\", \""), text));
+    }
+}
+
+void Driver::Shot(const std::string& file) {
+    if (!_camera) _camera = std::make_unique<Camera>(_shotSize);
+    if (!_camera->renderer.SaveScreenshot(file)) throw CommandError("cannot write " + file);
+}
+
+void Driver::Quit() {
+    if (!std::exchange(_hasQuit, true)) _game.Quit();
+}
+
+}  // namespace drive

@@ -1,0 +1,166 @@
+#include "drive/screen.h"
+
+#include "drive/command_error.h"
+#include "engine/render/text.h"
+#include "engine/scene/node.h"
+#include "engine/ui/raycast.h"
+#include "platform/format.h"
+
+namespace drive {
+
+using namespace engine;
+
+namespace {
+
+// Whether `target` is the end of the node's path, in whole names.
+bool IsNamed(const Node& node, std::string_view target) {
+    if (!target.ends_with(node.Name())) return false;
+    target.remove_suffix(node.Name().size());
+    if (target.empty()) return true;
+    return target.back() == '/' && node.Parent() &&
+           IsNamed(*node.Parent(), target.substr(0, target.size() - 1));
+}
+
+bool IsUnder(const Node& node, std::string_view target) {
+    return IsNamed(node, target) || (node.Parent() && IsUnder(*node.Parent(), target));
+}
+
+// The part of the node inside its clip. It has no size for a node that only groups others.
+std::optional<Rect> VisiblePart(const DrawItem& item) {
+    const Rect bounds = item.toCanvas.Bounds(item.node->LocalRect());
+    if (!bounds.Overlaps(item.clip)) return std::nullopt;
+    return bounds.Intersection(item.clip);
+}
+
+// The first point of the node that passes `test`, trying its middle first.
+template <class Test>
+std::optional<Vec2> FindPoint(const DrawItem& item, Test test) {
+    const std::optional<Rect> part = VisiblePart(item);
+    if (!part) return std::nullopt;
+    for (const float y : {0.5f, 0.25f, 0.75f, 0.04f, 0.96f}) {
+        for (const float x : {0.5f, 0.25f, 0.75f, 0.04f, 0.96f}) {
+            const Vec2 exact = part->min + part->Size() * Vec2{x, y};
+            const Vec2 point{std::round(exact.x), std::round(exact.y)};
+            if (test(point)) return point;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Vec2> ParsePosition(std::string_view target) {
+    const std::vector<std::string> numbers = platform::Split(target, ',');
+    if (numbers.size() != 2) return std::nullopt;
+    const auto x = platform::ParseFloat(numbers[0]);
+    const auto y = platform::ParseFloat(numbers[1]);
+    if (!x || !y) return std::nullopt;
+    const Vec2 position = FromTopLeft({*x, *y});
+    if (!kCanvasRect.Contains(position)) throw CommandError(fmt::format("{} is off the canvas", target));
+    return position;
+}
+
+const Text* VisibleText(const DrawItem& item) {
+    const Text* text = item.node->Get<Text>();
+    return text && text->IsLive() && text->GetColor().a > 0 && VisiblePart(item) ? text : nullptr;
+}
+
+}  // namespace
+
+Vec2 ToTopLeft(Vec2 canvas) {
+    return {canvas.x + kCanvasSize.x / 2, kCanvasSize.y / 2 - canvas.y};
+}
+
+Vec2 FromTopLeft(Vec2 position) {
+    return {position.x - kCanvasSize.x / 2, kCanvasSize.y / 2 - position.y};
+}
+
+Screen::Screen() {
+    CollectVisibleNodes(_visible);
+    CollectPointerTargets(_targets);
+}
+
+std::vector<SeenText> Screen::Texts() const {
+    std::vector<SeenText> texts;
+    for (const DrawItem& item : _visible) {
+        const Text* text = VisibleText(item);
+        if (text && !text->GetText().empty()) texts.push_back({item.node->Path(), text->PlainText()});
+    }
+    return texts;
+}
+
+std::vector<std::string> Screen::TextsOf(std::string_view target) const {
+    std::vector<std::string> texts;
+    for (const DrawItem& item : _visible) {
+        const Text* text = VisibleText(item);
+        if (text && IsUnder(*item.node, target)) texts.push_back(text->PlainText());
+    }
+    return texts;
+}
+
+std::vector<SeenControl> Screen::Controls() const {
+    std::vector<SeenControl> controls;
+    for (const DrawItem& item : _targets) {
+        if (const auto point = ControlPoint(item)) controls.push_back({item.node, *point});
+    }
+    return controls;
+}
+
+Vec2 Screen::Locate(std::string_view target) const {
+    if (const auto position = ParsePosition(target)) return *position;
+    bool seen = false;
+    std::vector<std::string> paths;
+    Vec2 found;
+    for (const DrawItem& item : _visible) {
+        if (!IsNamed(*item.node, target) || !VisiblePart(item)) continue;
+        seen = true;
+        const auto control = ControlPoint(item);
+        if (const auto point = control ? control : UncoveredPoint(item)) {
+            paths.push_back(item.node->Path());
+            found = *point;
+        }
+    }
+    if (paths.empty())
+        throw CommandError(fmt::format("{} is {}", target, seen ? "covered" : "not on the screen"));
+    if (paths.size() > 1)
+        throw CommandError(fmt::format("{} is ambiguous: {}", target, platform::Join(paths, ", ")));
+    return found;
+}
+
+bool Screen::Shows(std::string_view target) const {
+    return std::ranges::any_of(_visible, [&](const DrawItem& item) {
+        const bool isScene = item.node->Name() == "canvas" && item.node->Parent()->Name() == target;
+        return isScene || (IsNamed(*item.node, target) && UncoveredPoint(item));
+    });
+}
+
+Node* Screen::HitAt(Vec2 position) const {
+    const auto hit = std::find_if(_targets.rbegin(), _targets.rend(),
+                                  [&](const DrawItem& target) { return IsHit(target, position); });
+    return hit == _targets.rend() ? nullptr : hit->node;
+}
+
+std::optional<Vec2> Screen::UncoveredPoint(const DrawItem& item) const {
+    return FindPoint(item, [&](Vec2 point) {
+        const Node* hit = HitAt(point);
+        if (!hit || hit->IsWithin(*item.node)) return true;
+        // A catcher that is not drawn, such as a dimmer still fading in, counts as in front.
+        const auto drawn = std::ranges::find(_visible, hit, &DrawItem::node);
+        return drawn != _visible.end() && &*drawn < &item;
+    });
+}
+
+std::optional<Vec2> Screen::ControlPoint(const DrawItem& item) const {
+    for (PointerHandler* handler : item.node->GetAll<PointerHandler>()) {
+        if (!handler->IsLive() || !handler->IsInteractable()) continue;
+        const auto takes =
+            handler->TakesDrags() ? &PointerHandler::TakesDrags : &PointerHandler::TakesPresses;
+        return FindPoint(item, [&](Vec2 point) {
+            Node* hit = HitAt(point);
+            if (!hit || !hit->IsWithin(*item.node)) return false;
+            const auto reached = HandlersFrom(hit, takes);
+            return !reached.empty() && &reached.front()->GetNode() == item.node;
+        });
+    }
+    return std::nullopt;
+}
+
+}  // namespace drive

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/draw_order.h"
+
+namespace drive {
+
+struct SeenText {
+    std::string path;
+    std::string text;
+};
+
+// Something that a finger can work, and a canvas position that reaches it.
+struct SeenControl {
+    engine::Node* node = nullptr;
+    engine::Vec2 position;
+};
+
+// What the player sees and can reach at one moment. Good until the next step.
+class Screen {
+public:
+    Screen();
+
+    std::vector<SeenText> Texts() const;
+    // The texts on or under the objects that `target` names.
+    std::vector<std::string> TextsOf(std::string_view target) const;
+    std::vector<SeenControl> Controls() const;
+
+    // Where to touch `target`. Throws when it is hidden, covered or ambiguous.
+    engine::Vec2 Locate(std::string_view target) const;
+    // Whether something that `target` names is visible and not covered.
+    bool Shows(std::string_view target) const;
+
+private:
+    engine::Node* HitAt(engine::Vec2 position) const;
+    std::optional<engine::Vec2> UncoveredPoint(const engine::DrawItem& item) const;
+    std::optional<engine::Vec2> ControlPoint(const engine::DrawItem& item) const;
+
+    std::vector<engine::DrawItem> _visible;
+    std::vector<engine::DrawItem> _targets;
+};
+
+// Between the engine's canvas positions and the driver's, which run from the top left.
+engine::Vec2 ToTopLeft(engine::Vec2 canvas);
+engine::Vec2 FromTopLeft(engine::Vec2 position);
+
+}  // namespace drive
