@@ -16,6 +16,12 @@ function(pawlind_program name)
   add_dependencies(programs ${name})
 endfunction()
 
+pawlind_program(pawlind src/app/main.cpp)
+
+# The installed program finds its data in ../share/pawlind, wherever the prefix is moved.
+install(TARGETS pawlind RUNTIME DESTINATION bin)
+install(DIRECTORY assets ${CMAKE_BINARY_DIR}/built DESTINATION share/pawlind PATTERN *.abc EXCLUDE)
+
 # Each tools/NAME/ with a main.cpp is the program pawlind-NAME.
 file(GLOB tool_mains CONFIGURE_DEPENDS tools/*/main.cpp)
 foreach(main ${tool_mains})

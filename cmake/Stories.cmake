@@ -12,5 +12,12 @@ foreach(story ${stories})
   set_tests_properties(play.${name} PROPERTIES LABELS play COST 10 ${test_properties})
 endforeach()
 
+# These install the game and run it in a real window, each on a screen of its own.
+foreach(name bad_input desktop)
+  add_test(NAME window.${name}
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/window/${name}.sh ${CMAKE_BINARY_DIR})
+  set_tests_properties(window.${name} PROPERTIES LABELS window ${test_properties})
+endforeach()
+
 add_test(NAME keyring COMMAND ${scripts}/with_keyring.sh $<TARGET_FILE:platform_tests> --gtest_filter=Keyring.*)
 set_tests_properties(keyring PROPERTIES ${test_properties})

@@ -4,6 +4,7 @@
 #include "app/wiring.h"
 #include "engine/scene/game_time.h"
 #include "platform/clock.h"
+#include "platform/mixer.h"
 
 namespace Pawlind {
 
@@ -19,6 +20,7 @@ void Game::Step() {
 }
 
 void Game::SetPaused(bool paused) {
+    _host.GetMixer().SetPaused(paused);
     _engine.SetPaused(paused);
 }
 

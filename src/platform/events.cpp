@@ -82,6 +82,7 @@ std::vector<WindowEvent> WindowEvents::Take(double waitSeconds) {
                 if (auto key = KeyEvent(event.key.keysym)) events.push_back(std::move(*key));
                 break;
             case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_LEAVE) events.push_back({Kind::PointerLeft});
                 if (const auto hidden = HidesWindow(event.window.event)) SetMinimised(*hidden, events);
                 break;
             case SDL_QUIT:

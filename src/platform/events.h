@@ -13,6 +13,7 @@ struct WindowEvent {
         PointerDown,
         PointerMove,
         PointerUp,
+        PointerLeft,
         Wheel,
         Text,  // Typed or pasted.
         Tab,

@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/numbers.h"
+#include "platform/quiet_stderr.h"
 
 namespace platform {
 namespace {
@@ -79,12 +80,12 @@ double OggSeconds(const std::string& file) {
 }
 
 bool OpenDevice() {
+    const QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) == 0)
             return true;
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-    LogInfo("No sound device; playing in silence");
     return false;
 }
 

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/format.h"
+#include "platform/quiet_stderr.h"
+
 #ifdef PAWLIND_SANITIZE
 // Once the graphics driver is unloaded, the memory it keeps for good would be reported as leaked.
 extern "C" int dlclose(void* /*library*/) {
@@ -19,6 +22,7 @@ static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, r) == off
               offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 constexpr PixelSize kSmallestWindow{180, 320};
+constexpr int kLongestSide = 8192;
 constexpr int kTitleBarRoom = 48;
 
 [[noreturn]] void Fail(const std::string& what) {
@@ -49,6 +53,15 @@ uint32_t Unpremultiply(uint32_t pixel) {
 
 }  // namespace
 
+std::optional<PixelSize> ParsePixelSize(std::string_view text) {
+    const std::vector<std::string> sides = Split(text, 'x');
+    if (sides.size() != 2) return std::nullopt;
+    const PixelSize size{ParseInt(sides[0]).value_or(0), ParseInt(sides[1]).value_or(0)};
+    const auto [shorter, longer] = std::minmax(size.width, size.height);
+    if (shorter <= 0 || longer > kLongestSide) return std::nullopt;
+    return size;
+}
+
 void Texture::Write(int x, int y, const Bitmap& bitmap) {
     if (!_texture || bitmap.Empty()) return;
     const SDL_Rect block{x, y, bitmap.width, bitmap.height};
@@ -56,6 +69,7 @@ void Texture::Write(int x, int y, const Bitmap& bitmap) {
 }
 
 Display::Video::Video(bool offscreen) {
+    const QuietStderr quiet;
     if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

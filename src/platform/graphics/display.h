@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/graphics/bitmap.h"
 
@@ -35,6 +37,9 @@ private:
     friend class Display;
     std::shared_ptr<SDL_Texture> _texture;
 };
+
+// Reads a window size such as "540x960".
+std::optional<PixelSize> ParsePixelSize(std::string_view text);
 
 struct DisplayOptions {
     std::string title;

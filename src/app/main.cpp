@@ -1,0 +1,53 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+
+#include "app/asset_check.h"
+#include "app/game_window.h"
+#include "platform/format.h"
+#include "platform/http.h"
+
+namespace {
+
+constexpr int kCannotRun = 1;
+constexpr int kBadUsage = 2;
+
+int Refuse(int status, std::string_view reason) {
+    fmt::print(stderr, "pawlind: {}\n", platform::ReplaceAll(reason, "\n", " "));
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Pawlind::GameOptions options;
+    std::string sizeText = "540x960";
+    CLI::App app("Pawlind, a game of merging cats.");
+    app.add_option("--data-dir", options.host.dataDir,
+                   "Where the game is kept; ~/.local/share/pawlind by default");
+    app.add_option("--backend", options.backend,
+                   "The account server's address; by default one on this computer")
+        ->envname("PAWLIND_BACKEND");
+    app.add_option("--size", sizeText, "The window's size, as WxH");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        return app.exit(help);
+    } catch (const CLI::ParseError& error) {
+        return Refuse(kBadUsage, error.what());
+    }
+
+    const auto size = platform::ParsePixelSize(sizeText);
+    if (!size) return Refuse(kBadUsage, "--size must be a width and a height, such as 540x960");
+    if (!options.backend.empty() && !platform::IsSecureOrLoopbackUrl(options.backend)) {
+        return Refuse(kBadUsage, "the backend must be an https address, or an http address on this computer");
+    }
+
+    try {
+        Pawlind::CheckAssets();
+        Pawlind::GameWindow(options, *size).Run();
+    } catch (const std::exception& error) {
+        return Refuse(kCannotRun, error.what());
+    }
+    return 0;
+}

@@ -1,0 +1,39 @@
+#!/bin/bash
+# Whatever stops the game from starting gives one clear line and a failing status, and changes nothing.
+source "$(dirname "$0")/common.sh"
+
+snapshot() { find "$work/data" -type f -exec cksum {} + 2>/dev/null | sort || true; }
+
+# refuses WORDS COMMAND...
+refuses() {
+    local status=0 before
+    before=$(snapshot)
+    timeout 60 "${@:2}" >"$work/said" 2>&1 || status=$?
+    [[ $status == [12] && $(wc -l <"$work/said") == 1 ]] && grep -q "^pawlind: .*$1" "$work/said" ||
+        fail "${*:2} ended with status $status and said: $(<"$work/said")"
+    [[ $(snapshot) == "$before" ]] || fail "${*:2} changed the data folder"
+}
+
+play=("$game" --data-dir "$work/data")
+refuses --fly "${play[@]}" --fly
+refuses --size "${play[@]}" --size 0x960
+refuses https env PAWLIND_BACKEND=http://example.org/ "${play[@]}"
+refuses "no display" env -u DISPLAY XDG_RUNTIME_DIR= "${play[@]}"
+refuses OpenGL env SDL_VIDEO_GL_DRIVER=/nowhere "${play[@]}"
+refuses "cannot write" "$game" --data-dir /proc
+[[ ! -e $work/data ]] || fail "a refused launch made the data folder"
+
+launch
+kill -STOP "$pid"
+refuses "another copy" "${play[@]}"
+kill -CONT "$pid"
+close
+
+# The files are checked in the order of their names, so each fault here hides the one before.
+assets=$work/prefix/share/pawlind/assets
+rm "$assets/../built/sound/main_theme.ogg"
+refuses main_theme.ogg "${play[@]}"
+truncate -s 40 "$assets/config/boosts.json"
+refuses boosts.json "${play[@]}"
+truncate -s 40 "$assets/art/scenes/app_icon.svg"
+refuses app_icon.svg "${play[@]}"
