@@ -1,0 +1,66 @@
+#include "account/client/upload_queue.h"
+
+#include "account/client/exchange.h"
+#include "platform/clock.h"
+
+namespace account {
+namespace {
+
+// An upload keeps its turn for longer than its callers wait: a slow server may yet store it.
+constexpr double kTurnSeconds = 10;
+
+void Inherit(UploadQueue::Upload& newer, UploadQueue::Upload& older) {
+    newer.callers.insert(newer.callers.begin(), older.callers.begin(), older.callers.end());
+    older.callers.clear();
+}
+
+}  // namespace
+
+void UploadQueue::Add(Upload upload) {
+    if (!_waiting.empty() && _waiting.back().userID == upload.userID) {
+        Inherit(upload, _waiting.back());
+        _waiting.pop_back();
+    }
+    _waiting.push_back(std::move(upload));
+    if (!_current) SendNext();
+}
+
+void UploadQueue::Poll() {
+    if (!_current) return;
+    if (_request.IsDone()) {
+        const auto reply = ReadReply<putconfig_Json>("SetDataByServer", _request.Response(), Secrecy::Secret);
+        Settle(reply && reply->code == kSuccessCode);
+        SendNext();
+    } else if (platform::MonotonicSeconds() - _sentAt > kReplySeconds) {
+        Settle(false);
+    }
+}
+
+void UploadQueue::Finish(double seconds) {
+    const double deadline = platform::MonotonicSeconds() + seconds;
+    while (_current && platform::MonotonicSeconds() < deadline) {
+        platform::Http().Await(deadline - platform::MonotonicSeconds());
+        Poll();
+    }
+}
+
+void UploadQueue::SendNext() {
+    _current.reset();
+    if (_waiting.empty()) return;
+    _current = std::move(_waiting.front());
+    _waiting.pop_front();
+    _sentAt = platform::MonotonicSeconds();
+    _request = platform::Http().PostForm(
+        _current->url,
+        {{"userid", _current->userID}, {"token", _current->token}, {"config", _current->savedGame}},
+        kTurnSeconds);
+}
+
+void UploadQueue::Settle(bool stored) {
+    if (!stored && !_waiting.empty() && _waiting.front().userID == _current->userID) {
+        Inherit(_waiting.front(), *_current);
+    }
+    for (const Done& done : std::exchange(_current->callers, {})) done(stored);
+}
+
+}  // namespace account

@@ -1,0 +1,45 @@
+#include "account/toast/common_tips.h"
+
+#include "engine/render/text.h"
+
+namespace account {
+namespace {
+
+constexpr float kHoldSeconds = 0.5f;
+constexpr float kFadeSeconds = 2;
+
+}  // namespace
+
+void CommonTips::ShowTip(const std::string& message) {
+    if (message == _currentTip && !_finishShow) return;
+    StopAllRoutines();
+    DoShowTip(message);
+    StartRoutine(Fade());
+}
+
+void CommonTips::DoShowTip(const std::string& message) {
+    _currentTip = message;
+    _view.tipText->SetText(message);
+}
+
+engine::Routine CommonTips::Fade() {
+    _finishShow = false;
+    SetOpacity(1);
+    co_await engine::Seconds(kHoldSeconds);
+    for (float elapsed = 0; elapsed < kFadeSeconds;) {
+        elapsed += engine::DeltaTime();
+        SetOpacity(1 - engine::Clamp01(elapsed / kFadeSeconds));
+        co_await engine::NextFrame();
+    }
+    _finishShow = true;
+}
+
+void CommonTips::SetOpacity(float opacity) {
+    _view.tipPanel->SetAlpha(opacity).SetActive(opacity > 0);
+}
+
+void ShowToast(const std::string& message) {
+    if (CommonTips* tips = CommonTips::Instance()) tips->ShowTip(message);
+}
+
+}  // namespace account

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/node.h"
+#include "engine/scene/per_game.h"
+
+namespace engine {
+class Text;
+}
+
+namespace account {
+
+// The toast of the account screens and the web shop: a text that shows at once, stays a moment and fades.
+class CommonTips : public engine::Behaviour, public engine::Instanced<CommonTips> {
+public:
+    struct View {
+        // The text lies inside the panel and fades with it.
+        engine::Ref<engine::Node> tipPanel;
+        engine::Ref<engine::Text> tipText;
+    };
+
+    explicit CommonTips(View view) : _view(std::move(view)) {}
+
+    // Starts again from full opacity, unless this very text is still showing.
+    void ShowTip(const std::string& message);
+    // Changes the text and leaves the opacity alone.
+    void DoShowTip(const std::string& message);
+
+    void OnCreate() override { SetOpacity(0); }
+
+private:
+    engine::Routine Fade();
+    void SetOpacity(float opacity);
+
+    View _view;
+    std::string _currentTip;
+    bool _finishShow = true;
+};
+
+// Shows the message, if there is a toast.
+void ShowToast(const std::string& message);
+
+CommonTips& BuildCommonTips(engine::Node& parent);
+
+}  // namespace account
