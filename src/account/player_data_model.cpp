@@ -71,8 +71,12 @@ void PlayerDataModel::LogOutUserData() {
 bool PlayerDataModel::FillStore(const std::string& userID, const std::string& savedGame) {
     // A repeated login brings a copy that is no newer than the game being played.
     if (userID == _storeOwner) return true;
+    const std::string previousOwner = std::exchange(_storeOwner, {});
     const auto result = PlayerPrefsHelper::LoadFromJson(savedGame);
-    if (result == Pawlind::RestoreResult::Unreadable) return false;
+    if (result == Pawlind::RestoreResult::Unreadable) {
+        _storeOwner = previousOwner;
+        return false;
+    }
     // The last account's scenes may have written to the store while they closed.
     if (result == Pawlind::RestoreResult::NothingSaved && _storeWasOwned) PlayerPrefsHelper::DeleteAll();
     _storeOwner = userID;

@@ -64,9 +64,7 @@ const std::string& HttpDataManager::UrlHost() {
     return engine::PerGame<BackendSettings>().UrlHost;
 }
 
-void HttpDataManager::OnCreate() {
-    Singleton::OnCreate();
-    if (Instance() != this) return;
+void HttpDataManager::Init() {
     PlayerDataModel::GetInstance().InitUserData();
     const std::string& custom = engine::PerGame<BackendSettings>().CustomDevice;
     if (!custom.empty()) LogInfo("Device: {}", custom);

@@ -7,7 +7,7 @@
 
 #include "account/client/replies.h"
 #include "account/client/upload_queue.h"
-#include "engine/scene/singleton.h"
+#include "core/boot/singleton.h"
 
 namespace account {
 
@@ -17,7 +17,7 @@ std::string DeviceTypeName(DeviceType type);
 
 // The game's only client of its backend. Requests run on this lasting object, so they outlive scenes: wrap
 // a callback that holds a scene object in `engine::Owned`. Any callback may be empty. Nothing is retried.
-class HttpDataManager : public engine::Singleton<HttpDataManager> {
+class HttpDataManager : public Pawlind::Singleton<HttpDataManager> {
 public:
     using Action = std::function<void()>;
     // Gets the backend's reason for a refusal, which has already been shown as a toast.
@@ -47,10 +47,11 @@ public:
     // For when no more frames will come: blocks until the uploads are answered, or the time is up.
     void FinishUploads(double seconds) { _uploads.Finish(seconds); }
 
-    void OnCreate() override;
     void OnFrame() override { _uploads.Poll(); }
 
 private:
+    void Init() override;
+
     engine::Routine UserLoginByServer(std::string email, std::string passwd, Handler<login_Json> cb,
                                       Refused errcb, Action unanswered);
     engine::Routine UserRegisterByServer(std::string email, std::string passwd, Handler<register_Json> cb,
