@@ -1,0 +1,82 @@
+#include "account/panels/panels_layout.h"
+
+#include "account/panels/account_info.h"
+#include "account/panels/leaving.h"
+#include "core/events/core_signals.h"
+#include "core/screens/sorting_orders.h"
+#include "core/theme/theme.h"
+
+namespace account {
+namespace {
+
+using namespace Pawlind::theme;
+
+constexpr Vec2 kButtonSize{370, 120};
+
+void HideOnClick(engine::Button& button, Node& root) {
+    button.clicked.Connect(root, [&root] { root.SetActive(false); });
+}
+
+Popup AddDialog(Node& parent, std::string name, const PopupOptions& options) {
+    Popup popup = AddPopup(parent, std::move(name), options);
+    popup.root.SetSortingOrder(Pawlind::kDialogOrder).SetActive(false);
+    HideOnClick(*popup.close, popup.root);
+    return popup;
+}
+
+engine::Text& AddIdLabel(Node& parent, Vec2 at, const LabelOptions& options) {
+    engine::Text& label = AddLabel(parent, "id", at, "", options);
+    label.SetRichText(false);
+    return label;
+}
+
+// The popup is the only child of the node that carries the returned header.
+AccountInfo& BuildLogOutPanel(Node& parent, engine::Ref<Node> accountWindow) {
+    Node& holder = AddLayer(parent, "account");
+    const Popup popup = AddDialog(holder, "logOutPanel", {.size = {900, 800}, .title = "Account", .color = Sky});
+    AddIcon(popup.panel, "avatar", {0, 190}, "icons/profile", 190);
+    auto& id = AddIdLabel(AddWell(popup.panel, "who", {0, 20}, {780, 100}), {}, {.size = {720, 0}});
+    AddLabel(popup.panel, "note", {0, -110}, "Your game is saved before you log out.",
+             {.style = Caption, .size = {780, 0}});
+    auto& save = AddButton(popup.panel, "saveNow", {-200, -260},
+                           {.size = kButtonSize, .label = "Save now", .color = Sky});
+    auto& logOut = AddButton(popup.panel, "logOutNow", {200, -260},
+                             {.size = kButtonSize, .label = "Log out", .color = Berry, .icon = "icons/log_out"});
+
+    auto& info = holder.Add<AccountInfo>(AccountInfo::View{id, popup.root, std::move(accountWindow)});
+    save.clicked.Connect(info, &AccountInfo::TestUpLoadData);
+    logOut.clicked.Connect(popup.root.Add<LogOutPanel>(), &LogOutPanel::LogOut);
+    return info;
+}
+
+Node& BuildExitPanel(Node& parent) {
+    const Popup popup = AddDialog(parent, "exitPanel", {.size = {900, 820}, .title = "Leaving?"});
+    AddPortrait(popup.panel, "cat", {0, 160}, "cat", {.size = 300, .skin = "001", .animation = "Sit_Idle"});
+    AddLabel(popup.panel, "note", {0, -80}, "Your game will be saved\nand you will be logged out.",
+             {.size = {780, 110}});
+    auto& stay = AddButton(popup.panel, "stay", {-200, -270}, {.size = kButtonSize, .label = "Stay"});
+    auto& quit = AddButton(popup.panel, "quitGame", {200, -270},
+                           {.size = kButtonSize, .label = "Quit", .color = Berry, .icon = "icons/power"});
+    HideOnClick(stay, popup.root);
+    quit.clicked.Connect(popup.root.Add<ExitPanel>(), &ExitPanel::Quit);
+    return popup.root;
+}
+
+}  // namespace
+
+void BuildAccountHeader(Node& canvas, Node& accountWindow) {
+    Node& header = AddPicture(canvas, "header", {-190, 870}, "ui/pill_dark", {600, 84}).GetNode();
+    auto& id = AddIdLabel(header, {40, 0}, {.style = Tag, .size = {460, 0}, .align = Left});
+    auto& head = AddIconButton(header, "head", {-265, 0}, {.icon = "icons/profile", .size = 116});
+    Node& logOutPanel = BuildLogOutPanel(canvas, accountWindow).GetNode().Child(0);
+    auto& info = header.Add<AccountInfo>(AccountInfo::View{id, logOutPanel, accountWindow});
+    head.clicked.Connect(info, &AccountInfo::HeadOnClick);
+}
+
+void BuildAccountPanels(Node& canvas) {
+    Pawlind::Signals().logOutRequested.Connect(BuildLogOutPanel(canvas, {}), &AccountInfo::HeadOnClick);
+    Node& exit = BuildExitPanel(canvas);
+    Pawlind::Signals().exitRequested.Connect(exit, [&exit] { exit.SetActive(true); });
+}
+
+}  // namespace account
