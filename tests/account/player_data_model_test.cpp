@@ -1,0 +1,193 @@
+#include "account/account_fixture.h"
+#include "account/client/backend_settings.h"
+#include "account/client/http_data_manager.h"
+#include "account/panels/leaving.h"
+#include "core/economy/utils.h"
+#include "core/store/player_prefs_helper.h"
+#include "platform/preferences.h"
+
+namespace account {
+namespace {
+
+using Pawlind::PlayerPrefsHelper;
+using platform::DevicePreferences;
+using Fields = std::map<std::string, std::string>;
+
+constexpr const char* kFiveGems = R"("config":"{\"MoneyGems\":\"5\"}")";
+
+class PlayerData : public AccountTest {
+protected:
+    static void RememberAccount() {
+        const Fields values{{"userID", "7"}, {"userToken", "old"}, {"email", "a@b.c"}, {"passwd", "s3cret"}};
+        for (const auto& [key, value] : values) DevicePreferences().SetString(key, value);
+        HttpDataManager::Instance();
+    }
+    std::vector<std::string> Uploads() const {
+        std::vector<std::string> saves;
+        for (auto& request : backend.Requests("//api/putconfig")) saves.push_back(request.fields["config"]);
+        return saves;
+    }
+};
+
+TEST_F(PlayerData, ALoginRestoresTheGameAndCreditsBoughtGemsOnce) {
+    ASSERT_TRUE(LogIn(std::string(kFiveGems) + R"(,"gem":30)"));
+    EXPECT_EQ(backend.Requests("//api/login").at(0).fields,
+              (Fields{{"email", "cat@example.com"}, {"passwd", "s3cret"}, {"device", "h5"}}));
+    EXPECT_EQ(backend.Requests("//api/putconfig").at(0).fields,
+              (Fields{{"userid", "7"}, {"token", "t0k&n"}, {"config", R"({"MoneyGems":"35"})"}}));
+    EXPECT_EQ(DevicePreferences().GetString("userToken"), "t0k&n");
+    EXPECT_FALSE(DevicePreferences().Has("passwd"));
+
+    // The reply to a second press must not put the older copy back.
+    ASSERT_TRUE(LogIn(kFiveGems));
+    EXPECT_EQ(Pawlind::Utils::GetCurrentRubyMoney(), 35);
+}
+
+TEST_F(PlayerData, AFailedLoginSaysWhyAndUploadsNothing) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"code":401,"msg":"Wrong password"})", "Wrong password"},
+        {"", "Could not reach the account server."},
+        {R"({"code":200,"userid":7,"token":"t","config":"{broken","gem":5})", "Your saved game could not be read."},
+        {R"({"code":200,"userid":7,"token":"t","config":{"a":"1"}})", "Could not reach the account server."},
+        {R"({"code":200})", "Could not reach the account server."},
+    };
+    for (const auto& [reply, toast] : cases) {
+        StepSeconds(3);
+        backend.Answer("//api/login", reply);
+        Player().UserLogin("a@b.c", "x", [] { ADD_FAILURE(); });
+        Settle();
+        EXPECT_EQ(Toast(), toast) << reply;
+        EXPECT_FALSE(Player().IsLogin());
+        Player().SaveData();
+    }
+    Settle();
+    EXPECT_TRUE(Uploads().empty());
+}
+
+TEST_F(PlayerData, ARememberedAccountUploadsNothingUntilItsGameIsBack) {
+    RememberAccount();
+    EXPECT_TRUE(Player().IsLogin());
+    EXPECT_FALSE(DevicePreferences().Has("passwd"));
+    SaveAndWait();
+    EXPECT_TRUE(Uploads().empty());
+
+    int callbacks = 0;
+    backend.Answer("//api/login", "<html>");
+    Player().AutoLogin([&] { ++callbacks; });
+    Settle();
+    EXPECT_EQ(backend.Requests("//api/login").at(0).fields["passwd"], "s3cret");
+    EXPECT_FALSE(Player().IsLogin());
+    EXPECT_TRUE(DevicePreferences().Has("userID"));
+
+    backend.Answer("//api/login", R"({"code":401,"msg":"No"})");
+    Player().AutoLogin([&] { ++callbacks; });
+    Settle();
+    EXPECT_EQ(callbacks, 2);
+    EXPECT_FALSE(DevicePreferences().Has("userID"));
+    EXPECT_EQ(platform::DeviceCredentials().Get(1).Password(), std::nullopt);
+}
+
+TEST_F(PlayerData, TheNextAccountInheritsNothing) {
+    ASSERT_TRUE(LogIn(kFiveGems));
+    Player().LogOutUserData();
+    EXPECT_EQ(PlayerPrefsHelper::ToJson(), "{}");
+    PlayerPrefsHelper::SetInt("writtenWhileClosing", 1);
+
+    backend.Answer("//api/register", R"({"code":200,"userid":8,"token":"new"})");
+    Player().UserRegister("dog@example.com", "x", {});
+    Settle();
+    EXPECT_EQ(Player().UserID(), "8");
+    EXPECT_EQ(PlayerPrefsHelper::ToJson(), "{}");
+}
+
+TEST_F(PlayerData, OverlappingSavesLandInOrderAndAllReportSuccess) {
+    ASSERT_TRUE(LogIn());
+    backend.Answer("//api/putconfig", R"({"code":200})", 50);
+    int saved = 0;
+    for (int value = 1; value <= 4; ++value) {
+        PlayerPrefsHelper::SetInt("n", value);
+        Player().SaveData([&] { ++saved; });
+    }
+    Settle();
+    EXPECT_EQ(Uploads(), (std::vector<std::string>{R"({"n":"1"})", R"({"n":"4"})"}));
+    EXPECT_EQ(saved, 4);
+}
+
+TEST_F(PlayerData, TheBalanceQueryCreditsGemsButNeverCoins) {
+    ASSERT_TRUE(LogIn(kFiveGems));
+    const struct {
+        const char* reply;
+        int reported;
+        std::size_t uploads;
+    } cases[] = {
+        {R"({"code":200})", 0, 0},
+        {R"({"code":500,"gem":10})", -1, 0},
+        {R"({"code":200,"gem":10})", 15, 1},
+        {R"({"code":200,"coin":7})", -1, 2},
+    };
+    for (const auto& each : cases) {
+        backend.Answer("//api/getcoin", each.reply);
+        int reported = -1;
+        Player().GetShopInfo([&](int gems, int) { reported = gems; });
+        Settle();
+        EXPECT_EQ(reported, each.reported) << each.reply;
+        EXPECT_EQ(Uploads().size(), each.uploads) << each.reply;
+    }
+    EXPECT_EQ(Pawlind::Utils::GetCurrentRubyMoney(), 15);
+}
+
+TEST_F(PlayerData, TheConfigurationIsKeptOnTheDevice) {
+    backend.Answer("//api/getconfig", R"({"code":200,"company":"Paws","payment":{"3":"Card"}})");
+    Player().GetConfigInfo();
+    Settle();
+    PlayerDataModel nextLaunch;
+    nextLaunch.InitUserData();
+    EXPECT_EQ(nextLaunch.EnterpriseCompany(), "Paws");
+    EXPECT_EQ(nextLaunch.PaymentDic(), (PaymentMethods{{"3", "Card"}}));
+}
+
+TEST_F(PlayerData, QuittingWaitsForASuccessfulSave) {
+    ASSERT_TRUE(LogIn(kFiveGems));
+    auto& exit = Canvas().Add<ExitPanel>();
+    backend.Answer("//api/putconfig", R"({"code":500})");
+    exit.Quit();
+    Settle();
+    EXPECT_TRUE(Player().IsLogin());
+    EXPECT_FALSE(engine::IsQuitRequested());
+
+    backend.Answer("//api/putconfig", R"({"code":200})");
+    exit.Quit();
+    Settle();
+    EXPECT_FALSE(Player().IsLogin());
+    EXPECT_TRUE(engine::IsQuitRequested());
+    EXPECT_EQ(Uploads().back(), R"({"MoneyGems":"5"})");
+}
+
+TEST_F(PlayerData, NoSecretReachesTheLog) {
+    testing::internal::CaptureStderr();
+    for (const char* reply : {R"({"code":200,"userid":7,"token":"t0k3n","passwd":"s3cret"})", "t0k3n s3cret"}) {
+        for (const char* path : {"//api/register", "//api/login", "//api/putconfig", "//api/getcoin"}) {
+            backend.Answer(path, reply);
+        }
+        Player().UserRegister("a@b.c", "s3cret", {});
+        Player().UserLogin("a@b.c", "s3cret", {});
+        Player().SaveData();
+        Player().GetShopInfo();
+        Settle();
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("SetDataByServer data error:"), std::string::npos);
+    EXPECT_EQ(log.find("t0k3n"), std::string::npos);
+    EXPECT_EQ(log.find("s3cret"), std::string::npos);
+}
+
+TEST(BackendSettings, PlainHttpIsForThisComputerOnly) {
+    BackendSettings settings;
+    EXPECT_THROW(settings.SetAddresses("http://example.com/"), std::invalid_argument);
+    settings.SetAddresses("https://example.com", "http://example.com:82");
+    EXPECT_EQ(settings.UrlHost, "https://example.com/");
+    EXPECT_EQ(settings.FeedbackUrl(), "http://example.com:82/rate_app");
+}
+
+}  // namespace
+}  // namespace account
