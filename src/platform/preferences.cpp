@@ -38,6 +38,11 @@ void Preferences::Delete(std::string_view key) {
     if (_values.erase(std::string(key)) > 0) Save();
 }
 
+void Preferences::DeleteAll() {
+    _values.clear();
+    Save();
+}
+
 void Preferences::Save() const {
     std::vector<std::string> lines;
     lines.reserve(_values.size());

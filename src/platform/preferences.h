@@ -15,6 +15,7 @@ public:
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     void SetString(std::string_view key, std::string_view value);
     void Delete(std::string_view key);
+    void DeleteAll();
 
 private:
     void Save() const;

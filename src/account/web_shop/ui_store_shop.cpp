@@ -5,7 +5,6 @@
 #include "account/web_shop/ui_shop_pay.h"
 #include "engine/render/image.h"
 #include "engine/render/text.h"
-#include "platform/files.h"
 
 namespace account {
 namespace {
@@ -21,8 +20,8 @@ void UIStoreShopItem::SetData(const shopdetail& article) {
     _view.txtTitle->SetText(AmountText(article.coin));
     _view.txtPrice->SetText(PriceText(article.price));
     const std::string picture = ArticlePicture(article.image);
-    const bool packaged = platform::FileExists(platform::AssetPath("art/" + picture + ".svg"));
-    _view.imgId->SetPicture(packaged ? picture : "");
+    const bool packaged = !picture.empty() && engine::PictureExists(picture);
+    _view.imgId->SetPicture(packaged ? picture : "").SetEnabled(packaged);
 }
 
 void UIStoreShopItem::BuyItemOnclick() {

@@ -66,6 +66,7 @@ void BuildPayWindow(Node& screenRoot) {
         view.buttons.emplace_back(button);
     }
     view.txtCompany = AddLabel(popup.panel, "company", {0, -470}, "", {.style = Caption, .size = {780, 0}});
+    view.txtCompany->SetRichText(false);
     popup.root.SetActive(false);
 
     auto& pay = holder.Add<UIShopPay>(view);
