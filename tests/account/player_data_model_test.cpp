@@ -47,7 +47,8 @@ TEST_F(PlayerData, AFailedLoginSaysWhyAndUploadsNothing) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"code":401,"msg":"Wrong password"})", "Wrong password"},
         {"", "Could not reach the account server."},
-        {R"({"code":200,"userid":7,"token":"t","config":"{broken","gem":5})", "Your saved game could not be read."},
+        {R"({"code":200,"userid":7,"token":"t","config":"{broken","gem":5})",
+         "Your saved game could not be read."},
         {R"({"code":200,"userid":7,"token":"t","config":{"a":"1"}})", "Could not reach the account server."},
         {R"({"code":200})", "Could not reach the account server."},
     };
@@ -165,7 +166,8 @@ TEST_F(PlayerData, QuittingWaitsForASuccessfulSave) {
 
 TEST_F(PlayerData, NoSecretReachesTheLog) {
     testing::internal::CaptureStderr();
-    for (const char* reply : {R"({"code":200,"userid":7,"token":"t0k3n","passwd":"s3cret"})", "t0k3n s3cret"}) {
+    for (const char* reply :
+         {R"({"code":200,"userid":7,"token":"t0k3n","passwd":"s3cret"})", "t0k3n s3cret"}) {
         for (const char* path : {"//api/register", "//api/login", "//api/putconfig", "//api/getcoin"}) {
             backend.Answer(path, reply);
         }

@@ -85,7 +85,8 @@ TEST_F(AccountScreens, AnArticleIsBoughtInTheBrowserAndCollectedOnClosing) {
     Player().GetConfigInfo();
     std::string articles = R"({"type":"other"})";
     for (int id = 10; id < 17; ++id) {
-        articles += R"(,{"type":"gem","coin":"12000","image":"none.png","goodsid":)" + std::to_string(id) + "}";
+        articles +=
+            R"(,{"type":"gem","coin":"12000","image":"none.png","goodsid":)" + std::to_string(id) + "}";
     }
     ASSERT_TRUE(LogIn(R"("listcoin":[)" + articles + "]"));
     const WebShop shop = BuildWebShop(Canvas(), Canvas());
@@ -104,7 +105,8 @@ TEST_F(AccountScreens, AnArticleIsBoughtInTheBrowserAndCollectedOnClosing) {
     EXPECT_EQ(Toast(), "Please Confirm You are an Adult.");
     TapOn(Named("adult"));
     TapOn(Named("method3"));
-    EXPECT_EQ(Opened(), std::vector{backend.Url() + "/api/payment?userid=7&token=t0k%26n&goodsid=11&paymentid=3"});
+    EXPECT_EQ(Opened(),
+              std::vector{backend.Url() + "/api/payment?userid=7&token=t0k%26n&goodsid=11&paymentid=3"});
 
     backend.Answer("//api/getcoin", R"({"code":200,"gem":12000})");
     const int before = Pawlind::Utils::GetCurrentRubyMoney();

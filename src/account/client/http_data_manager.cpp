@@ -90,13 +90,14 @@ void HttpDataManager::SetData(std::string userID, std::string token, std::string
         if (stored && cb) StartRoutine(AfterSettling(cb));
         if (!stored && failed) failed();
     };
-    _uploads.Add({UrlHost() + "/api/putconfig", std::move(userID), std::move(token), std::move(json), {done}});
+    _uploads.Add(
+        {UrlHost() + "/api/putconfig", std::move(userID), std::move(token), std::move(json), {done}});
 }
 
 void HttpDataManager::GetShopInfo(std::string userID, std::string token, BalanceHandler cb) {
     if (!HasId(PlayerDataModel::GetInstance().UserID())) return;
-    StartRoutine(
-        GetShopInfoByServer(std::move(userID), std::move(token), platform::UnixMilliseconds(), std::move(cb)));
+    StartRoutine(GetShopInfoByServer(std::move(userID), std::move(token), platform::UnixMilliseconds(),
+                                     std::move(cb)));
 }
 
 void HttpDataManager::GetShopList(const std::string& userID, const std::string& /*token*/,
@@ -110,7 +111,8 @@ void HttpDataManager::GetConfigInfo(Handler<getconfig_Json> cb) {
 
 Routine HttpDataManager::UserLoginByServer(std::string email, std::string passwd, Handler<login_Json> cb,
                                            Refused errcb, Action unanswered) {
-    const HttpRequest request = Post("/api/login", {{"email", email}, {"passwd", passwd}, {"device", _device}});
+    const HttpRequest request =
+        Post("/api/login", {{"email", email}, {"passwd", passwd}, {"device", _device}});
     co_await Finished(request);
     const auto reply = ReadReply<login_Json>("UserLoginByServer", request.Response(), Secrecy::Secret);
     if (!Accepted(reply, errcb, unanswered)) co_return;
@@ -119,8 +121,8 @@ Routine HttpDataManager::UserLoginByServer(std::string email, std::string passwd
     if (cb) cb(*reply);
 }
 
-Routine HttpDataManager::UserRegisterByServer(std::string email, std::string passwd, Handler<register_Json> cb,
-                                              Refused errcb, Action unanswered) {
+Routine HttpDataManager::UserRegisterByServer(std::string email, std::string passwd,
+                                              Handler<register_Json> cb, Refused errcb, Action unanswered) {
     const HttpRequest request =
         Post("/api/register", {{"email", email}, {"passwd", passwd}, {"device", _device}});
     co_await Finished(request);
@@ -159,7 +161,8 @@ Routine HttpDataManager::GetConfigInfoByServer(Handler<getconfig_Json> cb) {
     co_await Finished(request);
     const std::string& body = request.Response().body;
     LogInfo("{:.2000}", body);
-    const auto reply = ReadReply<getconfig_Json>("GetConfigInfoByServer", request.Response(), Secrecy::Public);
+    const auto reply =
+        ReadReply<getconfig_Json>("GetConfigInfoByServer", request.Response(), Secrecy::Public);
     if (!reply || reply->code != kSuccessCode) co_return;
     LogInfo("GetConfigInfoByServer success! {:.2000}", body);
     if (cb) cb(*reply);

@@ -41,7 +41,8 @@ public:
     // `cb` runs once this saved game, or a newer one, is stored; `failed` otherwise.
     void SetData(std::string userID, std::string token, std::string json, Action cb, Action failed = {});
     void GetShopInfo(std::string userID, std::string token, BalanceHandler cb);
-    void GetShopList(const std::string& userID, const std::string& token, Handler<std::vector<shopdetail>> cb);
+    void GetShopList(const std::string& userID, const std::string& token,
+                     Handler<std::vector<shopdetail>> cb);
     void GetConfigInfo(Handler<getconfig_Json> cb);
 
     // For when no more frames will come: blocks until the uploads are answered, or the time is up.

@@ -47,7 +47,8 @@ void UnderlinedLinkText::OnLateFrame() {
 std::string UnderlinedLinkText::WrapKeywordsWithColor(const std::string& text) const {
     std::string wrapped;
     for (std::size_t at = 0; at < text.size();) {
-        const std::size_t length = LongestKeywordAt(std::string_view(text).substr(at), _settings.wordsToUnderline);
+        const std::size_t length =
+            LongestKeywordAt(std::string_view(text).substr(at), _settings.wordsToUnderline);
         if (length == 0) {
             wrapped += text[at++];
         } else {

@@ -38,7 +38,8 @@ public:
 
     explicit UnderlinedLinkText(Settings settings) : _settings(std::move(settings)) {}
 
-    void InitText(const std::string& newText, LinkHandler onLinkClicked, std::vector<UnderlinedLinkData> links);
+    void InitText(const std::string& newText, LinkHandler onLinkClicked,
+                  std::vector<UnderlinedLinkData> links);
     // Where keywords overlap, the longer wins.
     std::string WrapKeywordsWithColor(const std::string& text) const;
     // Replaces all segments by ones that fit the text as it is laid out now.

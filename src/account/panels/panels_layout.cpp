@@ -33,15 +33,17 @@ engine::Text& AddIdLabel(Node& parent, Vec2 at, const LabelOptions& options) {
 // The popup is the only child of the node that carries the returned header.
 AccountInfo& BuildLogOutPanel(Node& parent, engine::Ref<Node> accountWindow) {
     Node& holder = AddLayer(parent, "account");
-    const Popup popup = AddDialog(holder, "logOutPanel", {.size = {900, 800}, .title = "Account", .color = Sky});
+    const Popup popup =
+        AddDialog(holder, "logOutPanel", {.size = {900, 800}, .title = "Account", .color = Sky});
     AddIcon(popup.panel, "avatar", {0, 190}, "icons/profile", 190);
     auto& id = AddIdLabel(AddWell(popup.panel, "who", {0, 20}, {780, 100}), {}, {.size = {720, 0}});
     AddLabel(popup.panel, "note", {0, -110}, "Your game is saved before you log out.",
              {.style = Caption, .size = {780, 0}});
     auto& save = AddButton(popup.panel, "saveNow", {-200, -260},
                            {.size = kButtonSize, .label = "Save now", .color = Sky});
-    auto& logOut = AddButton(popup.panel, "logOutNow", {200, -260},
-                             {.size = kButtonSize, .label = "Log out", .color = Berry, .icon = "icons/log_out"});
+    auto& logOut =
+        AddButton(popup.panel, "logOutNow", {200, -260},
+                  {.size = kButtonSize, .label = "Log out", .color = Berry, .icon = "icons/log_out"});
 
     auto& info = holder.Add<AccountInfo>(AccountInfo::View{id, popup.root, std::move(accountWindow)});
     save.clicked.Connect(info, &AccountInfo::TestUpLoadData);

@@ -48,7 +48,8 @@ void BuildStartScene(engine::Scene& scene) {
 
     // A second chance for a remembered account whose login got no answer while the game was loading.
     const PlayerDataModel& player = PlayerDataModel::GetInstance();
-    if (!player.IsLogin() && !player.Email().empty()) scene.World().AddChild("autoLogin").Add<GameAutoLogin>();
+    if (!player.IsLogin() && !player.Email().empty())
+        scene.World().AddChild("autoLogin").Add<GameAutoLogin>();
 }
 
 }  // namespace account

@@ -18,7 +18,8 @@ void UIPay_Style::Init(engine::Node& container, const std::vector<engine::Ref<en
         const auto method = methods->find(std::to_string(i + 1));
         engine::Node& button = buttons[i]->GetNode().SetActive(method != methods->end());
         auto* label = button.GetInChildren<engine::Text>();
-        if (label && button.IsActive() && !method->second.empty()) label->SetRichText(false).SetText(method->second);
+        if (label && button.IsActive() && !method->second.empty())
+            label->SetRichText(false).SetText(method->second);
     }
 }
 

@@ -37,7 +37,8 @@ void BuildCard(Node& card, float width) {
 
 void BuildArticleList(Node& page) {
     const Vec2 size = page.Size();
-    auto& list = AddScrollList(page, "articles", {}, {.size = size, .columns = kColumns, .spacing = kCardGap});
+    auto& list =
+        AddScrollList(page, "articles", {}, {.size = size, .columns = kColumns, .spacing = kCardGap});
     auto& emptyNote = AddLabel(page, "empty", {}, "Nothing is on sale just now.");
     const float cardWidth = (size.x - kListMargin - kCardGap * (kColumns - 1)) / kColumns;
     const engine::Template card{"ShopItem", [cardWidth](Node& node) { BuildCard(node, cardWidth); }};
@@ -53,15 +54,17 @@ void BuildPayWindow(Node& screenRoot) {
 
     UIShopPay::View view{.panel = popup.root};
     view.txtCoin = AddAmount(article, "gems", {140, 50}, "icons/gem", "", 68);
-    view.txtPrice = AddLabel(article, "price", {140, -56}, "", {.style = Heading, .size = {420, 0}, .fontSize = 60});
+    view.txtPrice =
+        AddLabel(article, "price", {140, -56}, "", {.style = Heading, .size = {420, 0}, .fontSize = 60});
     view.toggleAdult = AddCheckbox(popup.panel, "adult", {0, 56}, "I confirm that I am an adult", 660);
-    AddLabel(popup.panel, "hint", {0, -56}, "The payment page opens in your browser.\nClose this window afterwards to collect.",
+    AddLabel(popup.panel, "hint", {0, -56},
+             "The payment page opens in your browser.\nClose this window afterwards to collect.",
              {.style = Caption, .size = {780, 90}});
     view.layoutTr = AddGrid(popup.panel, "methods", {0, -270}, 2);
     for (int method = 1; method <= kPaymentMethods; ++method) {
         const std::string number = std::to_string(method);
-        auto& button =
-            AddButton(*view.layoutTr, "method" + number, {}, {.size = {380, 120}, .label = "Method " + number});
+        auto& button = AddButton(*view.layoutTr, "method" + number, {},
+                                 {.size = {380, 120}, .label = "Method " + number});
         button.GetNode().SetActive(method == 1);
         view.buttons.emplace_back(button);
     }

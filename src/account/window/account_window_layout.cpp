@@ -21,8 +21,8 @@ struct FormTexts {
 
 constexpr FormTexts kLoginForm{"loginForm", "Welcome back!", "logIn",         "Log in",
                                "New here?", "toSignUp",      "Create account"};
-constexpr FormTexts kSignUpForm{"signUpForm",       "Create your account", "signUp", "Sign up",
-                                "Have an account?", "toLogIn",             "Log in"};
+constexpr FormTexts kSignUpForm{
+    "signUpForm", "Create your account", "signUp", "Sign up", "Have an account?", "toLogIn", "Log in"};
 
 struct Form {
     Node& group;
@@ -35,8 +35,9 @@ Form AddForm(Node& panel, const FormTexts& texts) {
     AddLabel(group, "heading", {0, 450}, texts.heading, {.style = Heading, .fontSize = 52});
     auto& send = AddButton(group, texts.sendName, {0, -170}, {.size = {520, 136}, .label = texts.sendLabel});
     AddLabel(group, "question", {-20, -325}, texts.question, {.align = Right});
-    auto& switchForm = AddButton(group, texts.switchName, {190, -325},
-                                 {.size = {370, 96}, .label = texts.switchLabel, .color = Sky, .fontSize = 36});
+    auto& switchForm =
+        AddButton(group, texts.switchName, {190, -325},
+                  {.size = {370, 96}, .label = texts.switchLabel, .color = Sky, .fontSize = 36});
     return {group, send, switchForm};
 }
 
@@ -49,7 +50,8 @@ engine::InputField& AddField(Node& panel, std::string name, float y, const char*
 void AddAgreement(Node& panel) {
     Node& row = panel.AddChild("Account_login_Other", {0, 10}, {kFormWidth, 120});
     auto& toggle = AddCheckbox(row, "Toggle_Link", {-kFormWidth / 2 + 50, 0}, "", 100);
-    Node& text = AddLabel(row, "agreement", {55, 0}, "", {.size = {kFormWidth - 110, 120}, .align = Left}).GetNode();
+    Node& text =
+        AddLabel(row, "agreement", {55, 0}, "", {.size = {kFormWidth - 110, 120}, .align = Left}).GetNode();
     auto& links = text.Add<Quenlo::UnderlinedLinkText>(
         Quenlo::UnderlinedLinkText::Settings{.keywordColor = kSkyInk, .underlineColor = kSkyInk});
     toggle.GetNode().Add<Quenlo::Toggle_Link>(links);
@@ -67,8 +69,10 @@ UIWindowAccount& BuildAccountWindow(Node& parent) {
     const Popup popup = AddPopup(parent, "accountWindow", {.size = {960, 1220}, .title = "Account"});
     popup.root.SetActive(false);
     Node& panel = AddLayer(popup.panel, "bg");
-    auto& email = AddField(panel, "email", 310, "icons/mail", {.placeholder = "E-mail", .maxCharacters = 254});
-    auto& password = AddField(panel, "password", 170, "icons/lock", {.placeholder = "Password", .masked = true});
+    auto& email =
+        AddField(panel, "email", 310, "icons/mail", {.placeholder = "E-mail", .maxCharacters = 254});
+    auto& password =
+        AddField(panel, "password", 170, "icons/lock", {.placeholder = "Password", .masked = true});
     AddAgreement(panel);
     const Form login = AddForm(panel, kLoginForm);
     const Form signUp = AddForm(panel, kSignUpForm);
@@ -90,9 +94,8 @@ UIWindowAccount& BuildAccountWindow(Node& parent) {
     });
     popup.close->clicked.Connect(window, &UIWindowAccount::CloseOnclick);
     email.submitted.Connect(password, &engine::InputField::Focus);
-    password.submitted.Connect(window, [login, signUp] {
-        (login.group.IsActive() ? login.send : signUp.send).clicked.Emit();
-    });
+    password.submitted.Connect(
+        window, [login, signUp] { (login.group.IsActive() ? login.send : signUp.send).clicked.Emit(); });
     return window;
 }
 

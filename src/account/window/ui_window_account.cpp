@@ -52,7 +52,8 @@ void UIWindowAccount::OnShow() {
     if (!player.EnterpriseAddress().empty()) {
         _view.addressText->SetText("Address\u00a0:\u00a0" + player.EnterpriseAddress());
     }
-    if (!player.EnterpriseEmail().empty()) _view.emailText->SetText("Contact Us : " + player.EnterpriseEmail());
+    if (!player.EnterpriseEmail().empty())
+        _view.emailText->SetText("Contact Us : " + player.EnterpriseEmail());
 }
 
 void UIWindowAccount::OnHide() {
