@@ -12,22 +12,23 @@ namespace Pawlind::theme {
 
 // Title (64), Number (40) and Tag (30) are white with a dark outline and read on anything. Heading (44),
 // Body (36) and Caption (30) are brown, for cream.
-enum class TextStyle { Title, Heading, Body, Caption, Number, Tag };
-using enum TextStyle;
+enum class LabelStyle { Title, Heading, Body, Caption, Number, Tag };
+using enum LabelStyle;
 
 enum class Align { Left, Centre, Right };
 using enum Align;
 
 struct LabelOptions {
-    TextStyle style = Body;
+    LabelStyle style = Body;
     // The box that the text shrinks to fit. With no width it is one line of any length, and `at` is where
-    // it starts (Left), its middle or where it ends (Right). With no height it is one line high; a box
-    // two or more lines high wraps.
+    // it starts (Left), its middle or where it ends (Right). With no height it never wraps.
     Vec2 size;
     Align align = Centre;
     // In place of the style's own.
     float fontSize = 0;
     std::optional<Color> color;
+    // Gives any style an outline of this colour.
+    std::optional<Color> outline;
 };
 
 // A text. It may hold <color=#rgb>, <size=N> and <icon=icons/gem> tags.
@@ -43,14 +44,14 @@ engine::Image& AddIcon(Node& parent, std::string name, Vec2 at, const std::strin
 engine::Image& AddPlate(Node& parent, std::string name, Vec2 at, Vec2 size, Color color);
 
 struct PortraitOptions {
-    // The side of the square that the figure's page is fitted into.
+    // The side of the square.
     float size = 256;
     std::string skin;
     // Looped; empty for the rest pose.
     std::string animation;
 };
 
-// A bone figure centred in a square. `name` is the square; the figure stands on its child "figure".
+// A bone figure, as large as fits in a square whichever skin it wears.
 engine::Figure& AddPortrait(Node& parent, std::string name, Vec2 at, const std::string& figure,
                             const PortraitOptions& options = {});
 

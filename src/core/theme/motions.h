@@ -8,6 +8,9 @@
 // The theme's own movements run on real time, so they go on while a game is paused.
 namespace Pawlind::theme {
 
+// The animator state in which a popup, a page or a pulse switch stands still, fully shown.
+inline constexpr const char* kRestState = "rest";
+
 // The popup pulse: shows `node`, swells it to 1.2 and back in 0.2 s, then calls `done`. On a popup's root
 // it is the panel that swells.
 void ShowWithPulse(Node& node, std::function<void()> done = {});

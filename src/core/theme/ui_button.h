@@ -22,6 +22,8 @@ public:
         engine::Ref<engine::Text> label;
         engine::Ref<engine::Image> icon;
         engine::Ref<engine::Text> price;
+        // Whether the texts lie on the face, and take their outline from its tone.
+        bool labelOnFace = true;
     };
 
     UIButton() = default;
