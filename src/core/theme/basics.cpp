@@ -63,7 +63,8 @@ Node& AddGroup(Node& parent, std::string name, Vec2 at, engine::Layout layout) {
 
 }  // namespace
 
-engine::Text& AddLabel(Node& parent, std::string name, Vec2 at, const std::string& text, const LabelOptions& options) {
+engine::Text& AddLabel(Node& parent, std::string name, Vec2 at, const std::string& text,
+                       const LabelOptions& options) {
     const engine::TextStyle style = StyleFor(options);
     const bool inGroup = parent.Get<engine::LayoutGroup>() != nullptr;
     // Left without a height, a label may hold as many lines as its text has; in a group it must take up room.
@@ -87,9 +88,11 @@ engine::Image& AddPlate(Node& parent, std::string name, Vec2 at, Vec2 size, Colo
     return parent.AddChild(std::move(name), at, size).Add<engine::Image>("ui/plate", color);
 }
 
-engine::Figure& AddPortrait(Node& parent, std::string name, Vec2 at, const std::string& figure, const PortraitOptions& options) {
+engine::Figure& AddPortrait(Node& parent, std::string name, Vec2 at, const std::string& figure,
+                            const PortraitOptions& options) {
     const Vec2 size{options.size, options.size};
-    auto& portrait = parent.AddChild(std::move(name), at, size).Add<engine::Figure>(figure, options.skin).FitInto(size);
+    auto& portrait =
+        parent.AddChild(std::move(name), at, size).Add<engine::Figure>(figure, options.skin).FitInto(size);
     if (!options.animation.empty()) portrait.SetAnimation(0, options.animation, true);
     return portrait;
 }
@@ -118,10 +121,12 @@ Node& AddNoticeDot(Node& owner, std::string name) {
 
 engine::Text& AddBadge(Node& parent, std::string name, Vec2 at, const std::string& text, float width) {
     Node& badge = AddPicture(parent, std::move(name), at, "ui/badge", {width, 56}).GetNode();
-    return AddLabel(badge, "label", {}, text, {.style = Tag, .size = {width - 20, 0}, .outline = OutlineOn(Berry)});
+    return AddLabel(badge, "label", {}, text,
+                    {.style = Tag, .size = {width - 20, 0}, .outline = OutlineOn(Berry)});
 }
 
-engine::Text& AddAmount(Node& parent, std::string name, Vec2 at, const std::string& icon, const std::string& text, float fontSize) {
+engine::Text& AddAmount(Node& parent, std::string name, Vec2 at, const std::string& icon,
+                        const std::string& text, float fontSize) {
     Node& row = AddRow(parent, std::move(name), at, fontSize * 0.25f);
     AddIcon(row, "icon", {}, icon, fontSize * 1.4f);
     return AddLabel(row, "amount", {}, text, {.style = Number, .fontSize = fontSize});

@@ -13,14 +13,16 @@ constexpr float kIconGap = 8;
 // Centres an icon and a text as one, and narrows the text when the two would not fit.
 class IconAndText : public engine::Behaviour {
 public:
-    IconAndText(engine::Image& icon, engine::Text& text, float width) : _icon(icon), _text(text), _width(width) {}
+    IconAndText(engine::Image& icon, engine::Text& text, float width)
+        : _icon(icon), _text(text), _width(width) {}
 
     void OnShow() override { OnLateFrame(); }
     void OnLateFrame() override {
         Node& icon = _icon->GetNode();
         Node& text = _text->GetNode();
         const float lead = icon.IsActive() ? icon.Size().x + kIconGap : 0;
-        const float textWidth = text.IsActive() ? std::min(_text->PreferredWidth(), _width - lead) : -kIconGap;
+        const float textWidth =
+            text.IsActive() ? std::min(_text->PreferredWidth(), _width - lead) : -kIconGap;
         const float left = -(lead + textWidth) / 2;
         icon.SetAnchoredPosition({left + icon.Size().x / 2, icon.AnchoredPosition().y});
         text.SetSize({_width - lead, text.Size().y});
@@ -33,7 +35,8 @@ private:
     float _width;
 };
 
-engine::Text& AddButtonText(Node& button, std::string name, float y, const std::string& text, float fontSize) {
+engine::Text& AddButtonText(Node& button, std::string name, float y, const std::string& text,
+                            float fontSize) {
     return AddLabel(button, std::move(name), {0, y}, text,
                     {.style = Number, .size = {button.Size().x - 2 * kSideMargin, 0}, .fontSize = fontSize});
 }
@@ -53,7 +56,8 @@ UIButton& AddButton(Node& parent, std::string name, Vec2 at, const ButtonOptions
     const bool priced = !options.currency.empty();
     const bool twoLines = priced && !options.label.empty();
     const float lineHeight = twoLines ? size.y * 0.34f : size.y * 0.56f;
-    const float fontSize = options.fontSize > 0 ? options.fontSize : std::clamp(size.y * (twoLines ? 0.25f : 0.37f), 32.f, 60.f);
+    const float fontSize =
+        options.fontSize > 0 ? options.fontSize : std::clamp(size.y * (twoLines ? 0.25f : 0.37f), 32.f, 60.f);
     const float spread = twoLines ? size.y * 0.165f : 0;
 
     view.label = AddButtonText(node, "label", kFaceLift + spread, options.label, fontSize);
@@ -63,7 +67,8 @@ UIButton& AddButton(Node& parent, std::string name, Vec2 at, const ButtonOptions
     }
     if (priced) {
         view.price = AddButtonText(node, "price", kFaceLift - spread, options.price, fontSize);
-        engine::Image& currency = AddIcon(node, "currency", {0, kFaceLift - spread}, options.currency, lineHeight);
+        engine::Image& currency =
+            AddIcon(node, "currency", {0, kFaceLift - spread}, options.currency, lineHeight);
         LineUp(node, currency, *view.price);
         if (!view.icon) view.icon = currency;
     }
@@ -72,12 +77,15 @@ UIButton& AddButton(Node& parent, std::string name, Vec2 at, const ButtonOptions
 
 UIButton& AddIconButton(Node& parent, std::string name, Vec2 at, const IconButtonOptions& options) {
     const float size = options.size;
-    UIButton::View view{.faceKind = options.square ? "button" : "round", .tone = options.color, .labelOnFace = false};
+    UIButton::View view{
+        .faceKind = options.square ? "button" : "round", .tone = options.color, .labelOnFace = false};
     view.face = AddPicture(parent, std::move(name), at, Art(view.faceKind, options.color), {size, size});
     Node& node = view.face->GetNode();
     const bool captioned = !options.caption.empty();
-    view.icon = AddIcon(node, "icon", {0, size * (captioned ? 0.09f : 0.05f)}, options.icon, size * (captioned ? 0.72f : 0.62f));
-    view.label = AddLabel(node, "label", {0, 14 - size / 2}, options.caption, {.style = Tag, .size = {size + 56, 0}});
+    view.icon = AddIcon(node, "icon", {0, size * (captioned ? 0.09f : 0.05f)}, options.icon,
+                        size * (captioned ? 0.72f : 0.62f));
+    view.label =
+        AddLabel(node, "label", {0, 14 - size / 2}, options.caption, {.style = Tag, .size = {size + 56, 0}});
     return node.Add<UIButton>(std::move(view));
 }
 

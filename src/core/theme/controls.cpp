@@ -39,7 +39,8 @@ Tabs& AddTabs(Node& parent, std::string name, Vec2 at, float width, const std::v
     for (const TabEntry& entry : entries) {
         UIButton::View view{.face = AddPicture(row, entry.name, {x, 0}, "ui/tab_off", size)};
         Node& tab = view.face->GetNode();
-        view.label = AddLabel(tab, "label", {0, 2}, entry.label, {.style = Number, .size = {size.x - 32, 0}, .fontSize = 38});
+        view.label = AddLabel(tab, "label", {0, 2}, entry.label,
+                              {.style = Number, .size = {size.x - 32, 0}, .fontSize = 38});
         tabs.emplace_back(tab.Add<UIButton>(std::move(view)));
         x += step;
     }
@@ -50,7 +51,8 @@ engine::Toggle& AddCheckbox(Node& parent, std::string name, Vec2 at, const std::
     Node& node = parent.AddChild(std::move(name), at, {width, kMinControlSize});
     Node& box = AddPicture(node, "box", {40 - width / 2, 0}, "ui/checkbox").GetNode();
     Node& tick = AddIcon(box, "tick", {8, 8}, "ui/tick", 80).GetNode();
-    AddLabel(node, "label", {48, 0}, label, {.size = {width - 96, kMinControlSize}, .align = Left, .fontSize = 32});
+    AddLabel(node, "label", {48, 0}, label,
+             {.size = {width - 96, kMinControlSize}, .align = Left, .fontSize = 32});
     return node.Add<engine::Toggle>(tick);
 }
 
@@ -66,11 +68,12 @@ engine::Slider& AddSlider(Node& parent, std::string name, Vec2 at, float width) 
 engine::InputField& AddInputField(Node& parent, std::string name, Vec2 at, const FieldOptions& options) {
     Node& node = AddPicture(parent, std::move(name), at, "ui/field", options.size).GetNode();
     const Vec2 room{options.size.x - 60, 0};
-    engine::Text& placeholder =
-        AddLabel(node, "placeholder", {0, -2}, options.placeholder, {.size = room, .align = Left, .color = kPlaceholder});
+    engine::Text& placeholder = AddLabel(node, "placeholder", {0, -2}, options.placeholder,
+                                         {.size = room, .align = Left, .color = kPlaceholder});
     engine::Text& text = AddLabel(node, "text", {0, -2}, "", {.size = room, .align = Left});
     text.SetRichText(false);
-    return node.Add<engine::InputField>(engine::InputField::View{text, placeholder.GetNode(), options.masked, options.maxCharacters});
+    return node.Add<engine::InputField>(
+        engine::InputField::View{text, placeholder.GetNode(), options.masked, options.maxCharacters});
 }
 
 }  // namespace Pawlind::theme

@@ -33,11 +33,14 @@ engine::Text& ProgressBar::Label() const {
 ProgressBar& AddProgressBar(Node& parent, std::string name, Vec2 at, const BarOptions& options) {
     Node& node = parent.AddChild(std::move(name), at, options.size);
     const float scale = options.size.y / kTrackHeight;
-    Node& track = AddPicture(node, "track", {}, "ui/bar_track", options.size / scale).GetNode().SetScale(scale);
-    engine::Image& fill = AddPicture(track, "fill", {(kTrackHeight - kFillHeight) / 2, 0}, Art("bar", options.color));
+    Node& track =
+        AddPicture(node, "track", {}, "ui/bar_track", options.size / scale).GetNode().SetScale(scale);
+    engine::Image& fill =
+        AddPicture(track, "fill", {(kTrackHeight - kFillHeight) / 2, 0}, Art("bar", options.color));
     fill.GetNode().SetAnchor({0, 0.5f}).SetPivot({0, 0.5f});
-    engine::Text& label = AddLabel(node, "label", {}, options.label,
-                                   {.style = Tag, .size = {options.size.x - 20, 0}, .fontSize = options.size.y * 0.6f});
+    engine::Text& label =
+        AddLabel(node, "label", {}, options.label,
+                 {.style = Tag, .size = {options.size.x - 20, 0}, .fontSize = options.size.y * 0.6f});
     auto& bar = node.Add<ProgressBar>(ProgressBar::View{fill, label});
     bar.SetValue(options.value);
     return bar;
@@ -70,7 +73,8 @@ Counter AddCounter(Node& parent, std::string name, Vec2 at, const CounterOptions
     if (options.plusButton) {
         // The finger gets more room than the eye.
         Node& plus = root.AddChild("add", {half - 34, 0}, {kMinControlSize, kMinControlSize});
-        UIButton::View view{.face = AddPicture(plus, "face", {}, Art("round", Leaf), {78, 78}), .faceKind = "round"};
+        UIButton::View view{.face = AddPicture(plus, "face", {}, Art("round", Leaf), {78, 78}),
+                            .faceKind = "round"};
         view.icon = AddIcon(plus, "icon", {0, 3}, "icons/plus", 50);
         counter.plus = plus.Add<UIButton>(std::move(view));
     }

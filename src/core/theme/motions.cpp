@@ -84,7 +84,8 @@ void ShowWithPulse(Node& node, std::function<void()> done) {
     node.SetActive(true);
     Node& part = SwellingPart(node);
     // The pulse takes the place of a popup's own entrance.
-    if (auto* animator = node.Get<Animator>(); animator && animator->HasState(kRestState)) animator->Play(kRestState);
+    if (auto* animator = node.Get<Animator>(); animator && animator->HasState(kRestState))
+        animator->Play(kRestState);
     Swell(part, kPopupSwell, std::move(done));
 }
 
@@ -113,8 +114,10 @@ void AddBob(Node& node, float height, float seconds) {
 
 void AddSpin(Node& node, float degreesPerSecond) {
     if (degreesPerSecond == 0) return;
-    node.Add<Loop>(360 / std::abs(degreesPerSecond), [turn = std::copysign(360.f, -degreesPerSecond)](
-                                                         Node& target, float phase) { target.SetRotation(turn * phase); });
+    node.Add<Loop>(360 / std::abs(degreesPerSecond),
+                   [turn = std::copysign(360.f, -degreesPerSecond)](Node& target, float phase) {
+                       target.SetRotation(turn * phase);
+                   });
 }
 
 Animator& AddPulseSwitch(Node& node, const std::string& flag) {
@@ -126,7 +129,9 @@ Animator& AddPulseSwitch(Node& node, const std::string& flag) {
 
 Animator& AddPopIn(Node& node, const std::string& state) {
     return node.Add<Animator>(TimeBase::Real)
-        .AddState(state, Clip(0.3f).Scale(node, {{0, 0.3f}, {0.3f, 1, Ease::OutBack}}).Alpha(node, {{0, 0}, {0.12f, 1}}))
+        .AddState(
+            state,
+            Clip(0.3f).Scale(node, {{0, 0.3f}, {0.3f, 1, Ease::OutBack}}).Alpha(node, {{0, 0}, {0.12f, 1}}))
         .SetEntryState(state);
 }
 
@@ -146,7 +151,8 @@ Node& AddGlow(Node& parent, std::string name, Vec2 at, float size, Color color) 
 Node& AddSpinner(Node& parent, std::string name, Vec2 at, float size) {
     Node& spinner = AddPicture(parent, std::move(name), at, "ui/spinner", {size, size}).GetNode();
     // Turning by one print at a time makes the prints seem to walk.
-    spinner.Add<Loop>(0.8f, [](Node& target, float phase) { target.SetRotation(-45 * std::floor(phase * 8)); });
+    spinner.Add<Loop>(0.8f,
+                      [](Node& target, float phase) { target.SetRotation(-45 * std::floor(phase * 8)); });
     return spinner;
 }
 

@@ -54,7 +54,8 @@ Node& AddListRow(Node& parent, std::string name, Vec2 at, Vec2 size) {
     return AddFrame(parent, std::move(name), at, "ui/row", size);
 }
 
-engine::Text& AddRibbon(Node& parent, std::string name, Vec2 at, const std::string& title, float width, Tone color) {
+engine::Text& AddRibbon(Node& parent, std::string name, Vec2 at, const std::string& title, float width,
+                        Tone color) {
     Node& ribbon = AddFrame(parent, std::move(name), at, Art("ribbon", color), {width, 144});
     return AddLabel(ribbon, "title", {0, 16}, title,
                     {.style = Title, .size = {width - 256, 0}, .fontSize = 56, .outline = OutlineOn(color)});
@@ -85,22 +86,28 @@ Popup AddPopup(Node& parent, std::string name, const PopupOptions& options) {
 
 Page AddPage(Node& parent, std::string name, const PageOptions& options) {
     Node& root = parent.AddChild(std::move(name), {}, engine::kCanvasSize);
-    AddFrame(root, "backdrop", {}, options.backdrop, engine::kCanvasSize).SetOpaque(true).SetCatchesPointer(true);
+    AddFrame(root, "backdrop", {}, options.backdrop, engine::kCanvasSize)
+        .SetOpaque(true)
+        .SetCatchesPointer(true);
     Node& body = AddLayer(root, "body");
 
     const float top = engine::kCanvasRect.max.y;
-    Node& header = root.AddChild("header", {0, top - 85}, {engine::kCanvasSize.x, 170}).SetCatchesPointer(true);
+    Node& header =
+        root.AddChild("header", {0, top - 85}, {engine::kCanvasSize.x, 170}).SetCatchesPointer(true);
     AddFrame(header, "board", {0, -10}, "ui/header", {engine::kCanvasSize.x, kHeaderHeight});
-    engine::Text& title = AddLabel(header, "title", {0, 6}, options.title, {.style = Title, .size = {400, 0}});
+    engine::Text& title =
+        AddLabel(header, "title", {0, 6}, options.title, {.style = Title, .size = {400, 0}});
 
-    Animator& animator = root.Add<Animator>(TimeBase::Real)
-                             .AddState(kRestState, Clip().Alpha(root, {{0, 1}}))
-                             .AddState(options.showState, Clip(0.15f).Alpha(root, {{0, 0}, {0.15f, 1}}))
-                             .AddState(options.hideState, Clip(kHideSeconds).Alpha(root, {{0, 1}, {kHideSeconds, 0}}))
-                             .SetEntryState(options.showState);
+    Animator& animator =
+        root.Add<Animator>(TimeBase::Real)
+            .AddState(kRestState, Clip().Alpha(root, {{0, 1}}))
+            .AddState(options.showState, Clip(0.15f).Alpha(root, {{0, 0}, {0.15f, 1}}))
+            .AddState(options.hideState, Clip(kHideSeconds).Alpha(root, {{0, 1}, {kHideSeconds, 0}}))
+            .SetEntryState(options.showState);
     Page page{root, body, header, animator, title};
     if (options.backButton) {
-        page.back = AddIconButton(header, "back", {-450, 4}, {.icon = "icons/back", .color = Berry, .size = 116});
+        page.back =
+            AddIconButton(header, "back", {-450, 4}, {.icon = "icons/back", .color = Berry, .size = 116});
     }
     return page;
 }
@@ -123,7 +130,8 @@ engine::ScrollView& AddScrollList(Node& parent, std::string name, Vec2 at, const
 Toast AddToast(Node& parent, std::string name, Vec2 at, const std::string& showState) {
     Node& root = parent.AddChild(std::move(name), at, {860, 140}).SetIgnoresPointer(true);
     Node& strip = AddFrame(root, "strip", {}, "ui/toast", root.Size()).SetAlpha(0);
-    engine::Text& text = AddLabel(strip, "text", {0, 4}, "", {.style = Number, .size = {780, 104}, .outline = kNight});
+    engine::Text& text =
+        AddLabel(strip, "text", {0, 4}, "", {.style = Number, .size = {780, 104}, .outline = kNight});
     Animator& animator = root.Add<Animator>(TimeBase::Real)
                              .AddState(kRestState, Clip().Alpha(strip, {{0, 0}}))
                              .AddState(showState, Clip(2)

@@ -91,7 +91,9 @@ void UIButton::OnPointerEnter(const engine::Pointer&) {
     if (!IsInteractable()) return;
     if (!_hover) return ScaleTo(_size.x < kWideButton ? kHoverScale : kWideHoverScale);
     _hoverTween.Kill();
-    _hoverTween = TweenScale(_hover->SetActive(true), 1, 0.2f).SetEase(engine::Ease::OutBack).SetTimeBase(TimeBase::Real);
+    _hoverTween = TweenScale(_hover->SetActive(true), 1, 0.2f)
+                      .SetEase(engine::Ease::OutBack)
+                      .SetTimeBase(TimeBase::Real);
     _displaced = true;
 }
 
@@ -122,9 +124,9 @@ void UIButton::RefreshLook() const {
     if (_view.icon) _view.icon->SetGrey(!IsInteractable());
     if (!_view.face) return;
     if (_view.faceKind.empty()) {
- _view.face->SetGrey(!IsInteractable());
- return;
-}
+        _view.face->SetGrey(!IsInteractable());
+        return;
+    }
     _view.face->SetPicture(theme::Art(_view.faceKind, tone));
     for (const auto& text : {_view.label, _view.price}) {
         if (text && _view.labelOnFace) text->SetOutline(theme::OutlineOn(tone), text->Style().outlineWidth);

@@ -28,6 +28,7 @@ public:
     void SetBool(const std::string& name, bool value);
     bool GetBool(const std::string& name) const { return _bools.at(name).value; }
 
+    bool HasState(const std::string& state) const { return _states.contains(state); }
     // The state played last.
     const std::string& State() const { return _state; }
     bool IsPlaying() const { return _clip != nullptr; }

@@ -96,7 +96,7 @@ Vec2 Image::PreferredSize() const {
 }
 
 void Image::Draw(Painter& painter) {
-    if (_fillAmount <= 0 || (_picture == nullptr && !_name.empty())) return;
+    if (_fillAmount <= 0 || (_picture == nullptr && (!_name.empty() || _preserveAspect))) return;
     const Rect area = Area();
     if (area.IsEmpty() || !painter.IsVisible(area)) return;
     const bool sector = _fillMethod == FillMethod::Radial && _fillAmount < 1;

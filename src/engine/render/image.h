@@ -27,7 +27,7 @@ public:
     Image& SetPicture(std::string_view name);
     // Gives the node the picture's own size.
     Image& SetNativeSize();
-    // Keeps the picture's proportions, as large as fits and centred.
+    // Keeps the picture's proportions, as large as fits and centred. With no picture it then draws nothing.
     Image& SetPreserveAspect(bool preserve);
     // `reverse` starts at the right or the top, or goes anticlockwise.
     Image& SetFill(FillMethod method, bool reverse = false);
