@@ -14,6 +14,7 @@ constexpr std::array kSuffixes = {"K",  "M",  "B",  "T",  "aa", "bb", "cc", "dd"
 }  // namespace
 
 std::string FormatNumber(const platform::BigInt& number) {
+    if (number.Sign() < 0) return "-" + FormatNumber(-number);
     std::string text = number.ToString();
     const std::size_t groups = std::min((text.size() - 1) / 3, kSuffixes.size());
     if (groups == 0) return text;

@@ -1,0 +1,103 @@
+#include "core/events/core_signals.h"
+#include "core/store/dictionary_json_serializer.h"
+#include "core/store/player_prefs_helper.h"
+#include "core/store/save_system.h"
+#include "support/test_engine.h"
+
+namespace Pawlind {
+namespace {
+
+using Prefs = PlayerPrefsHelper;
+using StoreTest = engine::EngineTest;
+
+TEST_F(StoreTest, ValuesAreTextsThatAnyGetterCanRead) {
+    Prefs::SetInt("a", -5);
+    Prefs::SetString("b", " +12 ");
+    Prefs::SetFloat("c", 0.5F);
+    Prefs::SetString("d", "");
+    EXPECT_EQ(Prefs::GetString("a"), "-5");
+    EXPECT_EQ(Prefs::GetFloat("a"), -5);
+    EXPECT_EQ(Prefs::GetInt("b"), 12);
+    EXPECT_EQ(Prefs::GetString("c"), "0.5");
+    EXPECT_EQ(Prefs::GetString("d", "default"), "");
+    EXPECT_EQ(Prefs::GetString("A", "default"), "default");
+}
+
+TEST_F(StoreTest, AnUnreadableTextGivesTheDefaultAndIsKept) {
+    const platform::DateTime day(2025, 1, 2);
+    for (const char* text : {"", "cat", "1,5", "NaN", "1e999"}) {
+        Prefs::SetString("key", text);
+        EXPECT_EQ(Prefs::GetInt("key", 7), 7) << text;
+        EXPECT_EQ(Prefs::GetFloat("key", 7), 7) << text;
+        EXPECT_EQ(Prefs::GetBigInt("key", 7), 7) << text;
+        EXPECT_EQ(Prefs::GetDate("key", day), day) << text;
+        EXPECT_EQ(Prefs::GetString("key"), text);
+    }
+}
+
+TEST_F(StoreTest, ACloudSaveCollectsLateValuesAndUploadsWhatTheFileHolds) {
+    std::string uploaded;
+    Account().uploadStore = [&](std::string json, const AccountHooks::Done&) { uploaded = std::move(json); };
+    Signals().storeAboutToSave.Connect([] { Prefs::SetFloat("music-key", 0.5F); });
+    Prefs::SetInt("MoneyGems", 25);
+    Prefs::SaveData({});
+    EXPECT_EQ(uploaded, R"({"MoneyGems":"25","music-key":"0.5"})");
+    EXPECT_EQ(DictionaryJsonSerializer::GetDictionaryJson(), uploaded);
+}
+
+TEST_F(StoreTest, TheCurrentStoreIsUploadedEvenWhenItsFileCannotBeWritten) {
+    std::string uploaded;
+    Account().uploadStore = [&](std::string json, const AccountHooks::Done&) { uploaded = std::move(json); };
+    platform::MakeFolder(DictionaryJsonSerializer::GetFilePath() + "/in-the-way");
+    Prefs::SetInt("MoneyGems", 25);
+    Prefs::SaveData({});
+    EXPECT_EQ(uploaded, R"({"MoneyGems":"25"})");
+}
+
+TEST_F(StoreTest, ATypedNameSurvivesASaveAndARestore) {
+    const std::string name = "&quot;Tom\" \\& \n猫&quot;";
+    Prefs::SetString("name", name);
+    const std::string json = Prefs::Save();
+    Prefs::DeleteAll();
+    EXPECT_EQ(Prefs::LoadFromJson(json), RestoreResult::Restored);
+    EXPECT_EQ(Prefs::GetString("name"), name);
+}
+
+TEST_F(StoreTest, ARestoreReplacesEverythingOrNothing) {
+    const std::string before = R"({"old":"1"})";
+    const struct {
+        std::string json;
+        RestoreResult result;
+        std::string after;
+    } cases[] = {
+        {"{&quot;a&quot;:&quot;2&quot;}", RestoreResult::Restored, R"({"a":"2"})"},
+        {R"({"a":2,"b":null})", RestoreResult::Restored, R"({"a":"2"})"},
+        {"", RestoreResult::NothingSaved, before},
+        {"null", RestoreResult::NothingSaved, before},
+        {R"({"a":"2")", RestoreResult::Unreadable, before},
+        {R"({"a":"2","b":{}})", RestoreResult::Unreadable, before},
+        {"[1]", RestoreResult::Unreadable, before},
+    };
+    bool announced = false;
+    Signals().storeRestored.Connect([&] { announced = true; });
+    for (const auto& restore : cases) {
+        Prefs::LoadFromJson(before);
+        announced = false;
+        EXPECT_EQ(Prefs::LoadFromJson(restore.json), restore.result) << restore.json;
+        EXPECT_EQ(Prefs::ToJson(), restore.after) << restore.json;
+        EXPECT_EQ(announced, restore.result == RestoreResult::Restored) << restore.json;
+    }
+}
+
+TEST_F(StoreTest, TheSaveFolderHoldsWholeFiles) {
+    SaveSystem::Init();
+    EXPECT_TRUE(platform::FolderExists(platform::DataPath("_SAVE/TileContinue")));
+    EXPECT_EQ(SaveSystem::Load(), std::nullopt);
+    SaveSystem::Save("a long first text");
+    SaveSystem::Save("second");
+    SaveSystem::Init();
+    EXPECT_EQ(SaveSystem::Load(platform::DataPath("_SAVE/data.json")), "second");
+}
+
+}  // namespace
+}  // namespace Pawlind
