@@ -10,7 +10,11 @@ namespace Pawlind {
 
 Game::Game(const GameOptions& options) : _host(options.host) {
     ConnectFolders();
-    RegisterScenes();
+    if (options.otherScenes) {
+        options.otherScenes();
+    } else {
+        RegisterScenes();
+    }
 }
 
 void Game::Step() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/engine.h"
@@ -12,6 +13,8 @@ struct GameOptions {
     platform::HostOptions host;
     // The backend's base address. Empty starts the local one.
     std::string backend;
+    // Registers and loads a tool's scenes in place of the game's.
+    std::function<void()> otherScenes;
 };
 
 // The whole game without a window: the machine's services, the engine and the scenes. The program and

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "drive/commands.h"
+#include "drive/gallery.h"
 #include "engine/render/asset_problems.h"
 #include "platform/files.h"
 #include "platform/format.h"
@@ -16,6 +17,7 @@ struct Arguments {
     std::uint64_t seed = 1;
     std::string date;
     std::string size = "540x960";
+    bool gallery = false;
     std::string script;
 };
 
@@ -25,12 +27,14 @@ void Declare(CLI::App& app, Arguments& arguments) {
     app.add_option("--seed", arguments.seed, "The seed of all randomness");
     app.add_option("--date", arguments.date, "The calendar at the start, as YYYY-MM-DDTHH:MM:SS");
     app.add_option("--size", arguments.size, "The size of shots, as WxH");
+    app.add_flag("--gallery", arguments.gallery, "Start in the gallery of widgets, not in the game");
     app.add_option("script", arguments.script, "The commands; standard input by default");
 }
 
 Pawlind::GameOptions OptionsFrom(const Arguments& arguments) {
     Pawlind::GameOptions options{.host = platform::HostOptions::Simulated(arguments.dataDir),
                                  .backend = arguments.backend};
+    if (arguments.gallery) options.otherScenes = drive::OpenGallery;
     options.host.seed = arguments.seed;
     if (!arguments.date.empty()) options.host.simulatedStart = platform::DateTime::Parse(arguments.date);
     if (!options.host.simulatedStart) throw std::invalid_argument("--date is not YYYY-MM-DDTHH:MM:SS");
