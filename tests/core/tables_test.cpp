@@ -5,9 +5,13 @@
 #include "core/defs/config.h"
 #include "core/defs/enum_names.h"
 #include "core/tables/game_assets.h"
+#include "engine/figure/figure.h"
+#include "engine/render/image.h"
+#include "engine/render/particle_system.h"
 #include "platform/files.h"
 #include "platform/format.h"
 #include "platform/json.h"
+#include "support/test_engine.h"
 
 namespace Pawlind {
 namespace {
@@ -34,6 +38,38 @@ TEST(Tables, ThePackagedOnesLoadAndAnswerLookUps) {
     EXPECT_EQ(assets.gemPacks.GetPackIAPByProductId("GEM_PACK_2"), nullptr);
     EXPECT_EQ(assets.quests.ListMission.size(), 14U);
     EXPECT_EQ(assets.listVipConfig.size(), 10U);
+}
+
+using TableArtTest = engine::EngineTest;
+
+TEST_F(TableArtTest, EveryPictureThatATableNamesExists) {
+    const GameAssets& assets = GameAssets::Instance();
+    std::vector<std::string> names;
+    for (const auto& [id, hero] : assets.heroes.Heroes)
+        names.insert(names.end(), {hero.Character, hero.Avatar, hero.SkillIcon});
+    for (const auto& [id, boost] : assets.boosts.Boost)
+        names.insert(names.end(), {boost.Icon, boost.IconFree});
+    for (const BoostFree& offer : assets.freeBoosts.ListBoost) {
+        names.insert(names.end(), {offer.ImgNormal, offer.ImgDodad, offer.ImgIcon, offer.ImgIconMaxBoost});
+    }
+    for (const DailyItem& day : assets.calendar.TotalDaily) names.push_back(day.Icon);
+    for (const auto& [id, quest] : assets.quests.DailyQuest) names.push_back(quest.IconQuest);
+    for (const MissionType& mission : assets.quests.ListMission) names.push_back(mission.IconMission);
+    for (const IAPPack& pack : assets.gemPacks.Packs) names.push_back(pack.Icon);
+    for (const std::string& name : names) EXPECT_TRUE(engine::PictureExists(name)) << name;
+}
+
+TEST_F(TableArtTest, EverySkinAndEffectThatATableNamesExists) {
+    const GameAssets& assets = GameAssets::Instance();
+    const auto exists = [](const FigureLook& look) { return engine::Figure(look.figure).HasSkin(look.skin); };
+    for (const BeastData& cat : assets.beasts.BeastData) EXPECT_TRUE(exists(cat.Character)) << cat.Name;
+    for (const MonsterData& enemy : assets.monsters.Monster)
+        EXPECT_TRUE(exists(enemy.Skeleton)) << enemy.Name;
+
+    std::vector<std::string> effects = assets.effects.hits;
+    for (const FXDefine& pool : assets.effects.pools)
+        effects.insert(effects.end(), pool.Particles.begin(), pool.Particles.end());
+    for (const std::string& name : effects) EXPECT_TRUE(engine::ParticleEffectExists(name)) << name;
 }
 
 TEST(Tables, CalendarAmountsRoundHalvesToEven) {

@@ -15,9 +15,9 @@ void AddQuestion(Node& root, ConfirmScreen::View& view) {
         AddPopup(root, "question", {.size = {860, 700}, .title = "Confirm", .closeButton = false});
     view.question = popup.root;
     view.questionText = AddLabel(popup.panel, "message", {0, 115}, "", kMessage);
-    view.dontAskAgain = AddCheckbox(popup.panel, "dont_ask", {0, -70}, "Don't ask again", 420);
-    view.cancel = AddButton(popup.panel, "cancel", {-190, -220}, {.label = "Cancel", .color = Berry});
-    view.ok = AddButton(popup.panel, "ok", {190, -220}, {.label = "OK"});
+    view.dontAskAgain = AddCheckbox(popup.panel, "dont_ask", {0, -60}, "Don't ask again", 380);
+    view.cancel = AddButton(popup.panel, "cancel", {-190, -205}, {.label = "Cancel", .color = Berry});
+    view.ok = AddButton(popup.panel, "ok", {190, -205}, {.label = "OK"});
 }
 
 void AddNotice(Node& root, ConfirmScreen::View& view) {
@@ -25,7 +25,7 @@ void AddNotice(Node& root, ConfirmScreen::View& view) {
         AddPopup(root, "notice", {.size = {860, 580}, .title = "Notice", .color = Sky, .closeButton = false});
     view.notice = popup.root;
     view.noticeText = AddLabel(popup.panel, "message", {0, 55}, "", kMessage);
-    view.noticeOk = AddButton(popup.panel, "ok", {0, -160}, {.label = "OK"});
+    view.noticeOk = AddButton(popup.panel, "ok", {0, -145}, {.label = "OK"});
 }
 
 }  // namespace

@@ -18,6 +18,11 @@ SoundManager& Sound() {
     return *SoundManager::Instance();
 }
 
+void ShowSwitch(UIButton& button, bool isOn, const char* iconOn, const char* iconOff) {
+    button.Icon().SetPicture(isOn ? iconOn : iconOff);
+    button.SetTone(isOn ? theme::Leaf : theme::Grey);
+}
+
 }  // namespace
 
 void SettingScr::OnCreate() {
@@ -56,9 +61,9 @@ void SettingScr::OnClickClose() {
 
 void SettingScr::Refresh() {
     const SoundManager& sound = Sound();
-    _view.sound->Icon().SetPicture(sound.SoundIsOn() ? "icons/sound_on" : "icons/sound_off");
+    ShowSwitch(*_view.sound, sound.SoundIsOn(), "icons/sound_on", "icons/sound_off");
     _view.soundStatus->SetText(sound.SoundIsOn() ? "Sound On" : "Sound Off");
-    _view.music->Icon().SetPicture(sound.MusicIsOn() ? "icons/music_on" : "icons/music_off");
+    ShowSwitch(*_view.music, sound.MusicIsOn(), "icons/music_on", "icons/music_off");
     _view.musicStatus->SetText(platform::Format("{0}/10", platform::RoundToInt(sound.MusicVolume() * 10)));
     _view.musicVolume->SetValue(sound.MusicVolume());
 }

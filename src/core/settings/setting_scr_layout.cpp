@@ -19,7 +19,7 @@ void AddSoundRow(Node& panel, Vec2 at, SettingScr::View& view) {
 void AddMusicRow(Node& panel, Vec2 at, SettingScr::View& view) {
     Node& row = AddListRow(panel, "music_row", at, kRowSize);
     view.music = AddIconButton(row, "music", kSwitchAt, {.icon = "icons/music_on"});
-    view.musicVolume = AddSlider(row, "volume", {0, 0}, 350);
+    view.musicVolume = AddSlider(row, "volume", {-15, 0}, 330);
     view.musicStatus = AddLabel(row, "status", {365, 0}, "", {.style = Heading, .align = Right});
 }
 
@@ -54,8 +54,8 @@ SettingScr& BuildSettingScr(Node& screens) {
     SettingScr::View view{.animator = popup.animator, .close = popup.close};
     AddSoundRow(popup.panel, {0, 300}, view);
     AddMusicRow(popup.panel, {0, 110}, view);
-    AddLinks(popup.panel, {0, -110});
-    AddWaysOut(popup.panel, {0, -360}, view);
+    AddLinks(popup.panel, {0, -120});
+    AddWaysOut(popup.panel, {0, -355}, view);
     return popup.root.SetActive(false).Add<SettingScr>(view);
 }
 
