@@ -19,7 +19,7 @@ protected:
 
     PoolManager& Boot() {
         Scenes().Load("Boot");
-        StepSeconds(0.5F);
+        StepSeconds(0.5f);
         return *PoolManager::Instance();
     }
 

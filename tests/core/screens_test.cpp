@@ -29,7 +29,7 @@ protected:
     }
     // Waits for the popup to settle, then taps as a finger would.
     void Press(const char* group, const char* name) {
-        StepSeconds(0.6F);
+        StepSeconds(0.6f);
         Tap(engine::WorldToCanvas(Find(group, name).Position()));
     }
 
@@ -122,26 +122,26 @@ TEST_F(ScreensTest, TheSettingsShowAndStoreTheSwitches) {
     Press("settings", "sound");
     EXPECT_EQ(TextOf("sound_row", "status"), "Sound Off");
     EXPECT_EQ(PlayerPrefsHelper::GetInt("sound-key"), 1);
-    EXPECT_NEAR(PlayerPrefsHelper::GetFloat("music-key"), 0.5F, 0.01F);
+    EXPECT_NEAR(PlayerPrefsHelper::GetFloat("music-key"), 0.5f, 0.01f);
 }
 
 TEST_F(ScreensTest, ASecondGemFlightIsNotCutShortByTheFirst) {
     EffectManager& effects = BuildEffectManager(Canvas(), Canvas().AddChild("counter", {192, 768}));
     const Node& gem = Find("effects", "flying_gem");
-    effects.CollectGem(0, 0, 0.5F, 0.5F);
-    StepSeconds(0.8F);
-    effects.CollectGem(-1, -1, 0.5F, 0.5F);
-    StepSeconds(1.1F);
+    effects.CollectGem(0, 0, 0.5f, 0.5f);
+    StepSeconds(0.8f);
+    effects.CollectGem(-1, -1, 0.5f, 0.5f);
+    StepSeconds(1.1f);
     EXPECT_TRUE(gem.IsActive());
     EXPECT_NEAR(engine::Distance(gem.Position(), {1, 4}), 0, 0.001);
-    StepSeconds(0.2F);
+    StepSeconds(0.2f);
     EXPECT_FALSE(gem.IsActive());
 }
 
 TEST_F(ScreensTest, ACloudTurnsAtTheEndOfItsWay) {
     Node& cloud = Canvas().AddChild("cloud", {1648, 0});
     cloud.Add<Cloud>();
-    StepSeconds(1.2F);
+    StepSeconds(1.2f);
     EXPECT_NEAR(cloud.AnchoredPosition().x, 1608, 2);
 }
 

@@ -24,7 +24,7 @@ TEST_F(SoundTest, ComingBackFromAnotherGameRestoresTheStoredVolume) {
 
     sound.MuteMainGame(false);
     sound.PlaySound(SOUND::TileClick);
-    EXPECT_EQ(MusicVolume(), 0.3F);
+    EXPECT_EQ(MusicVolume(), 0.3f);
     EXPECT_EQ(Heard("tile_click"), 1);
 }
 

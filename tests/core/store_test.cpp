@@ -13,7 +13,7 @@ using StoreTest = engine::EngineTest;
 TEST_F(StoreTest, ValuesAreTextsThatAnyGetterCanRead) {
     Prefs::SetInt("a", -5);
     Prefs::SetString("b", " +12 ");
-    Prefs::SetFloat("c", 0.5F);
+    Prefs::SetFloat("c", 0.5f);
     Prefs::SetString("d", "");
     EXPECT_EQ(Prefs::GetString("a"), "-5");
     EXPECT_EQ(Prefs::GetFloat("a"), -5);
@@ -38,7 +38,7 @@ TEST_F(StoreTest, AnUnreadableTextGivesTheDefaultAndIsKept) {
 TEST_F(StoreTest, ACloudSaveCollectsLateValuesAndUploadsWhatTheFileHolds) {
     std::string uploaded;
     Account().uploadStore = [&](std::string json, const AccountHooks::Done&) { uploaded = std::move(json); };
-    Signals().storeAboutToSave.Connect([] { Prefs::SetFloat("music-key", 0.5F); });
+    Signals().storeAboutToSave.Connect([] { Prefs::SetFloat("music-key", 0.5f); });
     Prefs::SetInt("MoneyGems", 25);
     Prefs::SaveData({});
     EXPECT_EQ(uploaded, R"({"MoneyGems":"25","music-key":"0.5"})");

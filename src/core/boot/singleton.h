@@ -5,17 +5,17 @@
 
 namespace Pawlind {
 
-/// Moves a node to where it outlives every scene.
+// Moves a node to where it outlives every scene.
 inline void KeepAcrossScenes(engine::Node& node) {
     node.SetParent(engine::Scenes().Persistent().World());
 }
 
-/// The base of a service of which a game has exactly one. It is made at first use, on a node named
-/// `T::kName` that outlives every scene; a second one destroys its own node.
+// The base of a service of which a game has exactly one. It is made at first use, on a node named
+// `T::kName` that outlives every scene; a second one destroys its own node.
 template <class T>
 class Singleton : public engine::Behaviour {
 public:
-    /// Null only once the service has been destroyed, as the game ends.
+    // Null only once the service has been destroyed, as the game ends.
     static T* Instance() {
         State& state = engine::PerGame<State>();
         if (!state.instance && !state.applicationIsQuitting) {

@@ -9,7 +9,7 @@ namespace Pawlind {
 
 namespace {
 
-constexpr float kSecondsPerDot = 0.3F;
+constexpr float kSecondsPerDot = 0.3f;
 constexpr std::size_t kMostDots = 3;
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 namespace Pawlind {
 
-/// The loading screen: it shows how far the pool manager has come.
+// The loading screen: it shows how far the pool manager has come.
 class StartController : public engine::Behaviour {
 public:
     struct View {

@@ -2,7 +2,7 @@
 
 #include "core/defs/rosters.h"
 
-/// The merge game's few global constants. Tables are in core/tables/.
+// The merge game's few global constants. Tables are in core/tables/.
 namespace Pawlind::Config {
 
 inline constexpr float TIME_BONUS_BOOST = 180;      // seconds between free-boost offers
@@ -15,7 +15,7 @@ inline constexpr int VIP_PER_DAY = 10;              // VIP points for each calen
 inline constexpr int TILE_TURN_PER_DAY = 5;
 inline constexpr int LEVEL_TILE = 27;  // tile levels, numbered from 1
 
-/// The ids of the last enemy and of the strongest cat.
+// The ids of the last enemy and of the strongest cat.
 inline constexpr int MAX_MONSTER = static_cast<int>(MONSTER::Phedra);
 inline constexpr int MAX_BEAST = static_cast<int>(BEAST::BEAST_100);
 

@@ -5,13 +5,13 @@
 // Saved games hold these as numbers: add new values at the end.
 namespace Pawlind::EnumDefine {
 
-/// The three game types: the merge board, the tile puzzle and the team battle.
+// The three game types: the merge board, the tile puzzle and the team battle.
 enum class GameType { Beast, Tile, Crush };
 
-/// The kinds of advertisement.
+// The kinds of advertisement.
 enum class ADSTYPE { Rewarded, Interstitial };
 
-/// Boosts that are bought or won. SPAWN_LEVEL_* raise the merge step; LEVEL_HIGHER_* the spawned cat.
+// Boosts that are bought or won. SPAWN_LEVEL_* raise the merge step; LEVEL_HIGHER_* the spawned cat.
 enum class BOOST : std::uint8_t {
     DAMAGE_BOOST_1,
     DAMAGE_BOOST_2,
@@ -37,25 +37,25 @@ enum class BOOST : std::uint8_t {
     PILE_SOUL
 };
 
-/// How a row of the boost shop is paid for.
+// How a row of the boost shop is paid for.
 enum class BOOSTTYPE : std::uint8_t { CASH, FREE, ADS };
 
-/// Boosts that the board offers for nothing.
+// Boosts that the board offers for nothing.
 enum class FREEBOOST : std::uint8_t { WOOD_BOX, SOUL, MERGE_LEVEL, SPAWN_LEVEL, SPAWN_TIME, DPS, AUTO_MERGE };
 
-/// The heroes of the collection book.
+// The heroes of the collection book.
 enum class HERO : std::uint8_t { ARIAS, DAVEY, LILIN, YUNA, LOTUS, LUCID, QUAN, KOA, TONG };
 
-/// A hero's sex.
+// A hero's sex.
 enum class SEX : std::uint8_t { MALE, FEAMALE };
 
-/// A hero's rarity.
+// A hero's rarity.
 enum class RARITY : std::uint8_t { COMMON, EPIC, RARE };
 
-/// The kinds of pooled particle effect.
+// The kinds of pooled particle effect.
 enum class FXTYPE : std::uint8_t { HEALING_HP, GET_HIT, ENEMY_DEAD, BEAST_MERGE, NEW_BEAST };
 
-/// The screens of the main scene.
+// The screens of the main scene.
 enum class SCREEN : std::uint8_t {
     UPGRADE,
     CONFIRM,
@@ -79,7 +79,7 @@ enum class SCREEN : std::uint8_t {
     TEMP
 };
 
-/// The one-shot sounds of the merge game.
+// The one-shot sounds of the merge game.
 enum class SOUND : std::uint8_t {
     BEAST_ATTACK,
     BEAST_SPAM,
@@ -91,13 +91,13 @@ enum class SOUND : std::uint8_t {
     TileClick
 };
 
-/// What a day of the login calendar pays.
+// What a day of the login calendar pays.
 enum class DailyRewardType { SOUL, MERGE, TIME_JUMP, BOOST_CHEST, GEM, AUTO_MERGE, STAR };
 
-/// Items kept for later use in the boost shop.
+// Items kept for later use in the boost shop.
 enum class DailyBoost { BOOST_CHEST, TIME_JUMP_2H, TIME_JUMP_4H, TIME_JUMP_8H };
 
-/// The kinds of daily quest.
+// The kinds of daily quest.
 enum class DailyQuest {
     Merge,
     FreeBoost,
@@ -112,7 +112,7 @@ enum class DailyQuest {
     None
 };
 
-/// The kinds of long-running mission.
+// The kinds of long-running mission.
 enum class Mission {
     RaidBoss,
     UnlockBeast,
@@ -131,13 +131,13 @@ enum class Mission {
     None
 };
 
-/// The card packs of the gem shop.
+// The card packs of the gem shop.
 enum class ShopPack { Month, Week1, Week2 };
 
-/// The spawn upgrades.
+// The spawn upgrades.
 enum class UpgradeItemType { LevelSpawn, TimeSpawn, DoubleSpawn, LevelMerge };
 
-/// Prizes hidden among the tiles; the values are tile types in the level files.
+// Prizes hidden among the tiles; the values are tile types in the level files.
 enum class TileLoot {
     Soul = 20,
     AutoMerge,

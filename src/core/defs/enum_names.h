@@ -33,7 +33,7 @@ inline constexpr auto kEnumNames = SpellEnumerators<Enum>(std::make_index_sequen
 
 }  // namespace detail
 
-/// The enumerator with that number, as read from a saved game; none when there is no such enumerator.
+// The enumerator with that number, as read from a saved game; none when there is no such enumerator.
 template <typename Enum>
 constexpr std::optional<Enum> EnumFromInt(int number) {
     const auto index = static_cast<std::size_t>(number);
@@ -41,14 +41,14 @@ constexpr std::optional<Enum> EnumFromInt(int number) {
     return static_cast<Enum>(number);
 }
 
-/// The enumerator's name as written in the code; empty for a value that has none.
+// The enumerator's name as written in the code; empty for a value that has none.
 template <typename Enum>
 constexpr std::string_view EnumName(Enum value) {
     const auto index = static_cast<std::size_t>(value);
     return index < detail::kEnumValueLimit ? detail::kEnumNames<Enum>[index] : std::string_view();
 }
 
-/// The enumerator with exactly that name, if there is one.
+// The enumerator with exactly that name, if there is one.
 template <typename Enum>
 constexpr std::optional<Enum> EnumFromName(std::string_view name) {
     if (name.empty()) return std::nullopt;
@@ -58,7 +58,7 @@ constexpr std::optional<Enum> EnumFromName(std::string_view name) {
     return std::nullopt;
 }
 
-/// How many enumerators the enumeration has.
+// How many enumerators the enumeration has.
 template <typename Enum>
 constexpr std::size_t EnumCount() {
     std::size_t count = 0;

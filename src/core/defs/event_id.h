@@ -2,7 +2,7 @@
 
 namespace Pawlind {
 
-/// The game-wide events of the event dispatcher. A comment gives the parameter of those that carry one.
+// The game-wide events of the event dispatcher. A comment gives the parameter of those that carry one.
 enum class EventID {
     None,
     OnReadyAds,

@@ -4,7 +4,7 @@ namespace Pawlind::EnumDefine {
 
 // clang-format off
 
-/// The cats, weakest first; a cat's id is its value. The names that players see are in the cat table.
+// The cats, weakest first; a cat's id is its value. The names that players see are in the cat table.
 enum class BEAST {
     PIG_WINGED, THUNDER_HEDGEHOG, MOTHER_OF_PIG, FUNNY_FOX, PIG_FHISHY, BROWN_DOG, AKRAKORA, ABOLETH, ANGEL,
     PLANETAR, SOLAR, ANIMATED_ARMOR, ANKHEG, AZER, BANSHEE, BASILISK, BEHIR, BEHOLDER, DEATH_TYRANT,
@@ -19,7 +19,7 @@ enum class BEAST {
     BEAST_99, BEAST_100,
 };
 
-/// The chain of enemies in the order they are met; an enemy's id is its value.
+// The chain of enemies in the order they are met; an enemy's id is its value.
 enum class MONSTER {
     Baiko, Bean, Dalmatian, Fishie, Flaime, Dodad, Gostie, Hero_Cat, Holi, Jiao, Kagura, Kina, Hero_Cat_2,
     Kyuzo, Mijus, Miu, Modie, Mora, Naruto, Nemu, Pank, Pomper, Seiji, Shiba_Fire, Sun, The_Elder_One,

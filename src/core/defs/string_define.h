@@ -2,17 +2,17 @@
 
 #include <string>
 
-/// The names of the store's keys, the scenes and the ad placements, and the tutorial's texts.
-/// Saved games hold the keys as they are spelt here, misspellings included.
+// The names of the store's keys, the scenes and the ad placements, and the tutorial's texts.
+// Saved games hold the keys as they are spelt here, misspellings included.
 namespace Pawlind::StringDefine {
 
-/// A key that ends in a number or an enumeration's value: Key(TIME_BOOST, 3) is "TimeBoost3".
+// A key that ends in a number or an enumeration's value: Key(TIME_BOOST, 3) is "TimeBoost3".
 template <typename Number>
 std::string Key(const char* prefix, Number number) {
     return prefix + std::to_string(static_cast<int>(number));
 }
 
-/// What the key of an empty cell holds.
+// What the key of an empty cell holds.
 inline constexpr int NULL_CELL = -99;
 
 // The board. Cell keys take the cell's index and hold a cat id or NULL_CELL; slot keys hold a lock state.

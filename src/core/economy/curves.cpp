@@ -49,28 +49,28 @@ BigInt PriceOfBeast(int lv) {
 
 int GetDPSAscend(int level) {
     level = Bounded(level);
-    return platform::RoundToInt(Power(1.01F, level) * static_cast<float>(3 * level));
+    return platform::RoundToInt(Power(1.01f, level) * static_cast<float>(3 * level));
 }
 
 BigInt PriceUpgradeBeast(int lv) {
     double price = 16384;
-    for (int step = 0; step < Bounded(lv); ++step) price *= 1 / Power(1.2F, step) + 2.8F;
+    for (int step = 0; step < Bounded(lv); ++step) price *= 1 / Power(1.2f, step) + 2.8f;
     return BigInt::FromDouble(price);
 }
 
 BigInt PriceUpgradeSpam(int lv) {
     const int steps = Bounded(lv) - 1;
     float price = 4096;
-    for (int step = 0; step < steps; ++step) price *= 2.8F + 1.2F / static_cast<float>(steps);
+    for (int step = 0; step < steps; ++step) price *= 2.8f + 1.2f / static_cast<float>(steps);
     return Price(price);
 }
 
 BigInt PriceUpgradeDoubleSpawn(int level) {
-    return Price(Power(2.5F, Bounded(level)) * 8192);
+    return Price(Power(2.5f, Bounded(level)) * 8192);
 }
 
 BigInt PriceUpgradeLevelMerge(int level) {
-    return Price(Power(10, Bounded(level)) * 1e13F);
+    return Price(Power(10, Bounded(level)) * 1e13f);
 }
 
 std::vector<int> ArrayPower2(int number) {

@@ -63,7 +63,7 @@ int GetBoostChest(int currentEnemyID) {
     if (!DropsAnything(tier, 40, 60)) return 0;
     const int roll = Roll();
     if (roll <= 40) return 0;
-    return platform::RoundToInt(static_cast<float>(tier) * (roll <= 70 ? 0.5F : 0.7F));
+    return platform::RoundToInt(static_cast<float>(tier) * (roll <= 70 ? 0.5f : 0.7f));
 }
 
 }  // namespace Pawlind::Utils

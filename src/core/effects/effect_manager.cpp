@@ -7,7 +7,7 @@ namespace Pawlind {
 
 namespace {
 
-constexpr float kLingerSeconds = 0.2F;
+constexpr float kLingerSeconds = 0.2f;
 
 }  // namespace
 

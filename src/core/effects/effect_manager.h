@@ -6,17 +6,17 @@
 
 namespace Pawlind {
 
-/// A gem that shows for a moment, flies to a point and hides.
+// A gem that shows for a moment, flies to a point and hides.
 class GetGemEffect : public engine::Behaviour {
 public:
-    /// Between two points in world units. A flight under way is given up.
+    // Between two points in world units. A flight under way is given up.
     void Fly(engine::Vec2 start, engine::Vec2 end, float timeShow, float timeMove);
 
 private:
     engine::Routine Flight(engine::Vec2 end, float timeShow, float timeMove);
 };
 
-/// Flies a won gem to the gem counter.
+// Flies a won gem to the gem counter.
 class EffectManager : public engine::Behaviour, public engine::Instanced<EffectManager> {
 public:
     struct View {
@@ -26,14 +26,14 @@ public:
 
     explicit EffectManager(View view) : _view(std::move(view)) {}
 
-    /// The start is in world units and the times in seconds.
+    // The start is in world units and the times in seconds.
     void CollectGem(float startX, float startY, float timeShow, float timeMove);
 
 private:
     View _view;
 };
 
-/// `gemCounter` is where the gem lands.
+// `gemCounter` is where the gem lands.
 EffectManager& BuildEffectManager(engine::Node& canvas, engine::Node& gemCounter);
 
 }  // namespace Pawlind

@@ -4,7 +4,7 @@
 
 namespace Pawlind {
 
-/// Switches the parts of the new-cat reveal on and off; the reveal's animation calls it.
+// Switches the parts of the new-cat reveal on and off; the reveal's animation calls it.
 class NewBeastEffect : public engine::Behaviour {
 public:
     struct View {

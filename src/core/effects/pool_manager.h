@@ -13,22 +13,22 @@
 
 namespace Pawlind {
 
-/// Brings the game up, then plays the board's particle effects. While the loading screen shows, it makes
-/// the effects one a frame, logs the stored account in and loads the title. It outlives every scene.
+// Brings the game up, then plays the board's particle effects. While the loading screen shows, it makes
+// the effects one a frame, logs the stored account in and loads the title. It outlives every scene.
 class PoolManager : public engine::Behaviour, public engine::Instanced<PoolManager> {
 public:
     explicit PoolManager(EffectPoolConfig poolData) : _poolData(std::move(poolData)) {}
 
     // Positions are in world units. An effect whose instances are all busy is left out.
     void PlayFXHealHP(float x, float y);
-    /// A screen passes kScreenEffectOrder to have it drawn on top.
+    // A screen passes kScreenEffectOrder to have it drawn on top.
     void PlayFXBeastMerge(int id, float x, float y, int sortingOrder = kBoardEffectOrder);
-    /// A blow of a random kind.
+    // A blow of a random kind.
     void PlayFXGetHit(int id, float x, float y);
-    /// Plays variant `id`, modulo their number, of a pool.
+    // Plays variant `id`, modulo their number, of a pool.
     void PlayFX(int id, float x, float y, FXTYPE pool, int sortingOrder = kBoardEffectOrder);
 
-    /// How many of the pools' instances have been made, and how many there will be.
+    // How many of the pools' instances have been made, and how many there will be.
     engine::Signal<float, int> ActionLoading;
 
     void OnCreate() override;

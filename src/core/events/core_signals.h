@@ -9,23 +9,23 @@
 // Everything that core tells or asks of the folders built on it. app/wiring.cpp connects the other ends.
 namespace Pawlind {
 
-/// What core announces. With nobody listening, nothing happens.
+// What core announces. With nobody listening, nothing happens.
 struct CoreSignals {
-    /// A save is about to be taken: write whatever is held only in memory.
+    // A save is about to be taken: write whatever is held only in memory.
     engine::Signal<> storeAboutToSave;
-    /// The store was replaced by a login or emptied by a log-out: load every copy of its values again.
+    // The store was replaced by a login or emptied by a log-out: load every copy of its values again.
     engine::Signal<> storeRestored;
 
-    /// For the missions; the amount is negative.
+    // For the missions; the amount is negative.
     engine::Signal<int> gemsSpent;
-    /// For the HUD's star label, with the new balance.
+    // For the HUD's star label, with the new balance.
     engine::Signal<int> starsChanged;
-    /// For the HUD, each time the VIP points are saved: whether their tier allows quick buy.
+    // For the HUD, each time the VIP points are saved: whether their tier allows quick buy.
     engine::Signal<bool> quickBuyAllowed;
-    /// For the daily quests: a rewarded video has paid its reward.
+    // For the daily quests: a rewarded video has paid its reward.
     engine::Signal<> videoRewarded;
 
-    /// From the settings screen, for the account's log-out and exit panels.
+    // From the settings screen, for the account's log-out and exit panels.
     engine::Signal<> logOutRequested;
     engine::Signal<> exitRequested;
 };
@@ -34,25 +34,25 @@ inline CoreSignals& Signals() {
     return engine::PerGame<CoreSignals>();
 }
 
-/// What core asks of the account client. The defaults are a game with no backend and nobody logged in.
+// What core asks of the account client. The defaults are a game with no backend and nobody logged in.
 struct AccountHooks {
     using Done = std::function<void()>;
     using BalanceReply = std::function<void(int coin, int gem)>;
 
-    /// Creates the backend client, which loads the stored account.
+    // Creates the backend client, which loads the stored account.
     std::function<void()> createClient = [] {};
     std::function<void()> requestConfiguration = [] {};
     std::function<bool()> isLoggedIn = [] { return false; };
-    /// Logs the stored account in again, and runs its argument however that ends.
+    // Logs the stored account in again, and runs its argument however that ends.
     std::function<void(Done)> autoLogin = [](const Done& done) { done(); };
 
-    /// Uploads the store's text. `done` may be empty; it runs on success, or at once with nobody logged in.
+    // Uploads the store's text. `done` may be empty; it runs on success, or at once with nobody logged in.
     std::function<void(std::string json, Done done)> uploadStore = [](const std::string&, const Done& done) {
         if (done) done();
     };
-    /// Asks for gems bought on the web. The reply may never come.
+    // Asks for gems bought on the web. The reply may never come.
     std::function<void(BalanceReply)> queryBalance = [](const BalanceReply&) {};
-    /// The kind of device that the client tells the backend it is.
+    // The kind of device that the client tells the backend it is.
     std::function<std::string()> deviceText = [] { return "h5"; };
 };
 

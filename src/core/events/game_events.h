@@ -6,10 +6,10 @@
 
 namespace Pawlind {
 
-/// The dispatcher of the game-wide events:
-///
-///     Events().Register(EventID::OnAscend, *this, [this] { Reset(); });
-///     Events().Post(EventID::OnBoostDPS, 2);
+// The dispatcher of the game-wide events:
+//
+//     Events().Register(EventID::OnAscend, *this, [this] { Reset(); });
+//     Events().Post(EventID::OnBoostDPS, 2);
 inline engine::EventDispatcher<EventID>& Events() {
     return engine::PerGame<engine::EventDispatcher<EventID>>();
 }

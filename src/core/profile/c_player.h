@@ -4,23 +4,23 @@
 
 namespace Pawlind {
 
-/// The profile that the game types share: VIP points, and the tile puzzle's levels, aids and coins.
-/// The counts are read from the store each time, so a restore can never leave them behind.
+// The profile that the game types share: VIP points, and the tile puzzle's levels, aids and coins.
+// The counts are read from the store each time, so a restore can never leave them behind.
 class CPlayer {
 public:
     CPlayer() = delete;
 
-    /// Loads the two levels from the store. It runs again by itself after each restore.
+    // Loads the two levels from the store. It runs again by itself after each restore.
     static void Init();
 
     static int vipPoint();
     static void AddVipPoint(int point);
-    /// Stores the points, applies their tier's switches and tells the HUD whether quick buy is allowed.
+    // Stores the points, applies their tier's switches and tells the HUD whether quick buy is allowed.
     static void SaveVipPoint();
-    /// The tier of the current points; there always is one.
+    // The tier of the current points; there always is one.
     static const VipConfig& GetVipConfig();
 
-    /// The tile level being played and the highest unlocked. Assign to them, then save.
+    // The tile level being played and the highest unlocked. Assign to them, then save.
     static int& currentLevel();
     static int& levelUnlock();
     static void SaveLevel();
@@ -39,9 +39,9 @@ public:
     static void AddRevival(int amount);
     static void AddMCoin(int amount);
 
-    /// Asks the VIP screen to open on the tier that unlocks quick buy.
+    // Asks the VIP screen to open on the tier that unlocks quick buy.
     static bool& goToVip3();
-    /// Set while another game type covers the board and has silenced it.
+    // Set while another game type covers the board and has silenced it.
     static bool& OutMainGame();
 };
 

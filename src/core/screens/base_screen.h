@@ -5,18 +5,18 @@
 
 namespace Pawlind {
 
-/// The behaviour on the root of a screen. The root is a child of the screen manager's node, hidden
-/// until the manager opens it.
+// The behaviour on the root of a screen. The root is a child of the screen manager's node, hidden
+// until the manager opens it.
 class BaseScreen : public engine::Behaviour {
 public:
     explicit BaseScreen(SCREEN screen) : Screen(screen) {}
 
-    /// The key that opens it.
+    // The key that opens it.
     const SCREEN Screen;
 
 protected:
-    /// Closes this screen once its hiding animation has had time to play. Until then IsClosing is true:
-    /// a handler that must not run twice begins by asking.
+    // Closes this screen once its hiding animation has had time to play. Until then IsClosing is true:
+    // a handler that must not run twice begins by asking.
     void CloseAfter(float seconds);
     bool IsClosing() const { return _closing.IsRunning(); }
 

@@ -8,8 +8,8 @@
 
 namespace Pawlind {
 
-/// The dialog over all screens, with one face for a question and one for a notice. It only shows and
-/// reports; the screen manager decides what the answers mean.
+// The dialog over all screens, with one face for a question and one for a notice. It only shows and
+// reports; the screen manager decides what the answers mean.
 class ConfirmScreen : public BaseScreen {
 public:
     struct View {

@@ -5,8 +5,8 @@
 
 namespace Pawlind {
 
-/// A curtain that darkens the canvas when opened, clears again and closes itself. Its animation calls
-/// the two handlers.
+// A curtain that darkens the canvas when opened, clears again and closes itself. Its animation calls
+// the two handlers.
 class FadeScreen : public BaseScreen {
 public:
     static constexpr char kFadeOutState[] = "Fade-Out";

@@ -6,7 +6,7 @@ namespace Pawlind {
 using namespace theme;
 
 FadeScreen& BuildFadeScreen(Node& screens) {
-    constexpr float kSeconds = 0.3F;
+    constexpr float kSeconds = 0.3f;
     Node& root = AddLayer(screens, "fade").SetActive(false);
     AddDimmer(root);
     auto& animator = root.Add<engine::Animator>();

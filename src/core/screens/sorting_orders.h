@@ -4,7 +4,7 @@
 namespace Pawlind {
 
 inline constexpr int kBoardEffectOrder = 10;
-/// For popups that are not screens, which would otherwise have the board's effects shine through.
+// For popups that are not screens, which would otherwise have the board's effects shine through.
 inline constexpr int kPopupOrder = 50;
 inline constexpr int kScreenOrder = 100;
 inline constexpr int kScreenEffectOrder = 150;

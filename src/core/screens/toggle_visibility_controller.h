@@ -5,7 +5,7 @@
 
 namespace Pawlind {
 
-/// Keeps an object shown exactly while the toggle on this node is on.
+// Keeps an object shown exactly while the toggle on this node is on.
 class ToggleVisibilityController : public engine::Behaviour {
 public:
     explicit ToggleVisibilityController(engine::Ref<engine::Node> targetObject)

@@ -12,7 +12,7 @@ namespace Pawlind {
 
 namespace {
 
-constexpr float kCloseSeconds = 0.5F;
+constexpr float kCloseSeconds = 0.5f;
 
 SoundManager& Sound() {
     return *SoundManager::Instance();

@@ -6,14 +6,14 @@
 
 namespace Pawlind {
 
-/// The settings screen: the sound switch, the music's volume, and the ways to log out and to leave.
-/// It holds no state of its own: a handler changes the sound manager, and Refresh shows what that says.
+// The settings screen: the sound switch, the music's volume, and the ways to log out and to leave.
+// It holds no state of its own: a handler changes the sound manager, and Refresh shows what that says.
 class SettingScr : public BaseScreen {
 public:
     static constexpr char kShowState[] = "infoAscend-show";
     static constexpr char kHideState[] = "infoAscend-hide";
 
-    /// The widgets that it listens to or changes. Where they are and how they look is the layout's business.
+    // The widgets that it listens to or changes. Where they are and how they look is the layout's business.
     struct View {
         engine::Ref<engine::Animator> animator;
         engine::Ref<UIButton> close;
@@ -41,7 +41,7 @@ private:
     View _view;
 };
 
-/// Builds the screen, hidden, on the screen manager's node. It needs a SoundManager by the time it opens.
+// Builds the screen, hidden, on the screen manager's node. It needs a SoundManager by the time it opens.
 SettingScr& BuildSettingScr(engine::Node& screens);
 
 }  // namespace Pawlind

@@ -10,21 +10,21 @@ class AudioSource;
 
 namespace Pawlind {
 
-/// Plays the merge game's sounds and music, and keeps the player's two sound settings in the store.
-/// Add one to a node of the main scene; it brings its own audio sources.
+// Plays the merge game's sounds and music, and keeps the player's two sound settings in the store.
+// Add one to a node of the main scene; it brings its own audio sources.
 class SoundManager : public engine::Behaviour, public engine::Instanced<SoundManager> {
 public:
-    /// Sounds overlap, except that a merge is not heard while the last one still rings.
+    // Sounds overlap, except that a merge is not heard while the last one still rings.
     void PlaySound(SOUND sound);
 
     bool SoundIsOn() const { return _soundIsOn; }
     bool MusicIsOn() const { return _musicVolume > 0; }
     float MusicVolume() const { return _musicVolume; }
     void UpdateSound(bool isOn);
-    /// From 0 to 1.
+    // From 0 to 1.
     void UpdateSliderMusic(float volum);
 
-    /// Silences the merge game while another game type covers it, or brings it back.
+    // Silences the merge game while another game type covers it, or brings it back.
     void MuteMainGame(bool mute);
 
     void OnAttach() override;
@@ -40,7 +40,7 @@ private:
     float _musicVolume = 1;
 };
 
-/// Plays a sound if there is a sound manager.
+// Plays a sound if there is a sound manager.
 void PlaySound(SOUND sound);
 
 }  // namespace Pawlind

@@ -8,22 +8,22 @@
 
 namespace Pawlind {
 
-/// The content of the game-state store.
+// The content of the game-state store.
 using StoreDictionary = std::map<std::string, std::string, std::less<>>;
 
-/// The store's form on disk and on the wire: one flat JSON object whose values are all strings.
+// The store's form on disk and on the wire: one flat JSON object whose values are all strings.
 namespace DictionaryJsonSerializer {
 
 inline constexpr char fileName[] = "Cat_PlayerPrefs.json";
 
 std::string Serialize(const StoreDictionary& dictionary);
-/// None for the JSON literal null. Throws an AssetError for anything else but a flat object.
+// None for the JSON literal null. Throws an AssetError for anything else but a flat object.
 std::optional<StoreDictionary> Deserialize(std::string_view json);
 
 std::string GetFilePath(std::string_view name = fileName);
-/// Replaces the game-state file and returns its text. A failed write is logged and leaves the old file.
+// Replaces the game-state file and returns its text. A failed write is logged and leaves the old file.
 std::string SaveDictionary(const StoreDictionary& dictionary);
-/// The text of the game-state file; empty when there is none.
+// The text of the game-state file; empty when there is none.
 std::string GetDictionaryJson();
 
 }  // namespace DictionaryJsonSerializer

@@ -12,12 +12,12 @@
 
 namespace Pawlind {
 
-/// How a restore ended. The store changes only with Restored.
+// How a restore ended. The store changes only with Restored.
 enum class RestoreResult { Restored, NothingSaved, Unreadable };
 
-/// The game-state store: every lasting value of all three game types, as text under a key, in memory.
-/// It starts empty, is filled by a login, and reaches the file and the backend only by a cloud save.
-/// CoreSignals tells when it is about to be saved and when it has been replaced.
+// The game-state store: every lasting value of all three game types, as text under a key, in memory.
+// It starts empty, is filled by a login, and reaches the file and the backend only by a cloud save.
+// CoreSignals tells when it is about to be saved and when it has been replaced.
 class PlayerPrefsHelper {
 public:
     PlayerPrefsHelper() = delete;
@@ -43,23 +43,23 @@ public:
     static void SetFloat(std::string_view key, float value) { SetObject(key, value); }
     static void SetBigInt(std::string_view key, const platform::BigInt& value) { SetObject(key, value); }
     static void SetDate(std::string_view key, platform::DateTime value) { SetString(key, value.ToString()); }
-    /// Adds to a stored int without overflowing, and returns the sum.
+    // Adds to a stored int without overflowing, and returns the sum.
     static int AddInt(std::string_view key, int amount, int defaultValue = 0);
 
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
-    /// Empties the store, which counts as a restore.
+    // Empties the store, which counts as a restore.
     static void DeleteAll();
 
-    /// The whole store as one flat JSON object on one line.
+    // The whole store as one flat JSON object on one line.
     static std::string ToJson();
-    /// Brings the store up to date, writes the game-state file, and returns the text that belongs in it
-    /// whether or not the write succeeded.
+    // Brings the store up to date, writes the game-state file, and returns the text that belongs in it
+    // whether or not the write succeeded.
     static std::string Save();
-    /// Saves and hands the text over for upload. `done` runs once the backend has it, at once when nobody
-    /// is logged in, and never when the upload fails. Call it through the account client.
+    // Saves and hands the text over for upload. `done` runs once the backend has it, at once when nobody
+    // is logged in, and never when the upload fails. Call it through the account client.
     static void SaveData(std::function<void()> done);
-    /// Replaces the whole store by the copy that a login brought.
+    // Replaces the whole store by the copy that a login brought.
     static RestoreResult LoadFromJson(std::string_view json);
 };
 

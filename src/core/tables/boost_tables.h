@@ -12,7 +12,7 @@ class JsonView;
 
 namespace Pawlind {
 
-/// One boost of the shop.
+// One boost of the shop.
 struct BoostData {
     std::string Name;
     std::string Description;
@@ -23,17 +23,17 @@ struct BoostData {
     int Free = 0;          // where the row's count of free uses starts
 };
 
-/// Every boost of the shop.
+// Every boost of the shop.
 struct BoostConfig {
     std::map<BOOST, BoostData> Boost;
 
-    /// Null only for a value that is not one of BOOST's.
+    // Null only for a value that is not one of BOOST's.
     const BoostData* GetBoost(BOOST boost) const;
 
     static BoostConfig Read(const platform::JsonView& list);
 };
 
-/// One offer of a free boost.
+// One offer of a free boost.
 struct BoostFree {
     std::string Name;
     FREEBOOST FreeBoost = FREEBOOST::WOOD_BOX;
@@ -44,12 +44,12 @@ struct BoostFree {
     int TimeFreeBoost = 0;  // seconds that the slot button stays
 };
 
-/// The free boosts on offer, each at the position of its kind's number.
+// The free boosts on offer, each at the position of its kind's number.
 struct FreeBoostConfig {
     std::vector<BoostFree> ListBoost;
 
     const BoostFree& GetRandomBoost() const;
-    /// Null for a position outside the list.
+    // Null for a position outside the list.
     const BoostFree* GetBoost(int index) const;
 
     static FreeBoostConfig Read(const platform::JsonView& list);

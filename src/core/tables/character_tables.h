@@ -12,13 +12,13 @@ class JsonView;
 
 namespace Pawlind {
 
-/// A bone figure and the skin it wears.
+// A bone figure and the skin it wears.
 struct FigureLook {
     std::string figure;
     std::string skin;
 };
 
-/// One cat. Its id counts from 0, its level, which the player and the formulas see, from 1.
+// One cat. Its id counts from 0, its level, which the player and the formulas see, from 1.
 struct BeastData {
     int ID = 0;
     int Level = 0;
@@ -26,19 +26,19 @@ struct BeastData {
     FigureLook Character;
 };
 
-/// Every cat, indexed by id.
+// Every cat, indexed by id.
 struct BeastConfig {
     std::vector<Pawlind::BeastData> BeastData;
 
-    /// Null for an id that no cat has.
+    // Null for an id that no cat has.
     const Pawlind::BeastData* GetBeast(int id) const;
-    /// The cat nearest to an id that may be out of range, such as one from a saved game.
+    // The cat nearest to an id that may be out of range, such as one from a saved game.
     const Pawlind::BeastData& NearestBeast(int id) const;
 
     static BeastConfig Read(const platform::JsonView& names);
 };
 
-/// One enemy of the chain.
+// One enemy of the chain.
 struct MonsterData {
     int ID = 0;
     int Level = 0;
@@ -46,19 +46,19 @@ struct MonsterData {
     FigureLook Skeleton;
 };
 
-/// Every enemy, indexed by id.
+// Every enemy, indexed by id.
 struct MonsterConfig {
     std::vector<MonsterData> Monster;
 
-    /// Null for an id that no enemy has.
+    // Null for an id that no enemy has.
     const MonsterData* GetMonster(int id) const;
-    /// The enemy nearest to an id that may be out of range.
+    // The enemy nearest to an id that may be out of range.
     const MonsterData& NearestMonster(int id) const;
 
     static MonsterConfig Read(const platform::JsonView& list);
 };
 
-/// One hero of the collection book. The last three fields are picture names.
+// One hero of the collection book. The last three fields are picture names.
 struct HeroData {
     std::string Name;
     SEX Sex = SEX::MALE;
@@ -73,7 +73,7 @@ struct HeroData {
     std::string SkillIcon;
 };
 
-/// Every hero.
+// Every hero.
 struct HeroConfig {
     std::map<HERO, HeroData> Heroes;
 
@@ -82,7 +82,7 @@ struct HeroConfig {
     static HeroConfig Read(const platform::JsonView& list);
 };
 
-/// A cat waiting to be given to a cell of the board.
+// A cat waiting to be given to a cell of the board.
 struct GiftBeast {
     int Slot = 0;
     int ID = 0;

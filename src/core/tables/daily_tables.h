@@ -12,7 +12,7 @@ class JsonView;
 
 namespace Pawlind {
 
-/// One day of the login calendar. It pays HeSo times ten to the power SoMu.
+// One day of the login calendar. It pays HeSo times ten to the power SoMu.
 struct DailyItem {
     std::string DayStt;  // the cell's caption
     std::string Name;
@@ -24,11 +24,11 @@ struct DailyItem {
     std::string Description;     // "{0}" takes the amount
     std::string SymbolReceived;  // likewise
 
-    /// What the day pays before any VIP bonus.
+    // What the day pays before any VIP bonus.
     int Amount() const;
 };
 
-/// The days of the login calendar, in order.
+// The days of the login calendar, in order.
 struct DailyConfig {
     static constexpr int kDays = 30;
 
@@ -37,7 +37,7 @@ struct DailyConfig {
     static DailyConfig Read(const platform::JsonView& list);
 };
 
-/// One kind of daily quest.
+// One kind of daily quest.
 struct DailyQuestType {
     DailyQuest EnumType = DailyQuest::None;
     std::vector<int> Types;   // the targets, of which one is drawn
@@ -45,7 +45,7 @@ struct DailyQuestType {
     std::string IconQuest;
 };
 
-/// One mission.
+// One mission.
 struct MissionType {
     std::string MissionName;
     Mission Type = Mission::None;
@@ -54,14 +54,14 @@ struct MissionType {
     std::string IconMission;
 };
 
-/// The quest kinds, numbered from 0 without gaps, and the missions in the order shown.
+// The quest kinds, numbered from 0 without gaps, and the missions in the order shown.
 struct DailyQuestConfig {
     static constexpr int kQuestsADay = 5;
 
     std::map<EnumDefine::DailyQuest, DailyQuestType> DailyQuest;
     std::vector<MissionType> ListMission;
 
-    /// These two are null for a kind without a record.
+    // These two are null for a kind without a record.
     const DailyQuestType* GetQuest(EnumDefine::DailyQuest quest) const;
     const MissionType* GetMission(Mission mission) const;
 

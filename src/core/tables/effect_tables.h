@@ -12,7 +12,7 @@ class JsonView;
 
 namespace Pawlind {
 
-/// The merge game's music and the clip of each of its sounds.
+// The merge game's music and the clip of each of its sounds.
 struct SoundConfig {
     std::string tune;
     std::map<SOUND, std::string> clips;
@@ -20,7 +20,7 @@ struct SoundConfig {
     static SoundConfig Read(const platform::JsonView& table);
 };
 
-/// One pool of particle effects.
+// One pool of particle effects.
 struct FXDefine {
     std::string Name;
     int Amount = 0;  // instances of each variant
@@ -28,7 +28,7 @@ struct FXDefine {
     std::vector<std::string> Particles;  // the variants, by their names in assets/particles/
 };
 
-/// The effects that are made ahead of play.
+// The effects that are made ahead of play.
 struct EffectPoolConfig {
     std::vector<FXDefine> pools;
     std::vector<std::string> hits;  // the effects of a blow, of which one is drawn each time

@@ -10,7 +10,7 @@
 
 namespace Pawlind {
 
-/// The merge game's tables from assets/config/. They never change, so records may be kept by pointer.
+// The merge game's tables from assets/config/. They never change, so records may be kept by pointer.
 struct GameAssets {
     BeastConfig beasts;
     MonsterConfig monsters;
@@ -24,7 +24,7 @@ struct GameAssets {
     SoundConfig sounds;
     EffectPoolConfig effects;
 
-    /// The first call reads and checks every table, and throws an AssetError for a faulty one.
+    // The first call reads and checks every table, and throws an AssetError for a faulty one.
     static const GameAssets& Instance();
 };
 

@@ -10,7 +10,7 @@ class JsonView;
 
 namespace Pawlind {
 
-/// One gem pack of the gem shop.
+// One gem pack of the gem shop.
 struct IAPPack {
     std::string Name;
     std::string PurchaseID;
@@ -21,18 +21,18 @@ struct IAPPack {
     int vipPoint = 0;
 };
 
-/// The gem packs in the order shown.
+// The gem packs in the order shown.
 struct IAPConfig {
     std::vector<IAPPack> Packs;
 
-    /// These two are null when no pack matches.
+    // These two are null when no pack matches.
     const IAPPack* GetPackIAP(int id) const;
     const IAPPack* GetPackIAPByProductId(std::string_view productId) const;
 
     static IAPConfig Read(const platform::JsonView& list);
 };
 
-/// One VIP tier: the points that reach it and what it gives.
+// One VIP tier: the points that reach it and what it gives.
 struct VipConfig {
     int min = 0;
     int max = 0;
@@ -64,7 +64,7 @@ struct VipConfig {
     int index = 0;  // the tier's position in the list, and so in the stored claims
 };
 
-/// Reads the tiers, which must follow each other from 0 points to the most that an int holds.
+// Reads the tiers, which must follow each other from 0 points to the most that an int holds.
 std::vector<VipConfig> ReadVipTiers(const platform::JsonView& list);
 
 }  // namespace Pawlind

@@ -12,7 +12,7 @@
 // Checked readers for designers' tables. Each throws an AssetError that names the file and the entry.
 namespace Pawlind {
 
-/// The enumerator whose name the entry holds.
+// The enumerator whose name the entry holds.
 template <typename Enum>
 Enum ReadEnum(const platform::JsonView& entry) {
     const std::optional<Enum> value = EnumFromName<Enum>(entry.String());
@@ -20,15 +20,15 @@ Enum ReadEnum(const platform::JsonView& entry) {
     return *value;
 }
 
-/// A whole number from min to max.
+// A whole number from min to max.
 int ReadIntIn(const platform::JsonView& entry, int min, int max = std::numeric_limits<int>::max());
-/// A text that is not empty.
+// A text that is not empty.
 std::string ReadText(const platform::JsonView& entry);
-/// One or more positive numbers, each above the one before.
+// One or more positive numbers, each above the one before.
 std::vector<int> ReadRisingInts(const platform::JsonView& entry);
 
-/// Reads a list whose rows name their enumerator in the member `key`. Each enumerator below `count`
-/// must have exactly one row.
+// Reads a list whose rows name their enumerator in the member `key`. Each enumerator below `count`
+// must have exactly one row.
 template <typename Enum, typename ReadRow>
 auto ReadEnumTable(const platform::JsonView& list, const char* key, ReadRow readRow,
                    int count = static_cast<int>(EnumCount<Enum>())) {
@@ -44,7 +44,7 @@ auto ReadEnumTable(const platform::JsonView& list, const char* key, ReadRow read
     return table;
 }
 
-/// The table's record under that key, or null.
+// The table's record under that key, or null.
 template <typename Key, typename Record>
 const Record* FindRecord(const std::map<Key, Record>& table, Key key) {
     const auto found = table.find(key);
