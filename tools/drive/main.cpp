@@ -7,6 +7,7 @@
 #include "engine/render/asset_problems.h"
 #include "platform/files.h"
 #include "platform/format.h"
+#include "platform/graphics/display.h"
 
 namespace {
 
@@ -42,11 +43,9 @@ Pawlind::GameOptions OptionsFrom(const Arguments& arguments) {
 }
 
 platform::PixelSize ParseSize(const std::string& text) {
-    const std::vector<std::string> sides = platform::Split(text, 'x');
-    const int width = platform::ParseInt(sides.front()).value_or(0);
-    const int height = platform::ParseInt(sides.back()).value_or(0);
-    if (sides.size() != 2 || width <= 0 || height <= 0) throw std::invalid_argument("--size is not WxH");
-    return {width, height};
+    const auto size = platform::ParsePixelSize(text);
+    if (!size) throw std::invalid_argument("--size is not WxH");
+    return *size;
 }
 
 // False when a script stopped at a failure.
