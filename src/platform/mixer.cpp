@@ -4,12 +4,15 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <map>
 #include <mutex>
 #include <span>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -25,11 +28,29 @@ constexpr int kChannels = 2;
 constexpr int kBufferFrames = 1024;
 constexpr size_t kMaxVoices = 48;
 
+// Decoding a tune takes a third of a second, so it is done aside and its voices wait for it.
 struct Clip {
     double frames = 0;  // 0: missing.
-    std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> samples{nullptr,
-                                                                 Mix_FreeChunk};  // Only with a device.
     int timesHeard = 0;
+    std::vector<Sint16> samples;  // Only with a device; not to be read until `decoded` is set.
+    std::atomic<bool> decoded = false;
+    std::jthread decoder;
+
+    void Decode(const std::string& file) {
+        const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(
+            Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1), Mix_FreeChunk);
+        if (chunk) {
+            const auto* first = reinterpret_cast<const Sint16*>(chunk->abuf);
+            samples.assign(first, first + chunk->alen / sizeof(Sint16));
+        }
+        decoded = true;
+    }
+
+    double Sample(double frame, size_t side) const {
+        const size_t at = static_cast<size_t>(frame) * kChannels + side;
+        if (at >= samples.size()) return 0;
+        return std::lerp(samples[at], samples[(at + kChannels) % samples.size()], frame - std::floor(frame));
+    }
 };
 
 struct Voice {
@@ -46,15 +67,11 @@ struct Voice {
 
     // The library's own channels cannot change pitch, so voices are resampled and added here.
     void AddTo(std::span<Sint16> output) {
-        const auto* samples = reinterpret_cast<const Sint16*>(clip->samples->abuf);
-        const auto lastFrame = static_cast<size_t>(clip->frames) - 1;
+        if (!clip->decoded) return;
         for (size_t at = 0; at < output.size() && !IsOver(); at += kChannels, Advance(1)) {
-            const auto before = static_cast<size_t>(frame);
-            const size_t after = std::min(before + 1, lastFrame);
             for (size_t side = 0; side < kChannels; ++side) {
-                const double sample = std::lerp(samples[before * kChannels + side],
-                                                samples[after * kChannels + side], frame - std::floor(frame));
-                output[at + side] = Saturate<Sint16>(output[at + side] + sample * settings.volume);
+                output[at + side] =
+                    Saturate<Sint16>(output[at + side] + clip->Sample(frame, side) * settings.volume);
             }
         }
     }
@@ -94,6 +111,7 @@ bool OpenDevice() {
 struct Mixer::Impl {
     const Clock& clock;
     bool hasDevice = false;
+    std::mutex decoding;
     std::map<std::string, Clip, std::less<>> clips;
     VoiceId lastId = 0;
     double caughtUpTo = 0;
@@ -108,14 +126,16 @@ struct Mixer::Impl {
         const auto [entry, isNew] = clips.try_emplace(std::string(name));
         Clip& clip = entry->second;
         if (!isNew) return clip;
-        const std::string path = BuiltAssetPath(fmt::format("sound/{}.ogg", name));
-        if (hasDevice) {
-            clip.samples.reset(Mix_LoadWAV(path.c_str()));
-            if (clip.samples) clip.frames = std::floor(clip.samples->alen / (kChannels * 2.0));
-        } else {
-            clip.frames = OggSeconds(ReadFile(path).value_or("")) * kSampleRate;
+        std::string file = ReadFile(BuiltAssetPath(fmt::format("sound/{}.ogg", name))).value_or("");
+        clip.frames = OggSeconds(file) * kSampleRate;
+        if (clip.frames == 0) {
+            LogWarning("The sound \"{}\" is missing or broken", name);
+        } else if (hasDevice) {
+            clip.decoder = std::jthread([this, &clip, file = std::move(file)] {
+                const std::lock_guard oneAtATime(decoding);
+                clip.Decode(file);
+            });
         }
-        if (clip.frames == 0) LogWarning("The sound \"{}\" is missing or broken", name);
         return clip;
     }
 

@@ -8,7 +8,7 @@ snapshot() { find "$work/data" -type f -exec cksum {} + 2>/dev/null | sort || tr
 refuses() {
     local status=0 before
     before=$(snapshot)
-    timeout 60 "${@:2}" >"$work/said" 2>&1 || status=$?
+    timeout 20 "${@:2}" >"$work/said" 2>&1 || status=$?
     [[ $status == [12] && $(wc -l <"$work/said") == 1 ]] && grep -q "^pawlind: .*$1" "$work/said" ||
         fail "${*:2} ended with status $status and said: $(<"$work/said")"
     [[ $(snapshot) == "$before" ]] || fail "${*:2} changed the data folder"
@@ -19,7 +19,7 @@ refuses --fly "${play[@]}" --fly
 refuses --size "${play[@]}" --size 0x960
 refuses https env PAWLIND_BACKEND=http://example.org/ "${play[@]}"
 refuses "no display" env -u DISPLAY XDG_RUNTIME_DIR= "${play[@]}"
-refuses OpenGL env SDL_VIDEO_GL_DRIVER=/nowhere "${play[@]}"
+refuses OpenGL env SDL_OPENGL_LIBRARY=/nowhere "${play[@]}"
 refuses "cannot write" "$game" --data-dir /proc
 [[ ! -e $work/data ]] || fail "a refused launch made the data folder"
 

@@ -8,7 +8,7 @@ trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$work"' EXIT
 
 fail() {
     echo "FAILED: $*" >&2
-    cat "$work/log" >&2 || true
+    [[ ! -e $work/log ]] || cat "$work/log" >&2
     exit 1
 }
 
