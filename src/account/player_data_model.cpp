@@ -14,9 +14,6 @@ namespace {
 
 using Pawlind::PlayerPrefsHelper;
 
-constexpr const char* kUnreachable = "Could not reach the account server.";
-constexpr const char* kUnreadableSave = "Your saved game could not be read.";
-
 template <class Callback, class... Args>
 void Call(const Callback& callback, const Args&... args) {
     if (callback) callback(args...);
@@ -88,12 +85,12 @@ template <class Reply>
 bool PlayerDataModel::Admit(const Reply& reply, const std::string& savedGame, const std::string& email,
                             const std::string& passwd) {
     if (reply.token.empty()) {
-        ShowToast(kUnreachable);
+        ShowToast(kUnreachableText);
         return false;
     }
     const std::string userID = std::to_string(reply.userid);
     if (!FillStore(userID, savedGame)) {
-        ShowToast(kUnreadableSave);
+        ShowToast(kUnreadableSaveText);
         return false;
     }
     if (!reply.listcoin.empty()) _shopList = reply.listcoin;
@@ -110,7 +107,7 @@ void PlayerDataModel::SendLogin(const std::string& email, const std::string& pas
         Call(cb);
     };
     Client().UserLogin(email, passwd, accepted, std::move(errorCb), [failed] {
-        ShowToast(kUnreachable);
+        ShowToast(kUnreachableText);
         Call(failed);
     });
 }
@@ -125,7 +122,7 @@ void PlayerDataModel::UserRegister(const std::string& email, const std::string& 
     const auto accepted = [=, this](const register_Json& reply) {
         if (Admit(reply, "", email, passwd)) Call(cb);
     };
-    Client().UserRegister(email, passwd, accepted, std::move(errorCb), [] { ShowToast(kUnreachable); });
+    Client().UserRegister(email, passwd, accepted, std::move(errorCb), [] { ShowToast(kUnreachableText); });
 }
 
 void PlayerDataModel::AutoLogin(Action cb) {

@@ -11,6 +11,10 @@
 
 namespace account {
 
+// The toasts of a login that fails without being refused.
+inline constexpr const char* kUnreachableText = "Could not reach the account server.";
+inline constexpr const char* kUnreadableSaveText = "Your saved game could not be read.";
+
 // Who is logged in, and the entry to every backend call. Replies come frames later, perhaps in another
 // scene: wrap a callback that holds a scene object in `engine::Owned`. Any callback may be empty.
 class PlayerDataModel {

@@ -1,20 +1,32 @@
 #include "app/game.h"
 
+#include "account/account_signals.h"
+#include "account/client/backend_settings.h"
+#include "account/panels/leaving.h"
 #include "app/scene_list.h"
 #include "app/wiring.h"
 #include "engine/scene/game_time.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/mixer.h"
 
 namespace Pawlind {
 
 Game::Game(const GameOptions& options) : _host(options.host) {
+    engine::PerGame<account::BackendSettings>().SetAddresses(
+        options.backend.empty() ? StartLocalBackend(options.localBackend) : options.backend, options.feedback);
+    account::Signals().aboutToLogOut.Connect([this] { _engine.NotifyQuit(); });
     ConnectFolders();
     if (options.otherScenes) {
         options.otherScenes();
     } else {
         RegisterScenes();
     }
+}
+
+std::string Game::StartLocalBackend(local_backend::Options options) {
+    options.databaseFile = platform::DataPath("accounts.db");
+    return _localBackend.emplace(options).Url();
 }
 
 void Game::Step() {
@@ -26,10 +38,12 @@ void Game::Step() {
 void Game::SetPaused(bool paused) {
     _host.GetMixer().SetPaused(paused);
     _engine.SetPaused(paused);
+    if (paused) account::SaveAndWait();
 }
 
 void Game::Quit() {
     _engine.NotifyQuit();
+    account::SaveAndWait();
 }
 
 }  // namespace Pawlind

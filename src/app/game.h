@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/scene/engine.h"
+#include "local_backend/server.h"
 #include "platform/host.h"
 
 namespace Pawlind {
@@ -15,6 +17,10 @@ struct GameOptions {
     std::string backend;
     // Registers and loads a tool's scenes in place of the game's.
     std::function<void()> otherScenes;
+    // The base address of the server that takes feedback. Empty means the backend.
+    std::string feedback;
+    // For the local backend. Its database is always kept in the data folder.
+    local_backend::Options localBackend;
 };
 
 // The whole game without a window: the machine's services, the engine and the scenes. The program and
@@ -30,7 +36,11 @@ public:
     void Quit();
 
 private:
+    // Returns its address.
+    std::string StartLocalBackend(local_backend::Options options);
+
     platform::Host _host;
+    std::optional<local_backend::Server> _localBackend;
     engine::Engine _engine;
 };
 

@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
     app.add_option("--backend", options.backend,
                    "The account server's address; by default one on this computer")
         ->envname("PAWLIND_BACKEND");
+    app.add_option("--feedback", options.feedback, "The feedback server's address; by default the backend")
+        ->envname("PAWLIND_FEEDBACK");
     app.add_option("--size", sizeText, "The window's size, as WxH");
     try {
         app.parse(argc, argv);

@@ -1,5 +1,6 @@
 #include "app/main_scene.h"
 
+#include "account/panels/panels_layout.h"
 #include "core/screens/screen_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/theme/basics.h"
@@ -57,6 +58,7 @@ void BuildMainScene(engine::Scene& scene) {
     AddMergeGame(layers);
     AddPopups(layers);
     AddScreens(layers);
+    account::BuildAccountPanels(scene.Canvas());
     AddTutorials(layers);
 }
 

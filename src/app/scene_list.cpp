@@ -1,5 +1,7 @@
 #include "app/scene_list.h"
 
+#include "account/start/start_scene.h"
+#include "app/main_scene.h"
 #include "core/boot/boot_scene.h"
 #include "engine/scene/scene_manager.h"
 
@@ -8,8 +10,8 @@ namespace Pawlind {
 void RegisterScenes() {
     engine::SceneManager& scenes = engine::Scenes();
     scenes.Register("Boot", BuildBootScene);
-    scenes.Register("Main", [](engine::Scene&) {});
-    scenes.Register("Start", [](engine::Scene&) {});
+    scenes.Register("Main", BuildMainScene);
+    scenes.Register("Start", account::BuildStartScene);
     scenes.Load(0);
 }
 

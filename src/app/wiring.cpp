@@ -1,7 +1,11 @@
 #include "app/wiring.h"
 
+#include "app/account_wiring.h"
+
 namespace Pawlind {
 
-void ConnectFolders() {}
+void ConnectFolders() {
+    ConnectAccount();
+}
 
 }  // namespace Pawlind

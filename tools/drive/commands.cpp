@@ -3,8 +3,11 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "core/store/player_prefs_helper.h"
+#include "drive/login.h"
 #include "drive/monkey.h"
 #include "engine/scene/scene_manager.h"
+#include "platform/browser.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
 
@@ -52,6 +55,7 @@ struct Call {
 void Look(Call& call) {
     const Screen screen;
     call.reply["scenes"] = engine::Scenes().LoadedNames();
+    call.reply["opened"] = platform::Host::Current().GetBrowser().Recorded();
     call.reply["texts"] = Json::array();
     call.reply["controls"] = Json::array();
     for (const SeenText& text : screen.Texts())
@@ -84,6 +88,23 @@ void Expect(Call& call) {
     call.driver.Expect(target, call.words.Rest());
 }
 
+void Login(Call& call) {
+    const std::string email = call.words.Word();
+    LogIn(call.driver, email, call.words.Rest());
+}
+
+void Store(Call& call) {
+    call.reply["store"] = Json::parse(Pawlind::PlayerPrefsHelper::ToJson());
+}
+
+void ExpectKey(Call& call) {
+    const std::string key = call.words.Word();
+    const std::string expected = call.words.Rest();
+    const auto value = Pawlind::PlayerPrefsHelper::GetObject(key);
+    if (!value) throw CommandError("the store has no key " + key);
+    if (*value != expected) throw CommandError(fmt::format("{} is \"{}\", not \"{}\"", key, *value, expected));
+}
+
 const std::map<std::string, void (*)(Call&)> kCommands = {
     {"look", Look},
     {"tap", [](Call& call) { call.driver.Tap(call.words.Word()); }},
@@ -93,7 +114,10 @@ const std::map<std::string, void (*)(Call&)> kCommands = {
     {"wait", [](Call& call) { call.driver.Wait(call.words.Number()); }},
     {"until", Until},
     {"away", [](Call& call) { call.driver.Away(call.words.Number()); }},
+    {"login", Login},
+    {"store", Store},
     {"expect", Expect},
+    {"expect-key", ExpectKey},
     {"shot", [](Call& call) { call.driver.Shot(call.words.Rest()); }},
     {"monkey", [](Call& call) { Monkey(call.driver, platform::Saturate<int>(call.words.Number())); }},
     {"quit", [](Call& call) { call.driver.Quit(); }},

@@ -15,6 +15,7 @@ namespace {
 struct Arguments {
     std::string dataDir;
     std::string backend;
+    std::string store;
     std::uint64_t seed = 1;
     std::string date;
     std::string size = "540x960";
@@ -25,6 +26,7 @@ struct Arguments {
 void Declare(CLI::App& app, Arguments& arguments) {
     app.add_option("--data-dir", arguments.dataDir, "The data folder; a temporary one by default");
     app.add_option("--backend", arguments.backend, "The backend's address; the local one by default");
+    app.add_option("--store", arguments.store, "A saved game for the local backend's accounts");
     app.add_option("--seed", arguments.seed, "The seed of all randomness");
     app.add_option("--date", arguments.date, "The calendar at the start, as YYYY-MM-DDTHH:MM:SS");
     app.add_option("--size", arguments.size, "The size of shots, as WxH");
@@ -37,6 +39,12 @@ Pawlind::GameOptions OptionsFrom(const Arguments& arguments) {
                                  .backend = arguments.backend};
     if (arguments.gallery) options.otherScenes = drive::OpenGallery;
     options.host.seed = arguments.seed;
+    options.localBackend.cheapPasswords = true;
+    if (!arguments.store.empty()) {
+        if (!arguments.backend.empty()) throw std::invalid_argument("--store needs the local backend");
+        options.localBackend.startingSave = platform::ReadFile(arguments.store);
+        if (!options.localBackend.startingSave) throw std::invalid_argument("cannot read " + arguments.store);
+    }
     if (!arguments.date.empty()) options.host.simulatedStart = platform::DateTime::Parse(arguments.date);
     if (!options.host.simulatedStart) throw std::invalid_argument("--date is not YYYY-MM-DDTHH:MM:SS");
     return options;
@@ -69,8 +77,12 @@ int Run(Arguments arguments) {
     std::ifstream file(arguments.script);
     if (!arguments.script.empty() && !file) throw std::invalid_argument("cannot read " + arguments.script);
     const platform::TempFolder scratch;
+    // Only a folder that lasts has a next launch to keep the password for.
+    const bool useKeyring = !arguments.dataDir.empty() && std::getenv("DBUS_SESSION_BUS_ADDRESS");
     if (arguments.dataDir.empty()) arguments.dataDir = scratch.Path();
-    drive::Driver driver(OptionsFrom(arguments), ParseSize(arguments.size));
+    Pawlind::GameOptions options = OptionsFrom(arguments);
+    options.host.memoryCredentials = !useKeyring;
+    drive::Driver driver(options, ParseSize(arguments.size));
     const bool played = Play(driver, arguments.script.empty() ? std::cin : file, arguments.script);
     // Each problem has been logged already.
     return played && engine::AssetProblems().empty() ? 0 : 1;
