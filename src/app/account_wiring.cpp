@@ -16,7 +16,9 @@ void ConnectAccount() {
     hooks.requestConfiguration = [&player] { player.GetConfigInfo(); };
     hooks.isLoggedIn = [&player] { return player.IsLogin(); };
     hooks.autoLogin = [&player](AccountHooks::Done done) { player.AutoLogin(std::move(done)); };
-    hooks.queryBalance = [&player](AccountHooks::BalanceReply reply) { player.GetShopInfo(std::move(reply)); };
+    hooks.queryBalance = [&player](AccountHooks::BalanceReply reply) {
+        player.GetShopInfo(std::move(reply));
+    };
     hooks.uploadStore = [&player](const std::string& json, AccountHooks::Done done) {
         player.SetData(json, std::move(done));
     };

@@ -14,7 +14,8 @@ namespace Pawlind {
 
 Game::Game(const GameOptions& options) : _host(options.host) {
     engine::PerGame<account::BackendSettings>().SetAddresses(
-        options.backend.empty() ? StartLocalBackend(options.localBackend) : options.backend, options.feedback);
+        options.backend.empty() ? StartLocalBackend(options.localBackend) : options.backend,
+        options.feedback);
     account::Signals().aboutToLogOut.Connect([this] { _engine.NotifyQuit(); });
     ConnectFolders();
     if (options.otherScenes) {

@@ -102,7 +102,8 @@ void ExpectKey(Call& call) {
     const std::string expected = call.words.Rest();
     const auto value = Pawlind::PlayerPrefsHelper::GetObject(key);
     if (!value) throw CommandError("the store has no key " + key);
-    if (*value != expected) throw CommandError(fmt::format("{} is \"{}\", not \"{}\"", key, *value, expected));
+    if (*value != expected)
+        throw CommandError(fmt::format("{} is \"{}\", not \"{}\"", key, *value, expected));
 }
 
 const std::map<std::string, void (*)(Call&)> kCommands = {
