@@ -3,6 +3,7 @@
 #include "drive/command_error.h"
 #include "engine/render/text.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/ui/raycast.h"
 #include "platform/format.h"
 
@@ -126,10 +127,9 @@ Vec2 Screen::Locate(std::string_view target) const {
 }
 
 bool Screen::Shows(std::string_view target) const {
-    return std::ranges::any_of(_visible, [&](const DrawItem& item) {
-        const bool isScene = item.node->Name() == "canvas" && item.node->Parent()->Name() == target;
-        return isScene || (IsNamed(*item.node, target) && UncoveredPoint(item));
-    });
+    if (Scenes().Top() && Scenes().Top()->Name() == target) return true;
+    return std::ranges::any_of(
+        _visible, [&](const DrawItem& item) { return IsNamed(*item.node, target) && UncoveredPoint(item); });
 }
 
 Node* Screen::HitAt(Vec2 position) const {
