@@ -140,6 +140,7 @@ void AddStage(Node& sheet) {
             });
     });
     AddTapHand(sheet, "hand", {-50, -620});
+    AddDragHand(sheet, "swipe", {-380, 600}, {-220, 420});
 
     auto& hint = AddIcon(sheet, "hint", {260, -600}, "icons/info", 110).GetNode().Add<engine::PressArea>();
     Node& tooltip =

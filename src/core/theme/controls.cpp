@@ -10,6 +10,20 @@ constexpr float kTabGap = 10;
 constexpr Color kUnlitTabText = Color::Hex(0xf6dcb4);
 constexpr Color kPlaceholder = Color::Hex(0xb59a7e);
 
+// Keeps the end of a text that is too long for its field, where the typing goes on, in view.
+class ShowEnd : public engine::Behaviour {
+public:
+    explicit ShowEnd(engine::Text& text) : _text(text) {}
+
+    void OnLateFrame() override {
+        const auto align = _text->Overflows() ? engine::TextAlign::Right : engine::TextAlign::Left;
+        if (_text->Style().align != align) _text->SetAlign(align);
+    }
+
+private:
+    engine::Ref<engine::Text> _text;
+};
+
 }  // namespace
 
 void Tabs::OnAttach() {
@@ -70,8 +84,10 @@ engine::InputField& AddInputField(Node& parent, std::string name, Vec2 at, const
     const Vec2 room{options.size.x - 60, 0};
     engine::Text& placeholder = AddLabel(node, "placeholder", {0, -2}, options.placeholder,
                                          {.size = room, .align = Left, .color = kPlaceholder});
-    engine::Text& text = AddLabel(node, "text", {0, -2}, "", {.size = room, .align = Left});
+    Node& window = node.AddChild("window", {}, {room.x, options.size.y}).SetClipsChildren(true);
+    engine::Text& text = AddLabel(window, "text", {0, -2}, "", {.size = room, .align = Left});
     text.SetRichText(false);
+    window.Add<ShowEnd>(text);
     return node.Add<engine::InputField>(
         engine::InputField::View{text, placeholder.GetNode(), options.masked, options.maxCharacters});
 }

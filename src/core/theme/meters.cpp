@@ -64,7 +64,7 @@ StarRow& AddStarRow(Node& parent, std::string name, Vec2 at, int count, float st
 Counter AddCounter(Node& parent, std::string name, Vec2 at, const CounterOptions& options) {
     const float half = options.width / 2;
     Node& root = parent.AddChild(std::move(name), at, {options.width, 76});
-    AddPicture(root, "pill", {8, 0}, "ui/pill", {options.width - 16, 76});
+    AddPicture(root, "pill", {}, "ui/pill", {options.width - 8, 76});
     const float left = 84 - half;
     const float right = half - (options.plusButton ? 72 : 20);
     engine::Text& amount = AddLabel(root, "amount", {(left + right) / 2, 0}, "0",

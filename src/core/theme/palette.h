@@ -49,7 +49,7 @@ inline constexpr Color kPlumInk = Color::Hex(0x7446bd);
 inline constexpr float kMinTextSize = 28;
 inline constexpr float kMinControlSize = 90;
 
-// The picture of a "button", "round" or "card" in a tone; a "bar" or "ribbon" has neither Cream nor Grey.
+// The picture of a "button", "round", "card", "bar" or "ribbon" in a tone.
 std::string Art(std::string_view kind, Tone tone);
 // The deep shade that outlines white text on a widget of that tone.
 Color OutlineOn(Tone tone);

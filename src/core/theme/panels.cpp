@@ -18,6 +18,19 @@ Node& AddFrame(Node& parent, std::string name, Vec2 at, const std::string& pictu
     return AddPicture(parent, std::move(name), at, picture, size).GetNode();
 }
 
+// A ribbon across the panel's top edge, with a cat's ears showing over it.
+engine::Text& AddPopupTitle(Node& panel, const PopupOptions& options) {
+    const float width = std::min(options.size.x - 180, 760.f);
+    for (const float side : {-1.f, 1.f}) {
+        Node& ear =
+            AddPicture(panel, "ear", {side * (width / 2 - 150), 62}, Art("ear", options.color)).GetNode();
+        ear.SetAnchor({0.5f, 1}).SetScale({-side, 1});
+    }
+    engine::Text& title = AddRibbon(panel, "ribbon", {0, -26}, options.title, width, options.color);
+    title.GetNode().Parent()->SetAnchor({0.5f, 1});
+    return title;
+}
+
 Animator& AnimatePopup(Node& root, Node& dimmer, Node& panel, const PopupOptions& options) {
     return root.Add<Animator>(TimeBase::Real)
         .AddState(kRestState, Clip().Scale(panel, {{0, 1}}).Alpha(panel, {{0, 1}}).Alpha(dimmer, {{0, 1}}))
@@ -73,9 +86,7 @@ Popup AddPopup(Node& parent, std::string name, const PopupOptions& options) {
     Node& panel = AddPanel(root, "panel", options.at, options.size);
     Popup popup{root, panel, AnimatePopup(root, dimmer, panel, options)};
     if (!options.title.empty()) {
-        const float width = std::min(options.size.x - 150, 780.f);
-        popup.title = AddRibbon(panel, "ribbon", {0, -26}, options.title, width, options.color);
-        popup.title->GetNode().Parent()->SetAnchor({0.5f, 1});
+        popup.title = AddPopupTitle(panel, options);
     }
     if (options.closeButton) {
         popup.close = AddCloseButton(panel, "close", {-28, -26});

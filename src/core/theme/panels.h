@@ -9,7 +9,7 @@ namespace Pawlind::theme {
 
 // Cream in a wooden frame. Keep its contents 50 from the edges.
 Node& AddPanel(Node& parent, std::string name, Vec2 at, Vec2 size);
-// A sunken area on a panel; the dark one is for coloured backdrops.
+// A sunken area on a panel; the dark one is a stage for something bright.
 Node& AddWell(Node& parent, std::string name, Vec2 at, Vec2 size);
 Node& AddDarkWell(Node& parent, std::string name, Vec2 at, Vec2 size);
 // A raised, outlined tile. To recolour it, give its image `Art("card", tone)`.
