@@ -58,7 +58,8 @@ void AddButtons(Node& sheet, const Toast& toast) {
 }
 
 void AddControls(Node& sheet) {
-    engine::Text& echo = AddLabel(sheet, "echo", {0, -200}, "Try the controls", {.style = Caption});
+    engine::Text& echo =
+        AddLabel(sheet, "echo", {0, -200}, "Try the controls", {.style = Caption, .size = {880, 76}});
     AddInputField(sheet, "name", {0, 100}, {.size = {880, 104}, .placeholder = "Your cat's name"})
         .changed.Connect([&echo](const std::string& name) { echo.SetText("Hello, " + name); });
     AddCheckbox(sheet, "ask", {-240, -10}, "Don't ask again", 400).changed.Connect([&echo](bool on) {
