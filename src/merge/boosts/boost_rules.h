@@ -31,6 +31,8 @@ float Combine(BoostEffect::Target target, const std::vector<BoostEffect>& effect
 int MedalsOf(BOOST boost);
 /// The paid boost that lends a timed free boost its icon.
 BOOST LookOf(FREEBOOST boost);
+/// What a free boost of that strength does, in the words of the boost table.
+std::string Describe(FREEBOOST boost, int value);
 
 /// "00:59", "01:02:05", or "01 days".
 std::string CountdownText(double seconds);

@@ -62,9 +62,10 @@ private:
     void Heal();
     void Die();
     engine::Routine KillSequence();
-    engine::Routine Advance();
+    void Advance();
     void DropMedal();
     void TimeJump();
+    void DropTimeJump();
 
     View _view;
     engine::Ref<engine::Node> _gameOver;

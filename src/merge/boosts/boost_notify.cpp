@@ -1,0 +1,18 @@
+#include "merge/boosts/boost_notify.h"
+
+#include "merge/boosts/boost_rules.h"
+#include "platform/numbers.h"
+
+namespace Pawlind {
+
+void BoostNotify::SetBoost(const std::string& icon, const std::string& des) const {
+    _view.icon->SetPicture(icon);
+    _view.tooltip->SetText(des);
+}
+
+void BoostNotify::UpdateTime(double seconds) {
+    const int whole = platform::Saturate<int>(seconds);
+    if (std::exchange(_shownSeconds, whole) != whole) _view.time->SetText(BoostRules::CountdownText(seconds));
+}
+
+}  // namespace Pawlind

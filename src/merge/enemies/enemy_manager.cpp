@@ -1,0 +1,251 @@
+#include "merge/enemies/enemy_manager.h"
+
+#include <algorithm>
+
+#include "account/player_data_model.h"
+#include "core/ads/ads_manager.h"
+#include "core/defs/config.h"
+#include "core/defs/string_define.h"
+#include "core/economy/utils.h"
+#include "core/effects/pool_manager.h"
+#include "core/events/game_events.h"
+#include "core/profile/c_player.h"
+#include "core/sound/sound_manager.h"
+#include "core/store/player_prefs_helper.h"
+#include "core/tables/game_assets.h"
+#include "core/theme/meters.h"
+#include "engine/figure/figure.h"
+#include "engine/render/image.h"
+#include "engine/render/text.h"
+#include "merge/board/game_manager.h"
+#include "merge/enemies/data_config.h"
+#include "merge/enemies/enemy_effects.h"
+#include "merge/enemies/enemy_rules.h"
+#include "merge/hud/ui_manager.h"
+#include "merge/merge_signals.h"
+#include "platform/log.h"
+#include "platform/numbers.h"
+#include "platform/random.h"
+
+namespace Pawlind {
+
+using platform::BigInt;
+using Utils::FormatNumber;
+
+namespace {
+
+constexpr engine::Color kDamageColor{0.68F, 0.28F, 0.28F};
+constexpr engine::Color kHealColor{0.28F, 0.68F, 0.4F};
+// From a death to the next enemy, and from there to the cats' return and the save.
+constexpr float kDeathSeconds = 1.3F;
+constexpr float kEntranceSeconds = 3;
+constexpr int kCoinsAtDeath = 10;
+constexpr int kGemsAtDeath = 5;
+constexpr int kMedalDropCap = 100;
+constexpr int kFirstEnemyWithAds = 6;
+constexpr int kFirstAscendEnemy = 29;
+// The one enemy that makes an entrance of its own.
+constexpr int kShowOffEnemy = 7;
+
+void PlayThenIdle(engine::Figure& figure, std::string_view animation) {
+    figure.SetAnimation(0, animation, false);
+    figure.AddAnimation(0, "idle", true);
+}
+
+void Pay(const EnemyReward& reward) {
+    UIManager& hud = *UIManager::Instance();
+    hud.UpdateMoneyCoin(reward.soul);
+    Utils::AddRubyCoin(reward.gems);
+    Utils::AddMedalMerge(reward.medals, false);
+    if (reward.chests > 0) GameManager::AddDailyBoost(EnumDefine::DailyBoost::BOOST_CHEST, reward.chests);
+    hud.UpdateText();
+}
+
+}  // namespace
+
+void EnemyManager::OnCreate() {
+    _view.monster->completed.Connect(*this, [this](engine::TrackEntry& entry) {
+        if (_view.monster->Current(1) == &entry) _view.monster->SetEmptyAnimation(1);
+    });
+    _currentEnemyID = PlayerPrefsHelper::GetIntClamped(StringDefine::LEVEL_MONSTER, 0, 0, Config::MAX_MONSTER);
+    ActiveNewEnemy();
+}
+
+void EnemyManager::OnFirstFrame() {
+    Events().Register(EventID::OnTimeJump, *this,
+                      [this](const std::any& seconds) { OnTimeJump(std::any_cast<int>(seconds)); });
+    Events().Register(EventID::OnAscend, *this, [this] { OnAscend(); });
+}
+
+void EnemyManager::OnFrame() {
+    if (!_isBuffHP || _enemyActing) return;
+    _countTimeBuffHP += engine::DeltaTime();
+    _view.healCountdown->SetFillAmount(engine::Clamp01((_timeBuffHP - _countTimeBuffHP) / _timeBuffHP));
+    if (_countTimeBuffHP >= _timeBuffHP) Heal();
+}
+
+void EnemyManager::ActiveNewEnemy() {
+    _enemyActing = false;
+    _totalHP = Utils::GetHPEnemy(GameAssets::Instance().monsters.NearestMonster(_currentEnemyID).Level);
+    const BigInt stored = PlayerPrefsHelper::GetBigInt(StringDefine::MONSTER_HP);
+    _currentHP = stored > 0 ? std::min(stored, _totalHP) : _totalHP;
+    _isBuffHP = EnemyRules::Heals(_currentEnemyID);
+    _timeBuffHP = static_cast<float>(EnemyRules::HealSeconds(_currentEnemyID));
+    ShowEnemy();
+
+    if (_currentEnemyID >= PlayerPrefsHelper::GetInt(StringDefine::OLD_LEVEL_ASCEND, kFirstAscendEnemy))
+        UIManager::Instance()->CheckAscendNotice(true);
+    if (_soulTimeJump > 0 && _secondTimeJump > 0) {
+        TimeJump();
+    } else {
+        DropTimeJump();
+    }
+}
+
+void EnemyManager::ShowEnemy() const {
+    const MonsterData& enemy = GameAssets::Instance().monsters.NearestMonster(_currentEnemyID);
+    _view.monster->SetFigure(enemy.Skeleton.figure, enemy.Skeleton.skin);
+    PlayThenIdle(*_view.monster, enemy.ID == kShowOffEnemy ? "empty_skill_miu" : "skill");
+
+    _view.skillButton->SetActive(_isBuffHP);
+    _view.skillText->SetText(platform::Format(
+        "<color=#55E539FF>Healing</color>:Each {0}s restore 1%<color=#55E539FF>({1})</color>of total HP",
+        _timeBuffHP, FormatNumber(EnemyRules::HealAmount(_totalHP))));
+    _view.name->SetText("<color=#55E539FF><size=60> " + enemy.Name + " </size></color>");
+    _view.level->SetText(std::to_string(enemy.Level));
+    _view.levelProgress->SetFillAmount(0);
+    _view.healthBar->GetNode().SetActive(true);
+    ShowHealth();
+}
+
+float EnemyManager::PercentAmount() const {
+    return EnemyRules::HealthShare(_currentHP, _totalHP);
+}
+
+void EnemyManager::ShowHealth() const {
+    _view.healthBar->SetValue(PercentAmount());
+    _view.healthBar->SetLabel(FormatNumber(_currentHP) + " / " + FormatNumber(_totalHP));
+}
+
+void EnemyManager::SetHealth(const BigInt& health) {
+    _currentHP = std::clamp(health, BigInt(), _totalHP);
+    PlayerPrefsHelper::SetBigInt(StringDefine::MONSTER_HP, _currentHP);
+    ShowHealth();
+}
+
+void EnemyManager::Heal() {
+    const BigInt amount = EnemyRules::HealAmount(_totalHP);
+    SetHealth(_currentHP + amount);
+    _countTimeBuffHP = 0;
+    if (auto* pools = PoolManager::Instance()) pools->PlayFXHealHP(0, 2);
+    _view.effects->ShowTextDmg(kHealColor, "+" + FormatNumber(amount));
+    PlaySound(SOUND::BOSS_BUFF_HP);
+    _view.monster->AddAnimation(1, "skill", false);
+}
+
+void EnemyManager::Attack(const BigInt& dame, int id) {
+    if (_enemyActing) return;
+    if (!CPlayer::OutMainGame()) PlaySound(SOUND::BEAST_ATTACK);
+    _view.effects->ShowTextDmg(kDamageColor, "-" + FormatNumber(dame));
+    _view.effects->ShowHit(id);
+    _view.effects->ShowCoinFX();
+    DropMedal();
+
+    SetHealth(_currentHP - dame);
+    _view.levelProgress->SetFillAmount(1 - PercentAmount());
+    if (_currentHP.IsZero()) {
+        Die();
+    } else {
+        PlayThenIdle(*_view.monster, "behit");
+    }
+}
+
+void EnemyManager::DropMedal() {
+    if (Utils::GetMedalMerge() >= kMedalDropCap || platform::RandomInt(1, 100) != 1) return;
+    _view.effects->ShowMedalFX();
+    After(kDeathSeconds, [] {
+        Utils::AddMedalMerge(1, false);
+        Events().Post(EventID::OnUpdateAutoMergeMedal);
+    });
+}
+
+void EnemyManager::Die() {
+    _view.monster->ClearTrack(1);
+    _view.monster->SetAnimation(0, "die", false);
+    _view.healthBar->GetNode().SetActive(false);
+    _enemyActing = true;
+    _killSequence = StartRoutine(KillSequence());
+    PlaySound(SOUND::BOSS_DIE);
+    ReportQuest(DailyQuest::DefeatBoss, Mission::RaidBoss);
+    ReportQuest(DailyQuest::None, Mission::KillEnemies);
+}
+
+engine::Routine EnemyManager::KillSequence() {
+    if (_currentEnemyID >= Config::MAX_MONSTER) {
+        if (_gameOver) UIManager::ShowPopup(*_gameOver);
+        UIManager::Instance()->isGameOver = true;
+        co_return;
+    }
+    for (int i = 0; i < kCoinsAtDeath; ++i) _view.effects->ShowCoinFX();
+    for (int i = 0; i < kGemsAtDeath; ++i) _view.effects->ShowGemFX();
+    DropMedal();
+    co_await engine::Seconds(kDeathSeconds);
+    Advance();
+}
+
+void EnemyManager::Advance() {
+    const int defeated = _currentEnemyID++;
+    PlayerPrefsHelper::SetInt(StringDefine::LEVEL_MONSTER, _currentEnemyID);
+    if (_currentEnemyID >= kFirstEnemyWithAds) AdsManager::Instance().ShowAds({});
+    Pay(DataConfig::RewardOf(defeated));
+    ActiveNewEnemy();
+    Events().Post(EventID::OnBeastBattleMove, true);
+    After(kEntranceSeconds, [] {
+        Events().Post(EventID::OnBeastBattleMove, false);
+        Events().Post(EventID::OnUpDateMoney);
+        PlayerDataModel::GetInstance().SaveData();
+    });
+}
+
+void EnemyManager::OnTimeJump(int timeSecond) {
+    platform::LogError("on time jump");
+    // On top of a jump that is still on its way along the chain.
+    _soulTimeJump += GameManager::Instance()->GetRootDPS() * timeSecond;
+    _secondTimeJump = platform::SaturatingAdd(_secondTimeJump, timeSecond);
+    TimeJump();
+}
+
+void EnemyManager::TimeJump() {
+    const BigInt effective = _currentHP + EnemyRules::HealedDuring(_currentEnemyID, _totalHP, _secondTimeJump);
+    if (_soulTimeJump <= effective) {
+        _currentHP = std::min(effective - _soulTimeJump, _totalHP);
+        DropTimeJump();
+        return;
+    }
+    Attack(_soulTimeJump, 0);
+    _soulTimeJump -= effective;
+    // The row may have been emptied since the jump began.
+    if (const BigInt dps = GameManager::Instance()->GetRootDPS(); dps > 0)
+        _secondTimeJump = (_soulTimeJump / dps).ToInt();
+}
+
+void EnemyManager::DropTimeJump() {
+    _soulTimeJump = 0;
+    _secondTimeJump = 0;
+}
+
+void EnemyManager::OnAscend() {
+    _killSequence.Stop();
+    DropTimeJump();
+    _currentEnemyID = std::clamp(CPlayer::GetVipConfig().levelStageAscend - 1, 0, Config::MAX_MONSTER);
+    PlayerPrefsHelper::SetInt(StringDefine::LEVEL_MONSTER, _currentEnemyID);
+    PlayerPrefsHelper::SetBigInt(StringDefine::MONSTER_HP, 0);
+    ActiveNewEnemy();
+}
+
+void EnemyManager::BackFromMap() {
+    // A dying enemy must not rise again; its successor is about to be set up anyway.
+    if (!_killSequence.IsRunning()) ActiveNewEnemy();
+}
+
+}  // namespace Pawlind
