@@ -196,7 +196,7 @@ engine::Routine EnemyManager::KillSequence() {
 void EnemyManager::Advance() {
     const int defeated = _currentEnemyID++;
     PlayerPrefsHelper::SetInt(StringDefine::LEVEL_MONSTER, _currentEnemyID);
-    if (_currentEnemyID >= kFirstEnemyWithAds) AdsManager::Instance().ShowAds({});
+    if (_currentEnemyID >= kFirstEnemyWithAds) AdsManager::Instance()->ShowAds({});
     Pay(DataConfig::RewardOf(defeated));
     ActiveNewEnemy();
     Events().Post(EventID::OnBeastBattleMove, true);

@@ -97,7 +97,7 @@ void UIManager::OnClickAutoMerge() {
             BoostManager::Instance()->AddBoost(BOOST::FEW_MERGE_MEDAL);
             ShowNotify("Received Medal Merge");
         };
-        AdsManager::Instance().ShowAds(reward, StringDefine::ADS_RECEIVED_BOOST);
+        AdsManager::Instance()->ShowAds(reward, StringDefine::ADS_RECEIVED_BOOST);
         return;
     }
     _view.autoMerge->SetInteractable(false);
