@@ -14,12 +14,14 @@ BatMan& BuildBat(Node& hud, Node& popups) {
     AddGlow(picture, "glow", {}, 280, kSky);
     AddPortrait(picture, "figure", {}, "bat", {.size = 200, .animation = "fly"});
 
-    const Popup popup = AddPopup(popups, "bat-offer", {.size = {820, 900}, .title = "Free Gems", .color = Sky});
+    const Popup popup =
+        AddPopup(popups, "bat-offer", {.size = {820, 900}, .title = "Free Gems", .color = Sky});
     AddRays(popup.panel, "rays", {0, 130}, 520, kSky);
     AddPortrait(popup.panel, "courier", {0, 150}, "bat", {.size = 400, .animation = "fly"});
-    Node& prize = *AddAmount(popup.panel, "prize", {0, -80}, "icons/gem", platform::Format("+{0}", BatMan::kGems), 84)
-                       .GetNode()
-                       .Parent();
+    Node& prize =
+        *AddAmount(popup.panel, "prize", {0, -80}, "icons/gem", platform::Format("+{0}", BatMan::kGems), 84)
+             .GetNode()
+             .Parent();
     AddLabel(popup.panel, "text", {0, -184}, "Watch a video and the gems are yours!", {.size = {720, 0}});
     UIButton& watch = AddButton(popup.panel, "watch", {0, -314},
                                 {.size = {420, 128}, .label = "Watch", .color = Plum, .icon = "icons/video"});

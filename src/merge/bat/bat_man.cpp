@@ -28,9 +28,10 @@ constexpr int kFirstCat = 9;
 // Starts the count afresh on a new day, and when the day of the last video cannot be read.
 bool HasVideosLeft() {
     const platform::DateTime today = platform::Now().Date();
-    const auto lastDay =
-        platform::DateTime::Parse(PlayerPrefsHelper::GetString(StringDefine::DAY_FREE_VIDEO, today.ToString()));
-    if (!lastDay || today.DaysSince(*lastDay) >= 1) PlayerPrefsHelper::SetInt(StringDefine::TOTAL_FREE_VIDEO, 0);
+    const auto lastDay = platform::DateTime::Parse(
+        PlayerPrefsHelper::GetString(StringDefine::DAY_FREE_VIDEO, today.ToString()));
+    if (!lastDay || today.DaysSince(*lastDay) >= 1)
+        PlayerPrefsHelper::SetInt(StringDefine::TOTAL_FREE_VIDEO, 0);
     return PlayerPrefsHelper::GetInt(StringDefine::TOTAL_FREE_VIDEO) < Config::TOTAL_INTERSTITIAL;
 }
 
@@ -38,7 +39,8 @@ void PayVideo(Vec2 gemPosition) {
     Utils::AddRubyCoin(BatMan::kGems);
     PlayerPrefsHelper::SetDate(StringDefine::DAY_FREE_VIDEO, platform::Now().Date());
     PlayerPrefsHelper::AddInt(StringDefine::TOTAL_FREE_VIDEO, 1);
-    if (auto* effects = EffectManager::Instance()) effects->CollectGem(gemPosition.x, gemPosition.y, 0.5F, 0.5F);
+    if (auto* effects = EffectManager::Instance())
+        effects->CollectGem(gemPosition.x, gemPosition.y, 0.5F, 0.5F);
 }
 
 }  // namespace

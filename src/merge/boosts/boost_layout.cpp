@@ -22,7 +22,8 @@ public:
         shelf.SetScale(static_cast<float>(kRows) / static_cast<float>(rows));
         for (int i = 0; i < shelf.ChildCount(); ++i) {
             const int column = i / rows;
-            shelf.Child(i).SetAnchoredPosition(kIconSize * Vec2{static_cast<float>(column), -static_cast<float>(i % rows)});
+            shelf.Child(i).SetAnchoredPosition(
+                kIconSize * Vec2{static_cast<float>(column), -static_cast<float>(i % rows)});
         }
     }
 

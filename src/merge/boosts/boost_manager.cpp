@@ -40,7 +40,8 @@ std::string EndTimeKey(BOOST boost) {
 void StoreEndTime(BOOST boost, double seconds, bool running) {
     const std::int64_t now = TimeUtil::TimeStampSecond();
     const std::int64_t from = running ? PlayerPrefsHelper::GetInt64(EndTimeKey(boost), now) : now;
-    PlayerPrefsHelper::SetInt64(EndTimeKey(boost), platform::SaturatingAdd(from, Saturate<std::int64_t>(seconds)));
+    PlayerPrefsHelper::SetInt64(EndTimeKey(boost),
+                                platform::SaturatingAdd(from, Saturate<std::int64_t>(seconds)));
 }
 
 int SecondsUntil(std::int64_t endTime) {
@@ -134,7 +135,8 @@ void BoostManager::ForceStopBoostFree(FREEBOOST kind, const std::function<void()
 
 void BoostManager::Start(BOOST boost, double seconds) {
     const BoostData& record = *Boost(boost);
-    Begin(_dictionBoost, {boost, *BoostRules::EffectOf(boost), seconds, &record}, record.Icon, record.Description);
+    Begin(_dictionBoost, {boost, *BoostRules::EffectOf(boost), seconds, &record}, record.Icon,
+          record.Description);
 }
 
 void BoostManager::StartFree(FREEBOOST kind, double seconds, int value) {
@@ -149,7 +151,8 @@ void BoostManager::Begin(Running& table, BoostAction action, const std::string& 
         return;
     }
     engine::Node& node = engine::Instantiate(_view.icon, *_view.icons);
-    const std::string name = platform::ToLower(std::visit([](auto kind) { return EnumName(kind); }, action.kind));
+    const std::string name =
+        platform::ToLower(std::visit([](auto kind) { return EnumName(kind); }, action.kind));
     node.SetName(action.Data ? name : "free_" + name);
     action.Noty = node.Get<BoostNotify>();
     action.Noty->SetBoost(icon, description);
@@ -175,11 +178,21 @@ void BoostManager::Apply(Target target) const {
 
     GameManager& board = *GameManager::Instance();
     switch (target) {
-        case Target::Damage: Events().Post(EventID::OnBoostDPS, whole); break;
-        case Target::FreeDamage: Events().Post(EventID::OnBoostDpsFree, whole); break;
-        case Target::MergeStep: Events().Post(EventID::OnUpdateLevelMerge, whole); break;
-        case Target::SpawnLevel: board.SetBoostSpawnLevel(whole); break;
-        case Target::AutoMerge: board.BoostAutoMerge(whole > 0); break;
+        case Target::Damage:
+            Events().Post(EventID::OnBoostDPS, whole);
+            break;
+        case Target::FreeDamage:
+            Events().Post(EventID::OnBoostDpsFree, whole);
+            break;
+        case Target::MergeStep:
+            Events().Post(EventID::OnUpdateLevelMerge, whole);
+            break;
+        case Target::SpawnLevel:
+            board.SetBoostSpawnLevel(whole);
+            break;
+        case Target::AutoMerge:
+            board.BoostAutoMerge(whole > 0);
+            break;
         case Target::EggInterval:
             if (amount < 1) {
                 board.EndBoostFreeTimeSpawn();
@@ -227,7 +240,8 @@ void BoostManager::RestoreFreeSlots() {
     for (int slot = 1; slot <= BoostFreeData::kSlots; ++slot) {
         const BoostFreeData data = BoostFreeData::Load(slot);
         const auto kind = EnumFromInt<FREEBOOST>(data.id);
-        const bool timed = kind == FREEBOOST::SPAWN_LEVEL || kind == FREEBOOST::SPAWN_TIME || kind == FREEBOOST::DPS;
+        const bool timed =
+            kind == FREEBOOST::SPAWN_LEVEL || kind == FREEBOOST::SPAWN_TIME || kind == FREEBOOST::DPS;
         const int left = SecondsUntil(data.timeUpUse);
         if (timed && left > 0) StartFree(*kind, left, data.value.ToInt());
     }

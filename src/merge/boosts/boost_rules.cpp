@@ -119,12 +119,16 @@ BOOST LookOf(FREEBOOST boost) {
 
 std::string Describe(FREEBOOST boost, int value) {
     switch (boost) {
-        case FREEBOOST::MERGE_LEVEL: return fmt::format("A merge raises a cat by {} levels", value);
+        case FREEBOOST::MERGE_LEVEL:
+            return fmt::format("A merge raises a cat by {} levels", value);
         case FREEBOOST::SPAWN_LEVEL:
             return fmt::format("New cats hatch {} level{} higher", value, value == 1 ? "" : "s");
-        case FREEBOOST::SPAWN_TIME: return fmt::format("Eggs hatch {}% sooner", value);
-        case FREEBOOST::AUTO_MERGE: return "Equal cats merge by themselves";
-        default: return fmt::format("Cats deal x{} damage", value);
+        case FREEBOOST::SPAWN_TIME:
+            return fmt::format("Eggs hatch {}% sooner", value);
+        case FREEBOOST::AUTO_MERGE:
+            return "Equal cats merge by themselves";
+        default:
+            return fmt::format("Cats deal x{} damage", value);
     }
 }
 

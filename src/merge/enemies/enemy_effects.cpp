@@ -36,7 +36,8 @@ void CoinRewardFX::ShowFX(Vec2 position, Vec2 target) {
 engine::Routine CoinRewardFX::Flight(Vec2 target) {
     co_await engine::Seconds(RandomFloat(1, 1.5F));
     _body->SetEnabled(false);
-    const engine::Tween flight = TweenPosition(GetNode(), target, kFlightSeconds).SetEase(engine::Ease::InQuad);
+    const engine::Tween flight =
+        TweenPosition(GetNode(), target, kFlightSeconds).SetEase(engine::Ease::InQuad);
     co_await engine::Seconds(kFlightSeconds);
     flight.Kill();
     GetNode().SetActive(false);

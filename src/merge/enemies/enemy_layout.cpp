@@ -60,8 +60,8 @@ void AddSkillButton(Node& arena, EnemyManager::View& view) {
 
     Node& tip = AddPicture(arena, "skill-tip", {60, FromTop(470)}, "ui/toast", {640, 160}).GetNode();
     tip.SetSortingOrder(kPopupOrder).SetIgnoresPointer(true).SetActive(false);
-    view.skillText =
-        AddLabel(tip, "text", {0, 4}, "", {.style = Number, .size = {570, 120}, .fontSize = 34, .outline = kNight});
+    view.skillText = AddLabel(tip, "text", {0, 4}, "",
+                              {.style = Number, .size = {570, 120}, .fontSize = 34, .outline = kNight});
     auto& press = button.Add<engine::PressArea>();
     press.pressed.Connect(tip, [&tip] { tip.SetActive(true); });
     press.released.Connect(tip, [&tip] { tip.SetActive(false); });
@@ -73,7 +73,8 @@ Node& AddDrops(Node& effects, std::string name, const std::string& icon, float s
         Node& drop = AddIcon(pool, "drop", {}, icon, size).GetNode().SetActive(false);
         auto& body = drop.Add<engine::Body>();
         // They come to rest at different depths of the clearing.
-        body.floor = (MainPlan::kEnemyFeet - 8 - static_cast<float>(i % 5) * 10) / engine::kCanvasUnitsPerWorldUnit;
+        body.floor =
+            (MainPlan::kEnemyFeet - 8 - static_cast<float>(i % 5) * 10) / engine::kCanvasUnitsPerWorldUnit;
         drop.Add<CoinRewardFX>(body);
     }
     return pool;
@@ -84,17 +85,20 @@ Node& AddNumbers(Node& effects) {
     Node& pool = effects.AddChild("numbers");
     for (int i = 0; i < kPoolSize; ++i) {
         Node& number = pool.AddChild("number").SetActive(false);
-        Node& text = AddLabel(number, "text", {}, "", {.style = Number, .fontSize = 46, .outline = kWhite}).GetNode();
-        number.Add<engine::Animator>().AddState("show", engine::Clip(kEnd)
-                                                            .Scale(text, {{0, 0.5F}, {0.14F, 1, Ease::OutBack}})
-                                                            .Move(text, {{0, {}}, {kEnd, {0, 60}, Ease::OutQuad}})
-                                                            .Alpha(text, {{0.34F, 1}, {kEnd, 0}}));
+        Node& text =
+            AddLabel(number, "text", {}, "", {.style = Number, .fontSize = 46, .outline = kWhite}).GetNode();
+        number.Add<engine::Animator>().AddState("show",
+                                                engine::Clip(kEnd)
+                                                    .Scale(text, {{0, 0.5F}, {0.14F, 1, Ease::OutBack}})
+                                                    .Move(text, {{0, {}}, {kEnd, {0, 60}, Ease::OutQuad}})
+                                                    .Alpha(text, {{0.34F, 1}, {kEnd, 0}}));
     }
     return pool;
 }
 
 EnemyEffects& AddEffects(Node& arena, Node& enemy, const HudView& hud) {
-    Node& effects = AddLayer(arena, "enemy-effects").SetSortingOrder(kBoardEffectOrder).SetIgnoresPointer(true);
+    Node& effects =
+        AddLayer(arena, "enemy-effects").SetSortingOrder(kBoardEffectOrder).SetIgnoresPointer(true);
     EnemyEffects::View view{.enemy = enemy};
     view.coins = {AddDrops(effects, "coins", "icons/soul", 52), hud.soulIcon};
     view.medals = {AddDrops(effects, "medals", "icons/merge_medal", 72), hud.autoMerge->Icon().GetNode()};

@@ -67,7 +67,8 @@ void EnemyManager::OnCreate() {
     _view.monster->completed.Connect(*this, [this](engine::TrackEntry& entry) {
         if (_view.monster->Current(1) == &entry) _view.monster->SetEmptyAnimation(1);
     });
-    _currentEnemyID = PlayerPrefsHelper::GetIntClamped(StringDefine::LEVEL_MONSTER, 0, 0, Config::MAX_MONSTER);
+    _currentEnemyID =
+        PlayerPrefsHelper::GetIntClamped(StringDefine::LEVEL_MONSTER, 0, 0, Config::MAX_MONSTER);
     ActiveNewEnemy();
 }
 
@@ -203,7 +204,7 @@ void EnemyManager::Advance() {
     After(kEntranceSeconds, [] {
         Events().Post(EventID::OnBeastBattleMove, false);
         Events().Post(EventID::OnUpDateMoney);
-        PlayerDataModel::GetInstance().SaveData();
+        account::PlayerDataModel::GetInstance().SaveData();
     });
 }
 
@@ -216,7 +217,8 @@ void EnemyManager::OnTimeJump(int timeSecond) {
 }
 
 void EnemyManager::TimeJump() {
-    const BigInt effective = _currentHP + EnemyRules::HealedDuring(_currentEnemyID, _totalHP, _secondTimeJump);
+    const BigInt effective =
+        _currentHP + EnemyRules::HealedDuring(_currentEnemyID, _totalHP, _secondTimeJump);
     if (_soulTimeJump <= effective) {
         _currentHP = std::min(effective - _soulTimeJump, _totalHP);
         DropTimeJump();

@@ -56,14 +56,19 @@ bool CanBeOffered(FREEBOOST kind) {
 
 FreeBoostDraw DrawFreeBoost(FREEBOOST kind, int roll, const platform::BigInt& totalDamage) {
     switch (kind) {
-        case FREEBOOST::WOOD_BOX: return {GemsFor(roll)};
-        case FREEBOOST::SOUL: return {totalDamage * kSoulSeconds};
-        case FREEBOOST::SPAWN_LEVEL: return roll < 50 ? FreeBoostDraw{1, 15} : FreeBoostDraw{2, 10};
+        case FREEBOOST::WOOD_BOX:
+            return {GemsFor(roll)};
+        case FREEBOOST::SOUL:
+            return {totalDamage * kSoulSeconds};
+        case FREEBOOST::SPAWN_LEVEL:
+            return roll < 50 ? FreeBoostDraw{1, 15} : FreeBoostDraw{2, 10};
         case FREEBOOST::SPAWN_TIME:
             if (roll < 31) return {75, 10};
             return roll < 61 ? FreeBoostDraw{65, 25} : FreeBoostDraw{50, 45};
-        case FREEBOOST::DPS: return roll >= 80 ? FreeBoostDraw{3, 30} : FreeBoostDraw{2, 60};
-        default: return {};
+        case FREEBOOST::DPS:
+            return roll >= 80 ? FreeBoostDraw{3, 30} : FreeBoostDraw{2, 60};
+        default:
+            return {};
     }
 }
 

@@ -39,7 +39,9 @@ int LargeOfferChance(FREEBOOST kind) {
 // Null when the table has nothing to offer but `other`.
 const BoostFree* DrawOffer(const BoostFree* other) {
     const FreeBoostConfig& table = GameAssets::Instance().freeBoosts;
-    const auto suits = [other](const BoostFree& offer) { return &offer != other && CanBeOffered(offer.FreeBoost); };
+    const auto suits = [other](const BoostFree& offer) {
+        return &offer != other && CanBeOffered(offer.FreeBoost);
+    };
     if (std::ranges::none_of(table.ListBoost, suits)) return nullptr;
     while (true) {
         if (const BoostFree& offer = table.GetRandomBoost(); suits(offer)) return &offer;
@@ -96,7 +98,8 @@ void FreeBoostCtrl::MakeOffer() {
     const BoostFree* offer = DrawOffer(OfferIn(index == 1 ? 2 : 1));
     if (!offer) return;
     Place(index, *offer);
-    BoostFreeData{.id = static_cast<int>(offer->FreeBoost), .timeup = TimeStampSecond() + offer->TimeFreeBoost}
+    BoostFreeData{.id = static_cast<int>(offer->FreeBoost),
+                  .timeup = TimeStampSecond() + offer->TimeFreeBoost}
         .SaveData(index);
 }
 
@@ -117,7 +120,8 @@ void FreeBoostCtrl::ShowPopup(int btnIndex) {
     Slot(btnIndex).life->AllowCountDown(false);
 
     // The first draw is kept, so that opening the offer again cannot better it.
-    const FreeBoostDraw drawn = DrawFreeBoost(offer->FreeBoost, Rarity(), GameManager::Instance()->TotalDamage());
+    const FreeBoostDraw drawn =
+        DrawFreeBoost(offer->FreeBoost, Rarity(), GameManager::Instance()->TotalDamage());
     _draw = BoostFreeData::Load(btnIndex);
     if (_draw.value.IsZero()) _draw.value = drawn.value;
     if (_draw.remainTime == 0) _draw.remainTime = drawn.seconds;
@@ -175,7 +179,8 @@ void FreeBoostCtrl::GrantLarge() {
         return;
     }
     BoostManager::Instance()->ForceStopBoostFree(kind, [&] {
-        _draw.value = kind == FREEBOOST::SPAWN_LEVEL ? FreeBoostPopup::kLargeLevels : FreeBoostPopup::kLargePercent;
+        _draw.value =
+            kind == FREEBOOST::SPAWN_LEVEL ? FreeBoostPopup::kLargeLevels : FreeBoostPopup::kLargePercent;
         _draw.remainTime = FreeBoostPopup::kLargeSeconds;
         Grant();
     });

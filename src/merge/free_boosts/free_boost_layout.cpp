@@ -25,7 +25,8 @@ FreeBoostCtrl::SlotView AddSlot(Node& parent, int index, Vec2 at) {
     Node& node = button.GetNode();
     button.Icon().GetNode().SetScale(1.25F);
 
-    engine::Image& blink = AddIcon(button.Icon().GetNode(), "blink", {}, "", button.Icon().GetNode().Size().x);
+    engine::Image& blink =
+        AddIcon(button.Icon().GetNode(), "blink", {}, "", button.Icon().GetNode().Size().x);
     blink.SetAdditive(true);
     blink.GetNode()
         .Add<engine::Animator>()
@@ -35,10 +36,12 @@ FreeBoostCtrl::SlotView AddSlot(Node& parent, int index, Vec2 at) {
     Node& track = AddPicture(node, "life", {0, -66}, "ui/bar_track", {250, 52}).GetNode().SetScale(0.48F);
     engine::Image& fill = AddPicture(track, "fill", {}, Art("bar", Honey), {238, 40});
     Node& hand = AddTapHand(root, "hint", {14, -14}).SetScale(0.6F).SetActive(false);
-    return {root, button, node.Add<ButtonBoost>(index, ButtonBoost::View{button, fill, hand}), button.Icon(), blink};
+    return {root, button, node.Add<ButtonBoost>(index, ButtonBoost::View{button, fill, hand}), button.Icon(),
+            blink};
 }
 
-FreeBoostPopup::ValuePanel AddValuePanel(Node& panel, std::string name, const std::string& icon, float fontSize) {
+FreeBoostPopup::ValuePanel AddValuePanel(Node& panel, std::string name, const std::string& icon,
+                                         float fontSize) {
     Node& card = AddCard(panel, std::move(name), {0, kPanelRow}, {680, 210}, Honey);
     return {card, AddAmount(card, "value", {0, 6}, icon, "", fontSize)};
 }
@@ -48,7 +51,8 @@ FreeBoostPopup::CatPanel AddCatPanel(Node& panel, std::string name) {
     FreeBoostPopup::CatPanel cats{.root = root};
     for (const std::size_t side : {0, 1}) {
         const bool after = side == 1;
-        Node& card = AddCard(root, after ? "after" : "before", {after ? 200.F : -200.F, 0}, {260, 230}, after ? Honey : Sky);
+        Node& card = AddCard(root, after ? "after" : "before", {after ? 200.F : -200.F, 0}, {260, 230},
+                             after ? Honey : Sky);
         cats.cats.at(side) = AddPortrait(card, "cat", {0, 30}, "cat", {.size = 170, .animation = "idle"});
         cats.labels.at(side) = AddLabel(card, "label", {0, -72}, "", {.style = Number, .size = {230, 0}});
     }
@@ -63,16 +67,22 @@ UIButton& AddOkButton(Node& parent, Vec2 at) {
 FreeBoostPopup::Buttons AddAnswers(Node& panel, bool video) {
     constexpr Vec2 kRight{180, 0};
     Node& row = panel.AddChild(video ? "video" : "free", {0, -400});
-    UIButton& cancel = AddButton(row, "cancel", -kRight, {.size = kAnswerSize, .label = "Cancel", .color = Berry});
+    UIButton& cancel =
+        AddButton(row, "cancel", -kRight, {.size = kAnswerSize, .label = "Cancel", .color = Berry});
     if (!video) return {row, AddOkButton(row, kRight), cancel};
-    return {row, AddButton(row, "watch", kRight, {.size = kAnswerSize, .label = "Watch", .color = Plum, .icon = "icons/video"}),
+    return {row,
+            AddButton(row, "watch", kRight,
+                      {.size = kAnswerSize, .label = "Watch", .color = Plum, .icon = "icons/video"}),
             cancel};
 }
 
 FreeBoostPopup& AddOfferPopup(Node& popups) {
-    const Popup popup = AddPopup(
-        popups, "free-boost",
-        {.size = {860, 1060}, .title = "Free boost", .color = Leaf, .closeButton = false, .showState = "freeboost"});
+    const Popup popup = AddPopup(popups, "free-boost",
+                                 {.size = {860, 1060},
+                                  .title = "Free boost",
+                                  .color = Leaf,
+                                  .closeButton = false,
+                                  .showState = "freeboost"});
     Node& panel = popup.panel;
     popup.animator.AddState("maxboost", Clip(0.3F).Scale(panel, {{0, 0.85F}, {0.3F, 1, Ease::OutBack}}));
 
@@ -99,7 +109,8 @@ FreeBoostTutorial& AddLesson(Node& lessons) {
     Node& root = AddLayer(lessons, "free-boost-lesson").SetCatchesPointer(true).SetActive(false);
     Node& first = AddLayer(root, "first-step");
     AddDimmer(first);
-    AddLabel(first, "message", {0, 60}, "A free boost! Tap it before it goes.", {.style = Title, .size = {760, 180}});
+    AddLabel(first, "message", {0, 60}, "A free boost! Tap it before it goes.",
+             {.style = Title, .size = {760, 180}});
     UIButton& boost = AddIconButton(first, "lesson-take", {}, {.color = Leaf, .size = kSlotSize});
     boost.Icon().GetNode().SetScale(1.25F);
     AddTapHand(boost.GetNode(), "hand", {20, -20});

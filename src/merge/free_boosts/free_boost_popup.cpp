@@ -23,7 +23,8 @@ const BeastData& SpawnCat(int levels) {
     return GameAssets::Instance().beasts.NearestBeast(id);
 }
 
-void ShowCat(const FreeBoostPopup::CatPanel& panel, std::size_t side, const BeastData& cat, const std::string& label) {
+void ShowCat(const FreeBoostPopup::CatPanel& panel, std::size_t side, const BeastData& cat,
+             const std::string& label) {
     panel.cats.at(side)->SetSkin(cat.Character.skin);
     panel.labels.at(side)->SetText(label);
 }
@@ -72,7 +73,8 @@ void FreeBoostPopup::Describe(FREEBOOST kind, const BoostFreeData& draw) const {
             say("All beast deal x<color=#22E731>{0}</color> damage for <color=#22E731>{1}s</color> seconds.");
             _view.damage.value->SetText(Format("Per secend X{0}", value));
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -82,14 +84,16 @@ void FreeBoostPopup::ShowLargeOffer(const BoostFree& offer, const BoostFreeData&
         description.SetText("Watch Video To Get <color=#22E731>X2</color> Gems.");
         _view.gems.value->SetText(Format("+{0}", draw.value * 2));
     } else if (offer.FreeBoost == FREEBOOST::SPAWN_LEVEL) {
-        description.SetText(Format("Watch Video To spawned <color=#22E731>{0}</color> level higher for "
-                                   "<color=#22E731>{1}</color> seconds.",
-                                   kLargeLevels, kLargeSeconds));
+        description.SetText(
+            Format("Watch Video To spawned <color=#22E731>{0}</color> level higher for "
+                   "<color=#22E731>{1}</color> seconds.",
+                   kLargeLevels, kLargeSeconds));
         ShowLevels(kLargeLevels);
     } else {
-        description.SetText(Format("Watch video to spawn cats <color=#22E731>{0}%</color> faster for "
-                                   "<color=#22E731>{1}s</color>.",
-                                   kLargePercent, kLargeSeconds));
+        description.SetText(
+            Format("Watch video to spawn cats <color=#22E731>{0}%</color> faster for "
+                   "<color=#22E731>{1}s</color>.",
+                   kLargePercent, kLargeSeconds));
         ShowHatchTimes(50);
     }
     Open(offer.ImgIconMaxBoost, true);
@@ -101,7 +105,8 @@ void FreeBoostPopup::ShowLevels(int levels) const {
 }
 
 void FreeBoostPopup::ShowHatchTimes(int percent) const {
-    const float seconds = 6.0F - 0.1F * static_cast<float>(PlayerPrefsHelper::GetInt(StringDefine::LEVEL_SPAM, 1));
+    const float seconds =
+        6.0F - 0.1F * static_cast<float>(PlayerPrefsHelper::GetInt(StringDefine::LEVEL_SPAM, 1));
     const double boosted = seconds * static_cast<float>(percent) / 100;
     ShowCat(_view.spawnTime, 0, SpawnCat(0), Format("{0}s", seconds));
     ShowCat(_view.spawnTime, 1, SpawnCat(0), Format("{0}s", platform::RoundHalfEven(boosted * 100) / 100));

@@ -27,7 +27,8 @@ void FreeBoostTutorial::Teach(UIButton& freeBoost, const std::string& icon, UIBu
 void FreeBoostTutorial::OnClickFreeBoost() {
     _view.firstStep->SetActive(false);
     _btnFreeboost->clicked.Emit();
-    After(kOfferSeconds, [this] { _view.okFake->GetNode().SetPosition(_btnOk->GetNode().Position()).SetActive(true); });
+    After(kOfferSeconds,
+          [this] { _view.okFake->GetNode().SetPosition(_btnOk->GetNode().Position()).SetActive(true); });
 }
 
 void FreeBoostTutorial::OnClickOK() {

@@ -21,7 +21,8 @@ constexpr float kActionColumn = 420;
 constexpr int kDrawerOrder = kPopupOrder - 1;
 
 void AddProfile(Node& bar, HudView& view) {
-    view.profile = AddIconButton(bar, "profile", {-464, kCounterRow - 4}, {.icon = "icons/cat", .color = Sky});
+    view.profile =
+        AddIconButton(bar, "profile", {-464, kCounterRow - 4}, {.icon = "icons/cat", .color = Sky});
     view.profile->Icon().GetNode().SetScale(1.2F);
     Node& plate = AddPicture(bar, "player", {-418, FromTop(164)}, "ui/pill_dark", {228, 50}).GetNode();
     view.playerName = AddLabel(plate, "name", {}, "", {.style = Tag, .size = {212, 0}, .fontSize = 28});
@@ -31,8 +32,8 @@ void AddProfile(Node& bar, HudView& view) {
 void AddTopBar(Node& hud, HudView& view) {
     Node& bar = AddLayer(hud, "top");
     AddProfile(bar, view);
-    const Counter soul =
-        AddCounter(bar, "soul", {-232, kCounterRow}, {.icon = "icons/soul", .width = 318, .plusButton = true});
+    const Counter soul = AddCounter(bar, "soul", {-232, kCounterRow},
+                                    {.icon = "icons/soul", .width = 318, .plusButton = true});
     const Counter gems =
         AddCounter(bar, "gems", {66, kCounterRow}, {.icon = "icons/gem", .width = 260, .plusButton = true});
     const Counter stars = AddCounter(bar, "stars", {305, kCounterRow}, {.icon = "icons/star", .width = 200});
@@ -75,7 +76,9 @@ void AddDrawer(Node& hud, HudView& view) {
     view.drawerEntries = panel;
     view.drawer =
         drawer.Add<engine::Animator>(engine::TimeBase::Real)
-            .AddState("open", Clip(0.25F).Move(panel, {{0, kShut}, {0.25F, kOpen, Ease::OutBack}}).Alpha(panel, {{0, 1}}))
+            .AddState(
+                "open",
+                Clip(0.25F).Move(panel, {{0, kShut}, {0.25F, kOpen, Ease::OutBack}}).Alpha(panel, {{0, 1}}))
             .AddState("shut", Clip(0.18F)
                                   .Move(panel, {{0, kOpen}, {0.18F, kShut, Ease::InQuad}})
                                   .Alpha(panel, {{0.14F, 1}, {0.18F, 0}}))
@@ -93,7 +96,8 @@ UIButton& AddSlab(Node& parent, std::string name, Vec2 at, Vec2 size, Tone tone,
     view.face = AddPicture(parent, std::move(name), at, Art("button", tone), size);
     Node& node = view.face->GetNode();
     view.icon = AddIcon(node, "icon", {0, size.y / 2 - 44}, icon, 104);
-    view.label = AddLabel(node, "label", {0, 38 - size.y / 2}, caption, {.style = Tag, .size = {size.x - 12, 0}});
+    view.label =
+        AddLabel(node, "label", {0, 38 - size.y / 2}, caption, {.style = Tag, .size = {size.x - 12, 0}});
     return node.Add<UIButton>(std::move(view));
 }
 
@@ -102,7 +106,8 @@ void AddAutoMerge(Node& hud, HudView& view) {
                              "icons/merge_medal", "Merge all");
     Node& node = view.autoMerge->GetNode();
     view.autoMerge->Icon().GetNode().SetAnchoredPosition({-44, 28}).SetScale(0.86F);
-    view.medals = AddLabel(node, "count", {44, 26}, "0", {.style = Number, .size = {104, 0}, .outline = OutlineOn(Sky)});
+    view.medals = AddLabel(node, "count", {44, 26}, "0",
+                           {.style = Number, .size = {104, 0}, .outline = OutlineOn(Sky)});
     view.autoMergeVideo = AddIcon(node, "video", {80, 62}, "icons/video", 64).GetNode().SetActive(false);
 }
 
@@ -166,7 +171,8 @@ UIButton& AddHudOpener(const HudView& hud, HudPlace place, std::string name, con
                              {.icon = icon, .caption = caption, .color = Honey, .size = 132});
     }
     Node& column = place == HudPlace::Left ? *hud.leftColumn : *hud.rightColumn;
-    return AddIconButton(column, std::move(name), {}, {.icon = icon, .caption = caption, .size = kOpenerSize});
+    return AddIconButton(column, std::move(name), {},
+                         {.icon = icon, .caption = caption, .size = kOpenerSize});
 }
 
 UIManager& BuildHud(Node& layer, Node& overlay) {

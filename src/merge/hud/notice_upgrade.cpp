@@ -23,7 +23,8 @@ void NoticeUpgrade::UpdatePrice(const BigInt& priceBeast, const BigInt& priceSpa
 
 void NoticeUpgrade::LoadPrices() {
     using Store = PlayerPrefsHelper;
-    const BeastData& cat = GameAssets::Instance().beasts.NearestBeast(Store::GetInt(StringDefine::LEVEL_BEAST));
+    const BeastData& cat =
+        GameAssets::Instance().beasts.NearestBeast(Store::GetInt(StringDefine::LEVEL_BEAST));
     UpdatePrice(Utils::PriceUpgradeBeast(cat.Level),
                 Utils::PriceUpgradeSpam(Store::GetInt(StringDefine::LEVEL_SPAM, 1)),
                 Utils::PriceUpgradeDoubleSpawn(Store::GetInt(StringDefine::LEVEL_DOUBLE_SPAWN)),

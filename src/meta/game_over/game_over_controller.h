@@ -5,7 +5,7 @@
 
 namespace Pawlind {
 
-/// The popup at the end of the chain of enemies. Closing it loads the board afresh.
+/// The popup at the end of the chain of enemies. Closing it leads back to the title.
 class GameOverController : public engine::Behaviour {
 public:
     explicit GameOverController(UIButton& close) : _btnClose(close) {}
