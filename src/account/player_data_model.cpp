@@ -161,7 +161,7 @@ void PlayerDataModel::SaveData(Action cb, Action failed) {
         platform::LogInfo("---> Cloud Save Success ");
         Call(cb);
     };
-    SetData(PlayerPrefsHelper::Save(), done, std::move(failed));
+    PlayerPrefsHelper::SaveData(done, std::move(failed));
 }
 
 void PlayerDataModel::SetData(const std::string& json, Action cb, Action failed) {

@@ -1,11 +1,11 @@
 #include "app/wiring.h"
 
-#include "app/account_wiring.h"
+#include "account/core_hooks.h"
 
 namespace Pawlind {
 
 void ConnectFolders() {
-    ConnectAccount();
+    account::FillCoreHooks();
 }
 
 }  // namespace Pawlind

@@ -4,7 +4,7 @@
 
 namespace local_backend {
 
-/// A gem pack of the web shop.
+// A gem pack of the web shop.
 struct Article {
     int id;
     int gems;

@@ -13,7 +13,7 @@ struct sqlite3;
 
 namespace local_backend {
 
-/// One SQLite connection. Values reach SQL only as bound parameters; failures throw std::runtime_error.
+// One SQLite connection. Values reach SQL only as bound parameters; failures throw std::runtime_error.
 class Database {
 public:
     using Value = std::variant<std::int64_t, std::string_view>;
@@ -21,7 +21,7 @@ public:
 
     explicit Database(const std::filesystem::path& file);
 
-    /// Runs one statement, which is a transaction of its own, and returns its rows as text.
+    // Runs one statement, which is a transaction of its own, and returns its rows as text.
     std::vector<Row> Run(const char* sql, std::initializer_list<Value> values = {});
 
 private:

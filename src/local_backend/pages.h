@@ -16,7 +16,7 @@ std::string PrivacyPolicy();
 std::string TermsOfUse();
 std::string RefundPolicy();
 
-/// Asks to confirm an order; the button posts `fields` to "/api/payment".
+// Asks to confirm an order; the button posts `fields` to "/api/payment".
 std::string Payment(const Article& article, const HiddenFields& fields);
 std::string PaymentDone(const Article& article);
 std::string Problem(std::string_view message);

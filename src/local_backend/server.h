@@ -8,17 +8,17 @@
 namespace local_backend {
 
 struct Options {
-    /// The SQLite file. It is made, readable by its owner only, when it does not exist.
+    // The SQLite file. It is made, readable by its owner only, when it does not exist.
     std::filesystem::path databaseFile;
-    /// Hashes new passwords at the lowest Argon2id cost. For automated play only.
+    // Hashes new passwords at the lowest Argon2id cost. For automated play only.
     bool cheapPasswords = false;
-    /// For automated play: every account starts with this saved game. Since only a login restores a
-    /// save, a login with an unknown e-mail address then makes the account.
+    // For automated play: every account starts with this saved game. Since only a login restores a
+    // save, a login with an unknown e-mail address then makes the account.
     std::optional<std::string> startingSave;
 };
 
-/// The account server for play on one machine. It listens on a free loopback port, on threads of its own,
-/// for as long as the object lives. The constructor throws std::runtime_error when it cannot start.
+// The account server for play on one machine. It listens on a free loopback port, on threads of its own,
+// for as long as the object lives. The constructor throws std::runtime_error when it cannot start.
 class Server {
 public:
     explicit Server(const Options& options);
@@ -26,7 +26,7 @@ public:
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;
 
-    /// The base address, ending in "/".
+    // The base address, ending in "/".
     std::string Url() const;
 
 private:

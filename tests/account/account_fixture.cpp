@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include "account/client/backend_settings.h"
+#include "account/core_hooks.h"
 #include "account/toast/common_tips.h"
 #include "engine/render/text.h"
 
@@ -57,6 +58,7 @@ std::vector<StubBackend::Request> StubBackend::Requests(const std::string& path)
 
 AccountTest::AccountTest() {
     engine::PerGame<BackendSettings>().SetAddresses(backend.Url());
+    FillCoreHooks();
     backend.Answer("//api/putconfig", R"({"code":200})");
     engine::Scenes().Register("Main", [](engine::Scene&) {});
     engine::Scenes().Register("Start", [](engine::Scene&) {});

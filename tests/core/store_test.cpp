@@ -37,7 +37,7 @@ TEST_F(StoreTest, AnUnreadableTextGivesTheDefaultAndIsKept) {
 
 TEST_F(StoreTest, ACloudSaveCollectsLateValuesAndUploadsWhatTheFileHolds) {
     std::string uploaded;
-    Account().uploadStore = [&](std::string json, const AccountHooks::Done&) { uploaded = std::move(json); };
+    Account().uploadStore = [&](std::string json, auto, auto) { uploaded = std::move(json); };
     Signals().storeAboutToSave.Connect([] { Prefs::SetFloat("music-key", 0.5f); });
     Prefs::SetInt("MoneyGems", 25);
     Prefs::SaveData({});
@@ -47,7 +47,7 @@ TEST_F(StoreTest, ACloudSaveCollectsLateValuesAndUploadsWhatTheFileHolds) {
 
 TEST_F(StoreTest, TheCurrentStoreIsUploadedEvenWhenItsFileCannotBeWritten) {
     std::string uploaded;
-    Account().uploadStore = [&](std::string json, const AccountHooks::Done&) { uploaded = std::move(json); };
+    Account().uploadStore = [&](std::string json, auto, auto) { uploaded = std::move(json); };
     platform::MakeFolder(DictionaryJsonSerializer::GetFilePath() + "/in-the-way");
     Prefs::SetInt("MoneyGems", 25);
     Prefs::SaveData({});

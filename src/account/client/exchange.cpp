@@ -4,13 +4,15 @@
 
 namespace account {
 
+std::string BodyForLog(std::string_view body, Secrecy secrecy) {
+    const auto mentions = [body](std::string_view word) { return body.find(word) != body.npos; };
+    const bool secret = secrecy == Secrecy::Secret || mentions("token") || mentions("passwd");
+    return secret && !body.empty() ? fmt::format("({} bytes withheld)", body.size())
+                                   : fmt::format("{:.2000}", body);
+}
+
 void LogUnreadable(std::string_view label, const platform::HttpResponse& response, Secrecy secrecy) {
-    if (secrecy == Secrecy::Secret && !response.body.empty()) {
-        platform::LogError("{} data error:{}::({} bytes withheld)", label, response.error,
-                           response.body.size());
-    } else {
-        platform::LogError("{} data error:{}::{:.500}", label, response.error, response.body);
-    }
+    platform::LogError("{} data error:{}::{}", label, response.error, BodyForLog(response.body, secrecy));
 }
 
 }  // namespace account

@@ -15,6 +15,7 @@ inline constexpr double kReplySeconds = 3;
 // form, so such a body is never logged.
 enum class Secrecy { Public, Secret };
 
+std::string BodyForLog(std::string_view body, Secrecy secrecy);
 void LogUnreadable(std::string_view label, const platform::HttpResponse& response, Secrecy secrecy);
 
 // The parsed reply, or nothing, which is logged under `label`.

@@ -159,12 +159,12 @@ Routine HttpDataManager::GetShopListByServer(Handler<std::vector<shopdetail>> cb
 Routine HttpDataManager::GetConfigInfoByServer(Handler<getconfig_Json> cb) {
     const HttpRequest request = Get("/api/getconfig");
     co_await Finished(request);
-    const std::string& body = request.Response().body;
-    LogInfo("{:.2000}", body);
+    const std::string body = BodyForLog(request.Response().body, Secrecy::Public);
+    LogInfo("{}", body);
     const auto reply =
         ReadReply<getconfig_Json>("GetConfigInfoByServer", request.Response(), Secrecy::Public);
     if (!reply || reply->code != kSuccessCode) co_return;
-    LogInfo("GetConfigInfoByServer success! {:.2000}", body);
+    LogInfo("GetConfigInfoByServer success! {}", body);
     if (cb) cb(*reply);
 }
 

@@ -20,7 +20,7 @@ struct TitleCat {
 };
 
 // From the back to the front.
-constexpr TitleCat kCats[] = {{"012", {-310, -170}, 360}, {"027", {310, -170}, 360}, {"001", {0, -190}, 480}};
+constexpr TitleCat kCats[] = {{"012", {-300, -235}, 360}, {"027", {300, -235}, 360}, {"001", {0, -250}, 480}};
 
 void AddScenery(Node& canvas) {
     AddPicture(canvas, "backdrop", {}, "scenes/title", engine::kCanvasSize).GetNode().SetOpaque(true);
@@ -39,7 +39,8 @@ void BuildStartScene(engine::Scene& scene) {
     AddScenery(canvas);
     Node& pulse = canvas.AddChild("gate", {0, -640});
     AddPulse(pulse, 1.05f, 1.6f);
-    auto& start = AddButton(pulse, "start", {}, {.size = {520, 170}, .label = "Play", .icon = "icons/paw"});
+    auto& start = AddButton(pulse, "start", {},
+                            {.size = {520, 170}, .label = "Play", .icon = "icons/paw", .fontSize = 76});
 
     Node& window = BuildAccountWindow(canvas).GetNode();
     BuildAccountHeader(canvas, window);

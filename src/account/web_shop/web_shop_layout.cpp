@@ -25,13 +25,13 @@ engine::Toggle& AddTab(Node& row, std::string name, float x, float width, const 
 }
 
 void BuildCard(Node& card, float width) {
-    const Vec2 size{width, 420};
+    const Vec2 size{width, 480};
     card.SetSize(size);
     AddCard(card, "face", {}, size, Sky);
-    AddGlow(card, "glow", {0, 70}, 320, kWhite);
-    auto& icon = AddIcon(card, "icon", {0, 80}, "", 220);
-    auto& amount = AddAmount(card, "gems", {0, -50}, "icons/gem", "", 48);
-    auto& buy = AddButton(card, "buy", {0, -138}, {.size = {width - 110, 100}, .label = "$0.00"});
+    AddGlow(card, "glow", {0, 95}, 360, kWhite);
+    auto& icon = AddIcon(card, "icon", {0, 100}, "", 240);
+    auto& amount = AddAmount(card, "gems", {0, -62}, "icons/gem", "", 48);
+    auto& buy = AddButton(card, "buy", {0, -162}, {.size = {width - 110, 100}, .label = "$0.00"});
     card.Add<UIStoreShopItem>(UIStoreShopItem::View{amount, icon, buy.Label(), buy});
 }
 
@@ -56,15 +56,15 @@ void BuildPayWindow(Node& screenRoot) {
     view.txtCoin = AddAmount(article, "gems", {140, 50}, "icons/gem", "", 68);
     view.txtPrice =
         AddLabel(article, "price", {140, -56}, "", {.style = Heading, .size = {420, 0}, .fontSize = 60});
-    view.toggleAdult = AddCheckbox(popup.panel, "adult", {0, 56}, "I confirm that I am an adult", 660);
+    view.toggleAdult = AddCheckbox(popup.panel, "adult", {0, 56}, "I confirm that I am an adult", 560);
     AddLabel(popup.panel, "hint", {0, -56},
              "The payment page opens in your browser.\nClose this window afterwards to collect.",
              {.style = Caption, .size = {780, 90}});
-    view.layoutTr = AddGrid(popup.panel, "methods", {0, -270}, 2);
+    view.layoutTr = AddGrid(popup.panel, "methods", {0, -275}, 2);
     for (int method = 1; method <= kPaymentMethods; ++method) {
         const std::string number = std::to_string(method);
         auto& button = AddButton(*view.layoutTr, "method" + number, {},
-                                 {.size = {380, 120}, .label = "Method " + number});
+                                 {.size = {380, 120}, .label = "Method " + number, .fontSize = 40});
         button.GetNode().SetActive(method == 1);
         view.buttons.emplace_back(button);
     }

@@ -34,10 +34,10 @@ Form AddForm(Node& panel, const FormTexts& texts) {
     Node& group = AddLayer(panel, texts.name);
     AddLabel(group, "heading", {0, 450}, texts.heading, {.style = Heading, .fontSize = 52});
     auto& send = AddButton(group, texts.sendName, {0, -170}, {.size = {520, 136}, .label = texts.sendLabel});
-    AddLabel(group, "question", {-20, -325}, texts.question, {.align = Right});
+    AddLabel(group, "question", {-70, -325}, texts.question, {.align = Right});
     auto& switchForm =
-        AddButton(group, texts.switchName, {190, -325},
-                  {.size = {370, 96}, .label = texts.switchLabel, .color = Sky, .fontSize = 36});
+        AddButton(group, texts.switchName, {150, -325},
+                  {.size = {380, 100}, .label = texts.switchLabel, .color = Sky, .fontSize = 36});
     return {group, send, switchForm};
 }
 
@@ -89,8 +89,8 @@ UIWindowAccount& BuildAccountWindow(Node& parent) {
         .BtnConfirm = login.send,
         .BtnLogin = signUp.switchForm,
         .BtnCreat = login.switchForm,
-        .addressText = AddFootnote(panel, "address", -475),
-        .emailText = AddFootnote(panel, "contact", -522),
+        .addressText = AddFootnote(panel, "address", -470),
+        .emailText = AddFootnote(panel, "contact", -515),
     });
     popup.close->clicked.Connect(window, &UIWindowAccount::CloseOnclick);
     email.submitted.Connect(password, &engine::InputField::Focus);

@@ -46,10 +46,12 @@ struct AccountHooks {
     // Logs the stored account in again, and runs its argument however that ends.
     std::function<void(Done)> autoLogin = [](const Done& done) { done(); };
 
-    // Uploads the store's text. `done` may be empty; it runs on success, or at once with nobody logged in.
-    std::function<void(std::string json, Done done)> uploadStore = [](const std::string&, const Done& done) {
-        if (done) done();
-    };
+    // Uploads the store's text. `done` runs on success, or at once with nobody logged in, and `failed`
+    // otherwise. Either may be empty.
+    std::function<void(std::string json, Done done, Done failed)> uploadStore =
+        [](const std::string&, const Done& done, const Done&) {
+            if (done) done();
+        };
     // Asks for gems bought on the web. The reply may never come.
     std::function<void(BalanceReply)> queryBalance = [](const BalanceReply&) {};
     // The kind of device that the client tells the backend it is.

@@ -117,9 +117,9 @@ std::string PlayerPrefsHelper::Save() {
     return DictionaryJsonSerializer::SaveDictionary(TheStore().dic);
 }
 
-void PlayerPrefsHelper::SaveData(std::function<void()> done) {
+void PlayerPrefsHelper::SaveData(std::function<void()> done, std::function<void()> failed) {
     // Not read back from the file, which after a failed write would be an older game or none.
-    Account().uploadStore(Save(), std::move(done));
+    Account().uploadStore(Save(), std::move(done), std::move(failed));
 }
 
 RestoreResult PlayerPrefsHelper::LoadFromJson(std::string_view json) {

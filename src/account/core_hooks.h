@@ -1,0 +1,8 @@
+#pragma once
+
+namespace account {
+
+// Answers what core asks of the account client.
+void FillCoreHooks();
+
+}  // namespace account

@@ -1,0 +1,60 @@
+#!/usr/bin/env python3
+"""A misbehaving backend: stub_backend.py FOLDER
+
+It writes its port to FOLDER/port, and each upload to FOLDER/uploads.MODE. The first step of a request's
+path is the mode. A mode ending in "-later" lets the login through and misbehaves from then on.
+"""
+import json
+import pathlib
+import sys
+import time
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+from urllib.parse import parse_qs
+
+FOLDER = pathlib.Path(sys.argv[1])
+
+
+def login(saved_game):
+    return json.dumps({"code": 200, "userid": 7, "token": "stub-token", "config": saved_game})
+
+
+GOOD_LOGIN = login('{"kept":"yes"}')
+BODIES = {
+    "slow": GOOD_LOGIN,
+    "refusing": '{"code":403,"msg":"Not today."}',
+    "rubbish": '<html>"token":"stub-token"\x00[[[{',
+    "damaged": login('{"kept":"ye'),
+}
+
+
+class Handler(BaseHTTPRequestHandler):
+    def answer(self):
+        mode = self.path.split("/")[1]
+        form = parse_qs(self.rfile.read(int(self.headers.get("Content-Length", 0))).decode())
+        if self.path.endswith("/putconfig"):
+            with open(FOLDER / f"uploads.{mode}", "a") as uploads:
+                print(form.get("config", [""])[0], file=uploads)
+
+        if mode.endswith("-later") and self.path.endswith(("/login", "/getconfig")):
+            body = GOOD_LOGIN
+        else:
+            fault = mode.removesuffix("-later")
+            time.sleep(4 if fault == "slow" else 0)
+            body = BODIES[fault]
+        try:
+            self.send_response(200)
+            self.end_headers()
+            self.wfile.write(body.encode())
+        except ConnectionError:
+            pass  # The game has stopped waiting.
+
+    do_GET = do_POST = answer
+
+    def log_message(self, *_):
+        pass
+
+
+server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+server.socket.listen(64)
+(FOLDER / "port").write_text(str(server.server_port))
+server.serve_forever()
