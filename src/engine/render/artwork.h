@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,9 @@ public:
 
     // At `scale` pixels to a unit. No pixels when it is blank or broken.
     virtual Raster Rasterise(float scale) const = 0;
+    // The same as work for another thread, which refers to nothing of the game and may throw. Empty unless
+    // it would take a good part of a frame.
+    virtual std::function<Raster()> SlowWork(float /*scale*/) const { return {}; }
 
 protected:
     // For an artwork that has changed.
@@ -43,7 +47,10 @@ private:
         int64_t last;
     };
 
+    struct Pending;
+
     float _extent;
+    mutable std::shared_ptr<Pending> _pending;
     mutable std::vector<std::shared_ptr<Sprite>> _sprites;
     mutable std::vector<Wish> _wishes;
     mutable bool _blank = false;

@@ -15,6 +15,8 @@
 namespace engine {
 namespace {
 
+constexpr float kSlowPixels = 180000;
+
 struct Pictures {
     std::map<std::string, std::unique_ptr<Picture>, std::less<>> byName;
 };
@@ -37,6 +39,11 @@ std::string ReadDocument(const std::string& path) {
     auto text = path.empty() ? std::nullopt : platform::ReadFile(platform::AssetPath(path));
     if (!text) throw std::runtime_error("the file is missing");
     return std::move(*text);
+}
+
+Raster RasteriseFile(const std::string& path, Vec2 size, float scale) {
+    return {platform::RasteriseSvg(ReadDocument(path), size.x, size.y, PixelsFor(size, scale)),
+            Rect::Around({}, size)};
 }
 
 float ReadLength(const SvgElement& root, std::string_view attribute) {
@@ -78,12 +85,16 @@ Picture::Picture(std::string path, Vec2 size, std::optional<SliceBorders> border
 
 Raster Picture::Rasterise(float scale) const {
     try {
-        return {platform::RasteriseSvg(ReadDocument(_path), _size.x, _size.y, PixelsFor(_size, scale)),
-                Rect::Around({}, _size)};
+        return RasteriseFile(_path, _size, scale);
     } catch (const std::runtime_error& error) {
         ReportAssetProblem(_path + ": " + error.what());
         return {};
     }
+}
+
+std::function<Raster()> Picture::SlowWork(float scale) const {
+    if (_size.x * _size.y * scale * scale < kSlowPixels) return {};
+    return [path = _path, size = _size, scale] { return RasteriseFile(path, size, scale); };
 }
 
 const Picture* FindPicture(std::string_view name) {

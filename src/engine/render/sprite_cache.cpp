@@ -1,11 +1,16 @@
 #include "engine/render/sprite_cache.h"
 
+#include <future>
+
 #include "platform/stopwatch.h"
 
 namespace engine {
 namespace {
 
-constexpr double kSecondsPerFrame = 0.008;
+constexpr double kSecondsPerFrame = 0.010;
+// The pixels along the longer side of a stand-in.
+constexpr float kStandInPixels = 240;
+constexpr float kPixelsThatShowInk = 8;
 constexpr int64_t kSettlingFrames = 10;
 // A sprite's size over the size it is drawn at: between the first two it suits, below the last it blurs.
 constexpr float kSmallestSuitable = 0.85f;
@@ -26,6 +31,13 @@ bool Suits(const Sprite& sprite, float scale) {
 
 }  // namespace
 
+// A sprite that another thread is rasterising.
+struct Artwork::Pending {
+    std::future<Raster> raster;
+    float scale;
+    Look look;
+};
+
 void SpriteCache::BeginFrame(float density, Rasterising rasterising) {
     _atlas.BeginFrame(density);
     _density = density;
@@ -42,14 +54,15 @@ const Sprite* SpriteCache::Find(const Artwork& artwork, float scale, float restS
     };
     scale = limit(scale);
 
+    if (artwork._pending) CollectPending(artwork);
     Sprite* sprite = Nearest(artwork, scale, look);
     if (sprite == nullptr || !Suits(*sprite, scale)) {
         if (_rasterising == Rasterising::Everything) {
             sprite = Rasterise(artwork, scale, look);
         } else if (sprite == nullptr || (sprite->scale < scale * kBlurred && HasTime())) {
-            sprite = Rasterise(artwork, std::max(scale, limit(restScale)), look);
+            sprite = Improve(artwork, std::max(scale, limit(restScale)), look, sprite);
         } else if (HasSettled(artwork, scale) && HasTime()) {
-            sprite = Rasterise(artwork, scale, look);
+            sprite = Improve(artwork, scale, look, sprite);
         }
     }
     if (sprite != nullptr) sprite->lastUsed = _atlas.Frame();
@@ -94,26 +107,52 @@ bool SpriteCache::HasSettled(const Artwork& artwork, float scale) const {
     return false;
 }
 
-Sprite* SpriteCache::Rasterise(const Artwork& artwork, float scale, Look look) {
+Sprite* SpriteCache::Improve(const Artwork& artwork, float scale, Look look, Sprite* current) {
+    std::function<Raster()> work = artwork.SlowWork(scale * Oversampling(scale * artwork._extent));
+    if (!work) return Rasterise(artwork, scale, look);
+    if (!artwork._pending) {
+        artwork._pending = std::make_shared<Artwork::Pending>(
+            Artwork::Pending{std::async(std::launch::async, std::move(work)), scale, look});
+    }
+    return current != nullptr ? current : Rasterise(artwork, kStandInPixels / artwork._extent, look);
+}
+
+void SpriteCache::CollectPending(const Artwork& artwork) {
+    if (!HasTime() || artwork._pending->raster.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
     const platform::Stopwatch stopwatch;
-    const float pixels = scale * artwork._extent;
-    Raster raster = artwork.Rasterise(scale * Oversampling(pixels));
-    ++_rasterised;
-    Sprite* made = nullptr;
-    if (raster.bitmap.Empty()) {
-        // At a tiny size a thin line may leave no ink, though it will at a larger one.
-        artwork._blank = pixels >= 8;
-    } else {
-        if (look == Look::Grey) platform::Desaturate(raster.bitmap);
-        if (look == Look::Silhouette) platform::Whiten(raster.bitmap);
-        const auto sprite =
-            std::make_shared<Sprite>(Sprite{.bounds = raster.bounds, .scale = scale, .look = look});
-        _atlas.Add(sprite, raster.bitmap);
-        std::erase_if(artwork._sprites, [](const auto& old) { return old->atlas == nullptr; });
-        made = artwork._sprites.emplace_back(sprite).get();
+    const auto pending = std::move(artwork._pending);
+    try {
+        Keep(artwork, pending->raster.get(), pending->scale, pending->look);
+    } catch (const std::runtime_error&) {
+        // Failing again on this thread reports it.
+        Rasterise(artwork, pending->scale, pending->look);
     }
     Spend(stopwatch.Seconds());
-    return made;
+}
+
+Sprite* SpriteCache::Rasterise(const Artwork& artwork, float scale, Look look) {
+    const platform::Stopwatch stopwatch;
+    Sprite* sprite =
+        Keep(artwork, artwork.Rasterise(scale * Oversampling(scale * artwork._extent)), scale, look);
+    Spend(stopwatch.Seconds());
+    return sprite;
+}
+
+Sprite* SpriteCache::Keep(const Artwork& artwork, Raster raster, float scale, Look look) {
+    ++_rasterised;
+    if (raster.bitmap.Empty()) {
+        // At a tiny size a thin line may leave no ink, though it will at a larger one.
+        artwork._blank = scale * artwork._extent >= kPixelsThatShowInk;
+        return nullptr;
+    }
+    if (look == Look::Grey) platform::Desaturate(raster.bitmap);
+    if (look == Look::Silhouette) platform::Whiten(raster.bitmap);
+    const auto sprite =
+        std::make_shared<Sprite>(Sprite{.bounds = raster.bounds, .scale = scale, .look = look});
+    _atlas.Add(sprite, raster.bitmap);
+    std::erase_if(artwork._sprites, [](const auto& old) { return old->atlas == nullptr; });
+    return artwork._sprites.emplace_back(sprite).get();
 }
 
 }  // namespace engine

@@ -7,7 +7,8 @@
 namespace engine {
 
 // Decides when an artwork is rasterised and at what size. While a size keeps changing the nearest sprite
-// is stretched; once it has settled, one is made to suit.
+// is stretched; once it has settled, one is made to suit. A backdrop is drawn on another thread, with a
+// quick, coarse one standing in.
 class SpriteCache {
 public:
     explicit SpriteCache(platform::Display* display) : _atlas(display) {}
@@ -29,7 +30,10 @@ public:
 private:
     Sprite* Nearest(const Artwork& artwork, float scale, Look look) const;
     bool HasSettled(const Artwork& artwork, float scale) const;
+    Sprite* Improve(const Artwork& artwork, float scale, Look look, Sprite* current);
+    void CollectPending(const Artwork& artwork);
     Sprite* Rasterise(const Artwork& artwork, float scale, Look look);
+    Sprite* Keep(const Artwork& artwork, Raster raster, float scale, Look look);
 
     Atlas _atlas;
     Rasterising _rasterising = Rasterising::Paced;

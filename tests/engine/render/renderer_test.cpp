@@ -1,0 +1,122 @@
+#include "engine/render/renderer.h"
+
+#include "engine/figure/figure.h"
+#include "engine/render/asset_problems.h"
+#include "engine/render/image.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_mask.h"
+#include "engine/render/text.h"
+#include "platform/graphics/display.h"
+#include "support/test_engine.h"
+
+namespace engine {
+namespace {
+
+constexpr platform::PixelSize kWindow{540, 960};
+
+// Draws on a real, wide display, so that the canvas is letterboxed at a quarter of its size.
+class PixelTest : public EngineTest {
+protected:
+    uint32_t ColorAt(Vec2 canvas) {
+        const platform::Bitmap picture = renderer.Capture();
+        return picture.At(200 + static_cast<int>(canvas.x / 4), 240 - static_cast<int>(canvas.y / 4)) &
+               0xffffff;
+    }
+    static Image& AddBox(Node& parent, Vec2 position, Vec2 size, uint32_t rgb) {
+        return parent.AddChild("box", position, size).Add<Image>("", Color::Hex(rgb));
+    }
+
+    platform::Display display{{.size = {400, 480}, .offscreen = true}};
+    Renderer renderer{display};
+};
+
+TEST_F(PixelTest, ClipsBlendsAndKeepsToTheCanvas) {
+    AddBox(Canvas(), {}, {4000, 4000}, 0x0000ff);
+    Node& window = Canvas().AddChild("window", {0, 400}, {200, 200}).SetClipsChildren(true);
+    AddBox(window, {}, {600, 600}, 0xff0000).GetNode().SetRotation(30);
+    AddBox(Canvas(), {-200, -400}, {100, 100}, 0x00ff00).SetAdditive(true);
+    AddBox(Canvas(), {200, -400}, {100, 100}, 0xff0000).GetNode().SetAlpha(0.2f);
+
+    EXPECT_EQ(ColorAt({80, 480}), 0xff0000);
+    EXPECT_EQ(ColorAt({120, 400}), 0x0000ff);
+    EXPECT_EQ(ColorAt({-200, -400}), 0x00ffff);
+    EXPECT_EQ(ColorAt({200, -400}), 0x3300cc);
+    EXPECT_NE(ColorAt({560, 0}), 0x0000ff);
+    EXPECT_EQ(renderer.Build().drawCalls, 1);
+    EXPECT_EQ(WindowToCanvas({65, 0}, display.WindowSize()), (Vec2{-540, 960}));
+}
+
+TEST_F(PixelTest, FillsStartFromTheRightPlace) {
+    struct Case {
+        FillMethod method;
+        bool reverse;
+        Vec2 filled;
+        Vec2 empty;
+    };
+    Image& box = AddBox(Canvas(), {}, {400, 400}, 0xff0000).SetFillAmount(0.3f);
+    for (const Case& each : {Case{FillMethod::Horizontal, false, {-100, 0}, {-60, 0}},
+                             Case{FillMethod::Horizontal, true, {100, 0}, {60, 0}},
+                             Case{FillMethod::Vertical, false, {0, -100}, {0, -60}},
+                             Case{FillMethod::Radial, false, {180, -20}, {100, -100}},
+                             Case{FillMethod::Radial, true, {-180, 180}, {180, 180}}}) {
+        box.SetFill(each.method, each.reverse);
+        EXPECT_EQ(ColorAt(each.filled), 0xff0000);
+        EXPECT_NE(ColorAt(each.empty), 0xff0000);
+    }
+}
+
+TEST_F(PixelTest, AMaskHidesWhereItIsClear) {
+    AddBox(Canvas(), {}, kCanvasSize, 0x0000ff);
+    auto& mask = Canvas().AddChild("mask", {}, {400, 400}).Add<SpriteMask>("ui/panel", 16, 16);
+    EXPECT_NE(ColorAt({0, -100}), 0x0000ff);
+    std::vector<Color> pixels = mask.GetPixels();
+    std::fill_n(pixels.begin(), pixels.size() / 2, Color{1, 1, 1, 0});
+    mask.SetPixels(pixels);
+    EXPECT_EQ(ColorAt({0, -100}), 0x0000ff);
+    EXPECT_NE(ColorAt({0, 100}), 0x0000ff);
+}
+
+using RendererTest = EngineTest;
+
+TEST_F(RendererTest, APopInRasterisesOnceAndASettledSizeOnceMore) {
+    Renderer renderer(kWindow);
+    Node& icon = Canvas().AddChild("icon");
+    icon.Add<Image>("icons/gem");
+    const auto drawAt = [&](float scale) { return icon.SetScale(scale), renderer.Build().rasterised; };
+
+    int rasterised = 0;
+    for (int frame = 1; frame <= 23; ++frame) rasterised += drawAt(static_cast<float>(frame) / 20);
+    EXPECT_EQ(rasterised, 1);
+    for (int frame = 0; frame < 40; ++frame) rasterised += drawAt(0.4f);
+    EXPECT_EQ(rasterised, 2);
+}
+
+TEST_F(RendererTest, ACrowdArrivesOverSeveralFramesAndWhatIsOffScreenNever) {
+    Renderer renderer(kWindow);
+    Node& crowd = Canvas().AddChild("crowd", {0, 5000});
+    for (const std::string& skin : Figure("cat").SkinNames()) crowd.AddChild("cat").Add<Figure>("cat", skin);
+    EXPECT_EQ(renderer.Build().rasterised, 0);
+
+    crowd.SetLocalPosition({});
+    FrameStats stats = renderer.Build();
+    EXPECT_GT(stats.postponed, 0);
+    for (int frame = 0; frame < 200 && stats.postponed > 0; ++frame) stats = renderer.Build();
+    EXPECT_EQ(stats.postponed, 0);
+}
+
+TEST_F(RendererTest, MissingArtIsReportedOnceAndDrawsNothing) {
+    for (int i = 0; i < 2; ++i) {
+        Node& node = Canvas().AddChild("lost", {}, {100, 100});
+        node.Add<Image>("no/picture");
+        node.Add<Text>("<icon=../art/icons/gem>");
+        node.Add<ParticleSystem>("no_effect");
+        node.Add<Figure>("no_figure").SetAnimation(0, "idle", true);
+        node.Add<Figure>("cat", "no_skin");
+    }
+    Step(3);
+    EXPECT_EQ(Renderer(kWindow).Build(Rasterising::Everything).triangles, 0);
+    EXPECT_EQ(AssetProblems().size(), 5);
+}
+
+}  // namespace
+}  // namespace engine
