@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -16,6 +17,7 @@ constexpr float kCanvasBytes = 1080.0f * 1920 * 4;
 // How many canvases' worth of large pictures are kept while they are not on show.
 constexpr float kLargeSpriteCanvases = 6;
 constexpr int64_t kStaleFrames = 60;
+constexpr int64_t kTidyingInterval = 20;
 constexpr int64_t kNever = std::numeric_limits<int64_t>::min();
 
 int64_t LastUse(const Shelf& shelf) {
@@ -76,6 +78,32 @@ Shelf& ReplaceRun(AtlasPage& page, const Run& run, int height) {
     return *page.shelves.insert(at, Shelf{top, height});
 }
 
+// Clears a shelf of that height where the page has gone unused longest; null if all was used since then.
+Shelf* Reclaim(AtlasPage& page, int height, int64_t unusedSince) {
+    Run oldest{.lastUse = unusedSince};
+    for (size_t first = 0; first < page.shelves.size(); ++first) {
+        const Run run = RunFrom(page, first, height);
+        if (run.height >= height && run.lastUse < oldest.lastUse) oldest = run;
+    }
+    return oldest.height > 0 ? &ReplaceRun(page, oldest, height) : nullptr;
+}
+
+Shelf* LowestOpenShelf(AtlasPage& page, PixelSize size) {
+    Shelf* lowest = nullptr;
+    for (Shelf& shelf : page.shelves) {
+        const bool fits =
+            shelf.filled > 0 && shelf.height >= size.height && shelf.filled + size.width <= page.size.width;
+        if (fits && (lowest == nullptr || shelf.height < lowest->height)) lowest = &shelf;
+    }
+    return lowest;
+}
+
+bool IsRoomy(const AtlasPage& page, int64_t unusedSince) {
+    int free = 0;
+    for (const Shelf& shelf : page.shelves) free += LastUse(shelf) < unusedSince ? shelf.height : 0;
+    return free >= page.size.height / 4;
+}
+
 }  // namespace
 
 Atlas::~Atlas() {
@@ -84,10 +112,14 @@ Atlas::~Atlas() {
 
 void Atlas::BeginFrame(float density) {
     ++_frame;
-    _pageSide = density > kLargePageDensity ? kLargePage : kSmallPage;
-    if (_display != nullptr) _pageSide = std::min(_pageSide, _display->MaxTextureSize());
+    const int side = density > kLargePageDensity ? kLargePage : kSmallPage;
+    SetPageSide(_display != nullptr ? std::min(side, _display->MaxTextureSize()) : side);
     _largeSpriteBytes = static_cast<size_t>(kCanvasBytes * density * density * kLargeSpriteCanvases);
-    if (_frame % kStaleFrames == 0) DropUnusedPages();
+    _roomyPage = nullptr;
+    if (_frame % kTidyingInterval != 0) return;
+    DropUnusedPages();
+    const auto first = std::ranges::find_if(_pages, &AtlasPage::shared);
+    if (first != _pages.end() && IsRoomy(*first, _frame - kStaleFrames)) _roomyPage = &*first;
 }
 
 void Atlas::Add(const std::shared_ptr<Sprite>& sprite, const platform::Bitmap& bitmap) {
@@ -123,42 +155,24 @@ Atlas::Place Atlas::FindPlace(PixelSize size) {
         AtlasPage& page = AddPage(size, false);
         return {&page, &page.shelves.front()};
     }
-    if (const Place open = FindOpenShelf(size); open.page != nullptr) return open;
-
-    // A second page is cheaper than drawing again what was on show a moment ago; a third is not.
     const int height = ShelfHeight(size.height);
-    const bool crowded = std::ranges::count_if(_pages, &AtlasPage::shared) > 1;
-    const int64_t unusedSince = _frame - (crowded ? 1 : kStaleFrames);
-    if (const Place freed = ReclaimShelf(size.width, height, unusedSince); freed.page != nullptr)
-        return freed;
+    for (AtlasPage& page : _pages) {
+        if (!page.shared) continue;
+        Shelf* shelf = LowestOpenShelf(page, size);
+        // What was drawn last frame may yet be drawn in this one.
+        if (shelf == nullptr || shelf->height > height) {
+            if (Shelf* fresh = Reclaim(page, height, _frame - 1)) shelf = fresh;
+        }
+        if (shelf != nullptr) return {&page, shelf};
+    }
     AtlasPage& page = AddPage({_pageSide, _pageSide}, true);
-    return {&page, &ReplaceRun(page, RunFrom(page, 0, height), height)};
+    return {&page, Reclaim(page, height, _frame)};
 }
 
-Atlas::Place Atlas::FindOpenShelf(PixelSize size) {
-    const int height = ShelfHeight(size.height);
-    for (AtlasPage& page : _pages) {
-        for (Shelf& shelf : page.shelves) {
-            if (page.shared && shelf.height == height && shelf.filled + size.width <= page.size.width) {
-                return {&page, &shelf};
-            }
-        }
-    }
-    return {};
-}
-
-// Earlier pages come first, so that later ones fall out of use and a frame needs few draw calls.
-Atlas::Place Atlas::ReclaimShelf(int width, int height, int64_t unusedSince) {
-    for (AtlasPage& page : _pages) {
-        if (!page.shared || page.size.width < width) continue;
-        Run oldest{.lastUse = unusedSince};
-        for (size_t first = 0; first < page.shelves.size(); ++first) {
-            const Run run = RunFrom(page, first, height);
-            if (run.height >= height && run.lastUse < oldest.lastUse) oldest = run;
-        }
-        if (oldest.height > 0) return {&page, &ReplaceRun(page, oldest, height)};
-    }
-    return {};
+void Atlas::SetPageSide(int side) {
+    if (std::exchange(_pageSide, side) == side) return;
+    for (const AtlasPage& page : _pages) Evict(page);
+    _pages.clear();
 }
 
 AtlasPage& Atlas::AddPage(PixelSize size, bool shared) {
@@ -178,6 +192,7 @@ void Atlas::DropUnusedPages() {
                                ? ++sharedPages > 1 && lastUse < _frame - kStaleFrames
                                : (largeBytes += BytesOf(*page)) > _largeSpriteBytes && lastUse < _frame - 1;
         if (!spare) continue;
+        if (page == _roomyPage) _roomyPage = nullptr;
         Evict(*page);
         _pages.remove_if([unused = page](const AtlasPage& each) { return &each == unused; });
     }

@@ -40,6 +40,11 @@ public:
     int64_t Frame() const { return _frame; }
     // Fills in the sprite's page and texture coordinates. The bitmap must not be empty.
     void Add(const std::shared_ptr<Sprite>& sprite, const platform::Bitmap& bitmap);
+    // Now and then, when the first page has room again, sprites on later pages are best made anew: a frame
+    // that draws from one page needs few draw calls, and the others can be freed.
+    bool ShouldMove(const Sprite& sprite) const {
+        return _roomyPage != nullptr && sprite.page != _roomyPage && sprite.page->shared;
+    }
     size_t Bytes() const;
 
 private:
@@ -49,13 +54,13 @@ private:
     };
 
     Place FindPlace(platform::PixelSize size);
-    Place FindOpenShelf(platform::PixelSize size);
-    Place ReclaimShelf(int width, int height, int64_t unusedSince);
     AtlasPage& AddPage(platform::PixelSize size, bool shared);
     void DropUnusedPages();
+    void SetPageSide(int side);
 
     platform::Display* _display;
     std::list<AtlasPage> _pages;
+    const AtlasPage* _roomyPage = nullptr;
     int64_t _frame = 0;
     int _pageSide = 0;
     size_t _largeSpriteBytes = 0;

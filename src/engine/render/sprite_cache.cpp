@@ -16,6 +16,8 @@ constexpr int64_t kSettlingFrames = 10;
 constexpr float kSmallestSuitable = 0.85f;
 constexpr float kLargestSuitable = 1.2f;
 constexpr float kBlurred = 0.6f;
+// What is first seen smaller than this share of its size is taken to be on its way up.
+constexpr float kPoppingIn = 0.5f;
 // Nothing is rasterised longer than this, in canvas units and in pixels; it is stretched instead.
 constexpr float kLongestSide = 2400;
 constexpr float kLongestSideInPixels = 4090;
@@ -60,10 +62,14 @@ const Sprite* SpriteCache::Find(const Artwork& artwork, float scale, float restS
         if (_rasterising == Rasterising::Everything) {
             sprite = Rasterise(artwork, scale, look);
         } else if (sprite == nullptr || (sprite->scale < scale * kBlurred && HasTime())) {
-            sprite = Improve(artwork, std::max(scale, limit(restScale)), look, sprite);
+            const bool growing = sprite != nullptr || scale < restScale * kPoppingIn;
+            sprite = Improve(artwork, growing ? std::max(scale, limit(restScale)) : scale, look, sprite);
         } else if (HasSettled(artwork, scale) && HasTime()) {
             sprite = Improve(artwork, scale, look, sprite);
         }
+    } else if (_atlas.ShouldMove(*sprite) && HasTime()) {
+        sprite->atlas = nullptr;
+        sprite = Rasterise(artwork, scale, look);
     }
     if (sprite != nullptr) sprite->lastUsed = _atlas.Frame();
     return sprite;

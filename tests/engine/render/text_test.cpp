@@ -58,8 +58,8 @@ TEST_F(TextTest, BoxesAreIndexedLikeTheSourceText) {
 }
 
 TEST_F(TextTest, DrawsAnyBytes) {
-    const std::vector<std::string> scraps{
-        "<", ">", "<b>", "<size=1e30>", "<icon=", "</size>", "\n", " ", "\xf0\x9f"};
+    const std::vector<std::string> scraps{"<",       ">",  "<b>", "<size=1e30>", "<icon=icons/gem>",
+                                          "</size>", "\n", " ",   "\xf0\x9f"};
     platform::Random random(3);
     Renderer renderer(platform::PixelSize{108, 192});
     Text& text = AddText("", {200, 90}, {.outlineWidth = 4});
