@@ -1,6 +1,19 @@
 #!/bin/bash
-# The installed game in a real window, with a real mouse and keyboard.
+# The installed game in a real window: a player signs up with the mouse and the keyboard, hides the
+# window, comes back and closes it.
 source "$(dirname "$0")/common.sh"
+
+# The driver tells where the controls are, so the layout may change.
+printf '%s\n' 'until Start 8' 'wait 1' look 'tap gate/start' 'wait 1' look |
+    "$build/pawlind-drive" >"$work/controls" 2>"$work/log"
+
+# The canvas is shown at half size, 180 pixels from the left of the widened window.
+click() {
+    local place
+    place=$(jq -rs --arg name "$1" '[.[].controls[]? | select(.path | endswith($name))][0]
+        | "\(180 + .x / 2 | floor) \(.y / 2 | floor)"' "$work/controls") || fail "there is no $1"
+    xdotool mousemove --window "$window" $place click 1 sleep 1
+}
 
 processor_ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 
@@ -12,9 +25,18 @@ rests() {
 }
 
 launch --size 540x960
-xdotool windowfocus "$window" windowsize "$window" 900 700
-xdotool mousemove --window "$window" 450 350 mousedown 1 mousemove_relative 0 60 mouseup 1 click 4
-xdotool key a Tab BackSpace ctrl+v Return
+xdotool windowfocus "$window" windowmove "$window" 0 0 windowsize "$window" 900 960
+sleep 12 # The loading screen.
+click gate/start
+click toSignUp
+click Toggle_Link
+click bg/email
+xdotool type 'tabby@example.orgg'
+xdotool key BackSpace Tab
+xdotool type 'whiskers99'
+xdotool key Return
+await "the new account" grep -q '"tabby@example.org"' "$work/data/preferences.json"
+! grep -rq whiskers99 "$work/data" "$work/log" || fail "the password was written down"
 
 xdotool windowunmap --sync "$window"
 await "the hidden game to rest" rests
