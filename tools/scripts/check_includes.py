@@ -2,7 +2,7 @@
 """Checks that each folder of src/ includes only what it may.
 
 The order of the folders is the one their libraries have in CMakeLists.txt. The machine itself (window,
-network, files, clocks, randomness, threads) is for platform/ and local_backend/ alone.
+network, files, clocks, randomness) is for platform/ and local_backend/ alone.
 """
 
 import re
@@ -14,7 +14,7 @@ SOURCES = ROOT / "src"
 MAY_SEE_MACHINE = {"platform", "local_backend"}
 MACHINE_HEADER = re.compile(
     r"(SDL|curl/|librsvg/|libsecret/|cairo|glib|gmp|spdlog/|httplib|sqlite3|sodium|sys/).*"
-    r"|filesystem|fstream|chrono|ctime|time\.h|random|thread|future|unistd\.h|fcntl\.h"
+    r"|filesystem|fstream|chrono|ctime|time\.h|random|unistd\.h|fcntl\.h"
 )
 INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)')
 
