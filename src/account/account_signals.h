@@ -11,7 +11,7 @@ namespace account {
 struct AccountSignals {
     // For the main HUD's notice.
     engine::Signal<const std::string&> hudNoticeRequested;
-    // The account's last save is about to be taken: the moment for the quit hooks.
+    // The account's last save is about to be taken: the moment for the pause and quit hooks.
     engine::Signal<> aboutToLogOut;
 };
 

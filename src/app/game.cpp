@@ -6,6 +6,7 @@
 #include "app/scene_list.h"
 #include "app/wiring.h"
 #include "engine/scene/game_time.h"
+#include "engine/scene/scene_manager.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/mixer.h"
@@ -16,7 +17,9 @@ Game::Game(const GameOptions& options) : _host(options.host) {
     engine::PerGame<account::BackendSettings>().SetAddresses(
         options.backend.empty() ? StartLocalBackend(options.localBackend) : options.backend,
         options.feedback);
-    account::Signals().aboutToLogOut.Connect([this] { _engine.NotifyQuit(); });
+    account::Signals().aboutToLogOut.Connect([this] { RunLeavingHooks(); });
+    // After a log-out the game stays paused until the title has replaced the account's scenes.
+    engine::Scenes().changed.Connect([this] { _engine.SetPaused(false); });
     ConnectFolders();
     if (options.otherScenes) {
         options.otherScenes();
@@ -42,8 +45,13 @@ void Game::SetPaused(bool paused) {
     if (paused) account::SaveAndWait();
 }
 
-void Game::Quit() {
+void Game::RunLeavingHooks() {
+    _engine.SetPaused(true);
     _engine.NotifyQuit();
+}
+
+void Game::Quit() {
+    RunLeavingHooks();
     account::SaveAndWait();
 }
 

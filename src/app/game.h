@@ -38,6 +38,8 @@ public:
 private:
     // Returns its address.
     std::string StartLocalBackend(local_backend::Options options);
+    // Leaving is a pause first, which is when the time of going away is noted.
+    void RunLeavingHooks();
 
     platform::Host _host;
     std::optional<local_backend::Server> _localBackend;

@@ -13,7 +13,7 @@ namespace account {
 namespace {
 
 // The first save shows that the backend is there. The game runs on while it is under way, so a second one
-// follows with what has happened since and with what the quit hooks write.
+// follows with what has happened since and with what the leaving hooks write.
 void SaveAndLogOut(const engine::Object& owner, void (*then)()) {
     PlayerDataModel& player = PlayerDataModel::GetInstance();
     const auto saved = [&player, then] {
