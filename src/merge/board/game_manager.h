@@ -39,11 +39,10 @@ public:
 
     // --- Cats and cells (game_manager.cpp)
 
-    /// These two are null for an id that no cat has.
+    /// Null for an id that no cat has.
     static const BeastData* GetBeast(int id);
-    const BeastData* GetNextBeast(int id) const;
     /// What two cats of that id merge into: never beyond the last cat.
-    const BeastData& MergeResult(int id) const;
+    const BeastData& GetNextBeast(int id) const;
 
     const Cells& MergeCells() const { return _view.mergeCells; }
     const Cells& BattleCells() const { return _view.battleCells; }
@@ -66,7 +65,8 @@ public:
     void SpawnBeastFullTime(bool isBuy, const std::function<void()>& buyDone = {});
     /// The cat that the egg and the buy button give now, boost included.
     int SpawnBeastID() const { return _currentIDBeast; }
-    /// Changes the spawn cat; a bought upgrade also raises the weaker cats on the board to it.
+    /// Changes the spawn cat, before any boost, and has the HUD show its price. A bought upgrade also raises
+    /// the weaker cats on the board to it.
     void UpgradeBeast(int id, bool isBuy);
     /// Spawns cats that many levels over the stored "LevelBeast", and has the HUD show their price; 0 ends
     /// it. The raise is never stored, so it cannot outlast its boost.
@@ -125,8 +125,8 @@ public:
 
     /// The board has been rebuilt from the store; true on the very first run.
     engine::Signal<bool> restored;
-    /// The egg timer has hatched a cat.
-    engine::Signal<> eggHatched;
+    /// A cat has been spawned: true when it was bought, false when the egg timer hatched it.
+    engine::Signal<bool> spawned;
 
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -136,6 +136,7 @@ public:
 private:
     void RestoreCells(const Cells& cells) const;
     void PayIncome();
+    void ShowIncome(const platform::BigInt& total) const;
     void RunEgg();
     void RunBoostMerge();
     bool StartNextGift();

@@ -4,12 +4,13 @@
 
 #include "core/theme/ui_button.h"
 #include "engine/scene/node.h"
+#include "engine/scene/per_game.h"
 
 namespace Pawlind {
 
 /// Animates the buy button: a copy of its cat flies to the cell of each new cat, and its price turns red
 /// while the wallet cannot pay it.
-class ButtonSpawnBeast : public engine::Behaviour {
+class ButtonSpawnBeast : public engine::Behaviour, public engine::Instanced<ButtonSpawnBeast> {
 public:
     struct View {
         engine::Ref<engine::Text> priceText;

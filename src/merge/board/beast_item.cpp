@@ -1,0 +1,155 @@
+#include "merge/board/beast_item.h"
+
+#include "core/defs/string_define.h"
+#include "core/effects/pool_manager.h"
+#include "core/sound/sound_manager.h"
+#include "core/store/player_prefs_helper.h"
+#include "engine/figure/figure.h"
+#include "engine/render/image.h"
+#include "engine/render/text.h"
+#include "merge/board/cat_drag.h"
+#include "merge/board/game_manager.h"
+#include "merge/hud/ui_manager.h"
+#include "merge/merge_signals.h"
+
+namespace Pawlind {
+
+using namespace StringDefine;
+using Store = PlayerPrefsHelper;
+
+namespace {
+
+constexpr float kFadedAlpha = 0.6F;
+constexpr engine::Vec2 kEffectOffset{0, 0.3F};
+
+GameManager& Board() {
+    return *GameManager::Instance();
+}
+
+// A cat above the best there has been, before the last ascend too, is celebrated.
+void RecordCat(int id) {
+    const int highest = std::max(Store::GetInt(HIGHEST_LEVEL_BEAST), 0);
+    if (id > highest && id > Store::GetInt(HIGHER_LV_BEAST_ASCEND)) {
+        Board().levelBeastDiff = id - highest;
+        Store::SetInt(HIGHEST_LEVEL_BEAST, id);
+        Merge().newCatFound.Emit();
+    }
+    if (Store::GetInt(CURRENT_SHOP_BEAST) < id) Store::SetInt(CURRENT_SHOP_BEAST, id);
+}
+
+}  // namespace
+
+void BeastItem::SetStateSlot(bool open) {
+    _open = open;
+    RefreshLook();
+}
+
+void BeastItem::SetBeast(const BeastData& cat) {
+    Hold(cat, 0);
+}
+
+void BeastItem::SetEmptySlot() {
+    SetMyData(nullptr);
+    _canMerge = _arriving = _merging = false;
+    RefreshLook();
+}
+
+void BeastItem::Hold(const BeastData& cat, float hiddenSeconds) {
+    SetMyData(&cat);
+    _arriving = hiddenSeconds > 0;
+    _showing = StartRoutine(Show(hiddenSeconds));
+    RefreshLook();
+}
+
+void BeastItem::SetMyData(const BeastData* cat) {
+    Board().Drag().LetGoOf(*this);
+    _showing.Stop();
+    OnActiveSuggestMerge(false);
+    _item = cat;
+    BoardRules::StoreCat(_row, _index, cat ? std::optional(cat->ID) : std::nullopt);
+}
+
+engine::Routine BeastItem::Show(float hiddenSeconds) {
+    if (hiddenSeconds > 0) co_await engine::Seconds(hiddenSeconds);
+    co_await engine::EndOfFrame();
+    RecordCat(_item->ID);
+    _canMerge = true;
+    if (std::exchange(_arriving, false)) Bounce();
+    RefreshLook();
+    OnCatShown();
+}
+
+void BeastItem::OnUpgradeBeast() {
+    const int id = _item->ID;
+    const BeastData* next = &Board().GetNextBeast(id);
+    if (BoardRules::RollBonus(LEVEL_LEVEL_MERGE)) {
+        next = &Board().GetNextBeast(next->ID);
+        UIManager::Instance()->ShowNotify("Bonus 1 Level");
+    }
+    _merging = true;
+    SpawnBeast(*next);
+    UIManager::Instance()->ShowEffectMerge(GetPositionBeast() + kEffectOffset, id,
+                                           engine::Owned(*this, [this] { FinishMerge(); }));
+}
+
+void BeastItem::FinishMerge() {
+    _merging = false;
+    RefreshLook();
+    if (_item) {
+        Bounce();
+        const engine::Vec2 at = GetPositionSlot();
+        if (PoolManager* pools = PoolManager::Instance()) pools->PlayFXBeastMerge(_item->ID, at.x, at.y);
+    }
+    PlaySound(SOUND::BEAST_MERGE);
+    UIManager::Instance()->AddMoneyMerge(1);
+    ReportQuest(DailyQuest::Merge, Mission::ReachStar);
+}
+
+void BeastItem::RefreshLook() {
+    const bool seen = _item && !_arriving && !_merging;
+    const char* state = _open ? "open" : "locked";
+    _view.slot->SetPicture(_view.art + (seen || _merging ? "taken" : state));
+    if (seen) _view.figure->SetSkin(_item->Character.skin);
+    _view.level->SetText(seen ? std::to_string(_item->Level) : "");
+    _view.cat->SetActive(seen);
+    _view.levelBadge->SetActive(seen);
+    OnLookChanged(seen);
+}
+
+void BeastItem::SetFaded(bool faded) const {
+    _view.cat->SetAlpha(faded ? kFadedAlpha : 1);
+}
+
+void BeastItem::Bounce() {
+    _scaling.Kill();
+    _view.cat->SetScale(engine::Vec2{1.25F, 0.7F} * kCatScale);
+    _scaling = engine::TweenScale(*_view.cat, kCatScale, 0.25F).SetEase(engine::Ease::OutBack);
+}
+
+void BeastItem::Pop() {
+    _scaling.Kill();
+    _view.cat->SetScale(1.7F);
+    _scaling = engine::TweenScale(*_view.cat, 1, 0.25F).OnComplete(*this, [this] {
+        _view.cat->SetScale(kCatScale);
+    });
+}
+
+engine::Figure& BeastItem::CatFigure() const {
+    return *_view.figure;
+}
+
+void BeastItem::OnPointerDown(const engine::Pointer& pointer) {
+    if (!_open) ShowTipUnlock();
+    if (IsUsable() && _canMerge) Board().Drag().Begin(*this, pointer);
+}
+
+void BeastItem::OnDrag(const engine::Pointer& pointer) {
+    Board().Drag().Follow(pointer);
+}
+
+void BeastItem::OnPointerUp(const engine::Pointer& pointer) {
+    UIManager::Instance()->HideTipUnlockSlot();
+    Board().Drag().Release(pointer);
+}
+
+}  // namespace Pawlind

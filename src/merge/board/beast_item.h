@@ -1,0 +1,104 @@
+#pragma once
+
+#include "core/tables/character_tables.h"
+#include "engine/motion/tween.h"
+#include "engine/scene/node.h"
+#include "engine/ui/pointer.h"
+#include "merge/board/board_rules.h"
+
+namespace engine {
+class Figure;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace Pawlind {
+
+/// A cell of the board, which holds at most one cat. What it holds changes at once, in the store too; only
+/// its look follows later, so no animation can lose or double a cat.
+class BeastItem : public engine::PointerHandler {
+public:
+    struct View {
+        engine::Ref<engine::Image> slot;
+        /// Stands at the cat's feet and carries `figure`.
+        engine::Ref<engine::Node> cat;
+        engine::Ref<engine::Figure> figure;
+        engine::Ref<engine::Node> levelBadge;
+        engine::Ref<engine::Text> level;
+        /// The slot's pictures are this followed by "open", "locked" and "taken".
+        std::string art;
+    };
+
+    static constexpr float kCatScale = 1.3F;
+    static constexpr char kIdleAnimation[] = "Sit_Idle";
+
+    BeastItem(View view, BoardRules::Row row, int index) : _view(std::move(view)), _row(row), _index(index) {}
+
+    BoardRules::Row GetRow() const { return _row; }
+    int MyIndex() const { return _index; }
+    /// Null for an empty cell.
+    const BeastData* GetData() const { return _item; }
+    /// Whether its cat has been shown, and so can be dragged and merged into.
+    bool CanMerge() const { return _canMerge; }
+    engine::Vec2 GetPositionSlot() const { return GetNode().Position(); }
+    engine::Vec2 GetPositionBeast() const { return _view.cat->Position(); }
+
+    void SetStateSlot(bool open);
+    bool IsOpen() const { return _open; }
+    /// Sets an open cell aside for a lesson, or gives it back.
+    void SetSuspended(bool suspended) { _suspended = suspended; }
+    /// Whether the finger, the egg and gifts may use it.
+    bool IsUsable() const { return _open && !_suspended; }
+
+    /// Holds that cat from now on, and shows it at the end of the frame.
+    virtual void SetBeast(const BeastData& cat);
+    /// The same for a cat that has just come into being.
+    virtual void SpawnBeast(const BeastData& cat) { SetBeast(cat); }
+    void SetEmptySlot();
+    /// Turns its cat into what two of them merge into; the caller has taken the other away.
+    void OnUpgradeBeast();
+
+    virtual platform::BigInt MyDPS() const { return {}; }
+    virtual void OnActiveSuggestMerge(bool /*active*/) {}
+    /// Pales the cat while its double follows the finger.
+    void SetFaded(bool faded) const;
+    /// A bounce for a cat that has landed, and a harder one for a cat that was pushed over here.
+    void Bounce();
+    void Pop();
+
+    bool TakesDrags() const override { return true; }
+    bool IsInteractable() const override { return !_suspended; }
+    void OnPointerDown(const engine::Pointer& pointer) override;
+    void OnDrag(const engine::Pointer& pointer) override;
+    void OnPointerUp(const engine::Pointer& pointer) override;
+
+protected:
+    /// Holds the cat but keeps it out of sight for that long.
+    void Hold(const BeastData& cat, float hiddenSeconds);
+    engine::Figure& CatFigure() const;
+
+    virtual void OnCatShown() {}
+    virtual void OnLookChanged(bool /*catIsSeen*/) {}
+    virtual void ShowTipUnlock() const = 0;
+
+private:
+    void SetMyData(const BeastData* cat);
+    engine::Routine Show(float hiddenSeconds);
+    void FinishMerge();
+    void RefreshLook();
+
+    View _view;
+    BoardRules::Row _row;
+    int _index;
+    const BeastData* _item = nullptr;
+    engine::RoutineHandle _showing;
+    engine::Tween _scaling;
+    bool _open = true;
+    bool _suspended = false;
+    bool _canMerge = false;
+    // While either holds, an effect stands in for the cat.
+    bool _arriving = false;
+    bool _merging = false;
+};
+
+}  // namespace Pawlind

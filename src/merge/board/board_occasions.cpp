@@ -1,0 +1,77 @@
+#include "core/defs/string_define.h"
+#include "core/profile/c_player.h"
+#include "core/store/player_prefs_helper.h"
+#include "merge/board/beast_item.h"
+#include "merge/board/game_manager.h"
+#include "merge/enemies/data_config.h"
+#include "merge/hud/ui_manager.h"
+#include "merge/merge_signals.h"
+#include "platform/clock.h"
+
+namespace Pawlind {
+
+using namespace StringDefine;
+using Store = PlayerPrefsHelper;
+
+namespace {
+
+constexpr std::size_t kMaxOfflineGifts = 4;
+
+double SecondsAway() {
+    const auto left = platform::DateTime::Parse(Store::GetString(CHECK_POINT_OFFLINE));
+    return left ? platform::Now().SecondsSince(*left) : 0;
+}
+
+}  // namespace
+
+void GameManager::CheckOfflineReward() {
+    const double away = SecondsAway();
+    if (away <= BoardRules::kMinOfflineSeconds) {
+        CheckDailyReward();
+        return;
+    }
+    const double counted = std::min<double>(away, BoardRules::kMaxOfflineSeconds);
+    const int bestCat = Store::GetInt(CURRENT_SHOP_BEAST, 1);
+    for (const int cat : BoardRules::OfflineGifts(counted, _timeSpawnBeast, _currentIDBeast, bestCat)) {
+        if (_listGift.size() < kMaxOfflineGifts) AddGift(cat);
+    }
+    ReadySpawnGift();
+
+    const platform::BigInt soul = BoardRules::OfflineSoul(GetRootDPS(), counted);
+    if (soul > 0) {
+        Merge().offlineSoulEarned.Emit(away, soul, CheckDailyReward);
+    } else {
+        CheckDailyReward();
+    }
+}
+
+void GameManager::CheckDailyReward() {
+    const auto last = platform::DateTime::Parse(Store::GetString(LAST_DAY_REWARD));
+    if (last && platform::Now().Date().DaysSince(*last) > 0) Merge().calendarDue.Emit();
+}
+
+void GameManager::OnAscend() {
+    const int level = CPlayer::GetVipConfig().levelUpgradeAscend;
+    Store::SetInt(LEVEL_BEAST, level - 1);
+    Store::SetInt(LEVEL_SPAM, level);
+    Store::SetInt(LEVEL_DOUBLE_SPAWN, 0);
+    Store::SetInt(LEVEL_LEVEL_MERGE, 0);
+    Store::SetInt(CURRENT_SHOP_BEAST, level - 1);
+    UpgradeBeast(level - 1, false);
+    UIManager::Instance()->DeactiveShopStar();
+    for (const Cells* cells : {&_view.mergeCells, &_view.battleCells}) {
+        for (const auto& cell : *cells) {
+            if (cell->IsOpen()) cell->SetEmptySlot();
+        }
+    }
+}
+
+void GameManager::InitListReward() {
+    DataConfig::LoadOrDraw();
+}
+
+void GameManager::ResetRewardWhenAscend() {
+    DataConfig::DrawAgain();
+}
+
+}  // namespace Pawlind

@@ -1,0 +1,123 @@
+#include "merge/board/board_rules.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "core/defs/config.h"
+#include "core/defs/string_define.h"
+#include "core/economy/utils.h"
+#include "core/store/player_prefs_helper.h"
+#include "platform/clock.h"
+#include "platform/numbers.h"
+#include "platform/random.h"
+
+namespace Pawlind::BoardRules {
+
+using namespace StringDefine;
+using Store = PlayerPrefsHelper;
+
+namespace {
+
+constexpr std::array kLockableMergeCells{12, 13, 14, 15, 16, 17};
+constexpr std::array kLockableBattleCells{0, 5};
+constexpr int kMergeCellPriceStep = 50;
+constexpr int kFirstBattleCellPrice = 1000;
+constexpr int kLastBattleCellPrice = 2000;
+constexpr int kStartingGems = 5;
+constexpr int kStartingSoul = 5000;
+constexpr int kLocked = NULL_CELL;
+constexpr int kOfflineShare = 10;
+
+std::span<const int> LockableCells(Row row) {
+    if (row == Row::Merge) return kLockableMergeCells;
+    return kLockableBattleCells;
+}
+
+std::string CatKey(Row row, int index) {
+    return Key(row == Row::Merge ? BEAST_TRANING_INDEX : BEAST_BATTLE_INDEX, index);
+}
+
+std::string LockKey(Row row, int index) {
+    return Key(row == Row::Merge ? TRANING_SLOT : BATTLE_SLOT, index);
+}
+
+}  // namespace
+
+void WriteFirstRun() {
+    for (const Row row : {Row::Merge, Row::Battle}) {
+        for (const int index : LockableCells(row)) Store::SetInt(LockKey(row, index), kLocked);
+    }
+    Store::SetInt(FIRST_OPEN_GAME, NULL_CELL);
+    Store::SetDate(LAST_DAY_REWARD, platform::Now().Date().AddDays(-1));
+    for (int index = 0; index < kMergeCells; ++index) StoreCat(Row::Merge, index, std::nullopt);
+    for (int index = 0; index < kBattleCells; ++index) StoreCat(Row::Battle, index, std::nullopt);
+    Store::SetInt(MONEY_GEM, kStartingGems);
+    Store::SetBigInt(MONEY_COIN, kStartingSoul);
+}
+
+std::optional<int> StoredCat(Row row, int index) {
+    const int id = Store::GetInt(CatKey(row, index));
+    return id == NULL_CELL ? std::nullopt : std::optional(id);
+}
+
+void StoreCat(Row row, int index, std::optional<int> id) {
+    Store::SetInt(CatKey(row, index), id.value_or(NULL_CELL));
+}
+
+bool IsLocked(Row row, int index) {
+    return std::ranges::count(LockableCells(row), index) > 0 && Store::GetInt(LockKey(row, index)) != 0;
+}
+
+void Unlock(Row row, int index) {
+    Store::SetInt(LockKey(row, index), 0);
+}
+
+std::optional<int> NextLockedCell(Row row) {
+    for (const int index : LockableCells(row)) {
+        if (IsLocked(row, index)) return index;
+    }
+    return std::nullopt;
+}
+
+int UnlockPrice(Row row, int index) {
+    if (row == Row::Battle) return index == 0 ? kFirstBattleCellPrice : kLastBattleCellPrice;
+    const auto open = std::ranges::count_if(kLockableMergeCells, [row](int n) { return !IsLocked(row, n); });
+    return kMergeCellPriceStep * (1 + static_cast<int>(open));
+}
+
+int StoredSpawnCat() {
+    return Store::GetIntClamped(LEVEL_BEAST, 0, 0, Config::MAX_BEAST);
+}
+
+int StoredSpawnSpeed() {
+    return Store::GetIntClamped(LEVEL_SPAM, 1, 0, kMaxSpawnSpeedLevel);
+}
+
+float EggInterval(int speedLevel) {
+    return 6.1F - 0.1F * static_cast<float>(speedLevel);
+}
+
+bool RollBonus(const char* key) {
+    return platform::RandomInt(1, 100) <= Store::GetInt(key);
+}
+
+platform::BigInt OfflineSoul(const platform::BigInt& rootDps, double seconds) {
+    return rootDps * platform::RoundToInt(seconds) / kOfflineShare;
+}
+
+std::vector<int> OfflineGifts(double seconds, float eggInterval, int spawnCat, int bestCat) {
+    const int eggs = platform::RoundToInt(static_cast<float>(seconds) / (kOfflineShare * eggInterval));
+    std::vector<int> cats = Utils::ArrayPower2(eggs);
+    for (int& cat : cats) cat = std::min(spawnCat + cat + 1, bestCat);
+    return cats;
+}
+
+Drop JudgeDrop(int draggedCat, const DropTarget& target) {
+    if (!target.accepts) return Drop::Back;
+    if (!target.cat) return Drop::Move;
+    if (!target.catIsShown) return Drop::Back;
+    return *target.cat != draggedCat || draggedCat == Config::MAX_BEAST ? Drop::Swap : Drop::Merge;
+}
+
+}  // namespace Pawlind::BoardRules

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/big_int.h"
+
+/// The board's arithmetic, and what the store says of its cells.
+namespace Pawlind::BoardRules {
+
+enum class Row { Merge, Battle };
+
+inline constexpr int kMergeCells = 18;
+inline constexpr int kBattleCells = 6;
+inline constexpr int kMaxSpawnSpeedLevel = 50;
+inline constexpr int kMaxOfflineSeconds = 43200;
+/// An absence of no more than this earns nothing.
+inline constexpr int kMinOfflineSeconds = 60;
+
+/// Whether a count of frame times has reached `seconds`. Sixty sixtieths add up to a little less than one.
+constexpr bool HasElapsed(float counted, float seconds) {
+    return counted >= seconds - 1e-4F;
+}
+
+/// Writes a new player's empty board, locks and purse.
+void WriteFirstRun();
+
+/// The id of the cat that a cell holds; any number may come back.
+std::optional<int> StoredCat(Row row, int index);
+void StoreCat(Row row, int index, std::optional<int> id);
+
+bool IsLocked(Row row, int index);
+void Unlock(Row row, int index);
+/// Cells unlock in order; none is left when all are open.
+std::optional<int> NextLockedCell(Row row);
+/// In gems.
+int UnlockPrice(Row row, int index);
+
+/// The spawn cat's id and the spawn-speed level as bought, kept within their ranges.
+int StoredSpawnCat();
+int StoredSpawnSpeed();
+float EggInterval(int speedLevel);
+/// Draws against the percent chance that is stored under `key`.
+bool RollBonus(const char* key);
+
+/// A tenth of the base damage for each second away.
+platform::BigInt OfflineSoul(const platform::BigInt& rootDps, double seconds);
+/// The cats that a tenth of the eggs missed would have merged into, strongest first.
+std::vector<int> OfflineGifts(double seconds, float eggInterval, int spawnCat, int bestCat);
+
+enum class Drop { Back, Move, Swap, Merge };
+
+/// The cell that a cat is dropped on.
+struct DropTarget {
+    /// Open, not the cat's own, and not reserved for a gift.
+    bool accepts = false;
+    std::optional<int> cat;
+    bool catIsShown = false;
+};
+
+Drop JudgeDrop(int draggedCat, const DropTarget& target);
+
+}  // namespace Pawlind::BoardRules
