@@ -29,9 +29,9 @@ inline constexpr engine::Vec2 kEggAt{-215, kUpperButtons};
 inline constexpr engine::Vec2 kBuyButtonAt{80, kUpperButtons};
 
 // Sorting orders beside those of core/screens/sorting_orders.h.
+inline constexpr int kDraggedCatOrder = 12;    // also flying cats and the merge and gift effects
 inline constexpr int kLessonOrder = 60;        // a lesson's dimmer, under the screens
 inline constexpr int kLiftedOrder = 65;        // what a lesson lifts out of its dimmer
-inline constexpr int kDraggedCatOrder = 75;    // also flying cats and the merge and gift effects
 inline constexpr int kLessonTextOrder = 80;    // a lesson's message and hand
 inline constexpr int kOverScreensOrder = 160;  // a lesson that goes on into a screen
 inline constexpr int kToastOrder = 250;

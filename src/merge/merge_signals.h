@@ -16,8 +16,6 @@ struct MergeSignals {
     /// For the daily quests: quick buy has bought that many cats.
     engine::Signal<int> quickBought;
 
-    /// For the new-cat popup: "BeastHigest" has just risen.
-    engine::Signal<> newCatFound;
     /// For the offline popup: the seconds away, the soul they earned, and what to run once it has closed.
     engine::Signal<double, const platform::BigInt&, std::function<void()>> offlineSoulEarned;
     /// For the login calendar, its dot and the side menu's: a new day's reward waits.

@@ -2,6 +2,7 @@
 
 #include "core/defs/string_define.h"
 #include "core/effects/pool_manager.h"
+#include "core/screens/screen_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/store/player_prefs_helper.h"
 #include "engine/figure/figure.h"
@@ -32,7 +33,9 @@ void RecordCat(int id) {
     if (id > highest && id > Store::GetInt(HIGHER_LV_BEAST_ASCEND)) {
         Board().levelBeastDiff = id - highest;
         Store::SetInt(HIGHEST_LEVEL_BEAST, id);
-        Merge().newCatFound.Emit();
+        // A popup that is open already goes on to this cat by itself.
+        ScreenManager* screens = ScreenManager::Instance();
+        if (screens && !screens->IsOpen(SCREEN::NEW_BEAST)) screens->ActiveScreen(SCREEN::NEW_BEAST);
     }
     if (Store::GetInt(CURRENT_SHOP_BEAST) < id) Store::SetInt(CURRENT_SHOP_BEAST, id);
 }

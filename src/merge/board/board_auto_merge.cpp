@@ -25,13 +25,13 @@ bool IsPair(const BeastItem& a, const BeastItem& b) {
 
 bool GameManager::OnClickAutoMerge() {
     if (IsAutoMergeBusy() || _totalAutoMerge <= 0) return false;
-    _autoMerge = StartRoutine(AutoMerge());
+    _autoMerge = StartRoutine(AutoMerge(!_isBoostAutoMerge));
     return true;
 }
 
 void GameManager::BoostAutoMerge(bool isAuto) {
     _isBoostAutoMerge = isAuto;
-    if (isAuto && !IsAutoMergeBusy() && CanAutoMerge()) _autoMerge = StartRoutine(AutoMerge());
+    if (!IsAutoMergeBusy() && CanAutoMerge()) _autoMerge = StartRoutine(AutoMerge(false));
 }
 
 void GameManager::RunBoostMerge() {
@@ -39,16 +39,18 @@ void GameManager::RunBoostMerge() {
     _timeBoostMerge += engine::DeltaTime();
     if (_timeBoostMerge <= kBoostPatienceSeconds) return;
     _timeBoostMerge = 0;
-    _autoMerge = StartRoutine(AutoMerge());
+    _autoMerge = StartRoutine(AutoMerge(false));
 }
 
-engine::Routine GameManager::AutoMerge() {
-    if (_isBoostAutoMerge) {
-        while (_isBoostAutoMerge && MergePairs(true)) co_await engine::Seconds(kPauseSeconds);
-    } else {
+// A boost merges pair by pair, and leaves with one whole pass like the button's, but for free.
+engine::Routine GameManager::AutoMerge(bool costsMedal) {
+    while (_isBoostAutoMerge && MergePairs(true)) co_await engine::Seconds(kPauseSeconds);
+    if (!_isBoostAutoMerge) {
         MergePairs(false);
-        _totalAutoMerge = std::max(Utils::GetMedalMerge(), 1) - 1;
-        PlayerPrefsHelper::SetInt(StringDefine::AUTO_MERGE, _totalAutoMerge);
+        if (costsMedal) {
+            _totalAutoMerge = std::max(Utils::GetMedalMerge(), 1) - 1;
+            PlayerPrefsHelper::SetInt(StringDefine::AUTO_MERGE, _totalAutoMerge);
+        }
         co_await engine::Seconds(kPauseSeconds);
     }
     SetActiveAutoMerge(false);

@@ -71,7 +71,7 @@ void GameManager::InitListReward() {
 }
 
 void GameManager::ResetRewardWhenAscend() {
-    DataConfig::DrawAgain();
+    DataConfig::Draw();
 }
 
 }  // namespace Pawlind

@@ -133,6 +133,7 @@ void GameManager::SpawnBeastAtSlot(int id, int index) {
     if (gift == _listGift.end()) return;
     _listGift.erase(gift);
     _view.mergeCells.at(index)->SpawnBeast(*GetBeast(id));
+    SetActiveAutoMerge(false);
     if (_listGift.empty()) _checkGiftBeast = false;
 }
 

@@ -143,7 +143,7 @@ private:
     void RefreshFullBoardHint();
     BeastItem* FirstFreeCell() const;
     bool IsAutoMergeBusy() const { return _autoMergeHeld || _autoMerge.IsRunning(); }
-    engine::Routine AutoMerge();
+    engine::Routine AutoMerge(bool costsMedal);
     bool MergePairs(bool onlyFirst) const;
     void OnAscend();
 
