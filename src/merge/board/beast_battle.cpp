@@ -105,7 +105,8 @@ void BeastBattle::HideDPS() const {
 }
 
 void BeastBattle::ShowTipUnlock() const {
-    if (BoardRules::IsLocked(GetRow(), 0)) UIManager::Instance()->ShowTipUnlockSlot(false, 0, GetPositionSlot());
+    if (BoardRules::IsLocked(GetRow(), 0))
+        UIManager::Instance()->ShowTipUnlockSlot(false, 0, GetPositionSlot());
 }
 
 }  // namespace Pawlind

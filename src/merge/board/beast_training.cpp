@@ -10,9 +10,9 @@ namespace Pawlind {
 
 namespace {
 
-constexpr std::array kPastimes{"Minigame_Belly_Rub", "Minigame_Belly_Rub_Pre", "Minigame_Brush_3",
-                               "Sit_Bottom",         "Sit_Knead",              "Sit_Lazy",
-                               "Sit_Lick_Hand",      "Sit_Lick_Hand_Tick",     "Sit_Lick_Leg"};
+constexpr std::array kPastimes{
+    "Minigame_Belly_Rub", "Minigame_Belly_Rub_Pre", "Minigame_Brush_3",   "Sit_Bottom",  "Sit_Knead",
+    "Sit_Lazy",           "Sit_Lick_Hand",          "Sit_Lick_Hand_Tick", "Sit_Lick_Leg"};
 // As long as a bought cat flies and two cats take to merge.
 constexpr float kRevealSeconds = 0.3F;
 constexpr int kFirstLockedCellOnTheRight = 15;

@@ -80,7 +80,8 @@ void AddBattleRow(Node& layer, GameManager::View& view) {
 }
 
 void AddMergeArea(Node& layer, GameManager::View& view) {
-    Node& area = AddPicture(layer, "merge_area", {0, MainPlan::kMergeArea}, "board/rug", {1072, 596}).GetNode();
+    Node& area =
+        AddPicture(layer, "merge_area", {0, MainPlan::kMergeArea}, "board/rug", {1072, 596}).GetNode();
     for (int i = 0; i < BoardRules::kMergeCells; ++i) view.mergeCells.emplace_back(AddMergeCell(area, i));
     AddUnlockMarker(area, "unlock_merge", Row::Merge, view.mergeCells);
 }

@@ -43,7 +43,8 @@ void CatDrag::Lift() {
     _source->SetFaded(true);
     if (_source->GetRow() != BoardRules::Row::Merge) return;
     for (const auto& cell : GameManager::Instance()->MergeCells()) {
-        cell->OnActiveSuggestMerge(cell != _source && cell->CanMerge() && cell->GetData() == _source->GetData());
+        cell->OnActiveSuggestMerge(cell != _source && cell->CanMerge() &&
+                                   cell->GetData() == _source->GetData());
     }
 }
 
@@ -66,8 +67,8 @@ void CatDrag::LetGoOf(const BeastItem& cell) {
 
 Drop CatDrag::Judge(const BeastItem* target) const {
     if (!target) return Drop::Back;
-    const bool reserved =
-        target->GetRow() == BoardRules::Row::Merge && GameManager::Instance()->CheckMarkSlot(target->MyIndex());
+    const bool reserved = target->GetRow() == BoardRules::Row::Merge &&
+                          GameManager::Instance()->CheckMarkSlot(target->MyIndex());
     const BeastData* cat = target->GetData();
     return BoardRules::JudgeDrop(_source->GetData()->ID,
                                  {.accepts = target->IsUsable() && _source != target && !reserved,

@@ -6,7 +6,8 @@ namespace Pawlind {
 
 engine::Figure& AddCatFigure(engine::Node& parent, std::string name, engine::Vec2 at, float scale) {
     const FigureLook& look = GameAssets::Instance().beasts.NearestBeast(0).Character;
-    auto& figure = parent.AddChild(std::move(name), at).SetScale(scale).Add<engine::Figure>(look.figure, look.skin);
+    auto& figure =
+        parent.AddChild(std::move(name), at).SetScale(scale).Add<engine::Figure>(look.figure, look.skin);
     figure.SetAnimation(0, "Sit_Idle", true);
     return figure;
 }

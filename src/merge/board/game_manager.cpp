@@ -60,7 +60,7 @@ void GameManager::OnCreate() {
     if (isFirstTime) {
         BoardRules::WriteFirstRun();
     } else {
-        After(kOfflineCheckDelay, [this] { CheckOfflineReward(); });
+        _firstOfflineCheck = After(kOfflineCheckDelay, [this] { CheckOfflineReward(); });
     }
     SetBoostSpawnLevel(0);
     UpgradeTimeSpam(BoardRules::StoredSpawnSpeed());
@@ -99,14 +99,18 @@ void GameManager::OnFrame() {
 }
 
 void GameManager::OnPause(bool paused) {
-    if (!paused) {
+    if (paused) {
+        MarkLeaving();
+    } else {
         CheckOfflineReward();
-        return;
     }
+}
+
+// Until the first check has read it, the mark still stands for the last absence.
+void GameManager::MarkLeaving() const {
     const AdsManager* ads = AdsManager::Instance();
-    if (!ads || !ads->IsShowing()) {
-        PlayerPrefsHelper::SetDate(StringDefine::CHECK_POINT_OFFLINE, platform::Now());
-    }
+    if (_firstOfflineCheck.IsRunning() || (ads && ads->IsShowing())) return;
+    PlayerPrefsHelper::SetDate(StringDefine::CHECK_POINT_OFFLINE, platform::Now());
 }
 
 void GameManager::PayIncome() {

@@ -132,9 +132,11 @@ public:
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnPause(bool paused) override;
+    void OnQuit() override { MarkLeaving(); }
 
 private:
     void RestoreCells(const Cells& cells) const;
+    void MarkLeaving() const;
     void PayIncome();
     void ShowIncome(const platform::BigInt& total) const;
     void RunEgg();
@@ -150,6 +152,7 @@ private:
     View _view;
     std::vector<GiftBeast> _listGift;
     engine::RoutineHandle _autoMerge;
+    engine::RoutineHandle _firstOfflineCheck;
 
     float _timeCountAttack = 0;
     float _timeCountSpawnBeast = 0;
