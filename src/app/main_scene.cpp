@@ -1,6 +1,7 @@
 #include "app/main_scene.h"
 
 #include "account/panels/panels_layout.h"
+#include "battle/data/game_data.h"
 #include "core/screens/screen_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/theme/basics.h"
@@ -53,6 +54,7 @@ void AddTutorials(const Layers& /*layers*/) {}
 }  // namespace
 
 void BuildMainScene(engine::Scene& scene) {
+    battle::GameData::OnEnable();
     scene.Canvas().AddChild("sound").Add<SoundManager>();
     const Layers layers = AddLayers(scene.Canvas());
     AddMergeGame(layers);

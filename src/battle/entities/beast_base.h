@@ -98,7 +98,8 @@ private:
     int GetHitComboTh();
     bool AbilityAvoidDamage(const AttackerInfo& attackerInfo) const;
     BigInt AbsorbByShield(const BigInt& total, Element attackerElement) const;
-    void BookTaken(const BigInt& total) const;
+    bool RollSplashEvasion() const;
+    bool RollDodge() const;
     void OnTakeDamage(const AttackParam& attackParam, bool isDodged);
 
     platform::DateTime _lastAttackTime;

@@ -13,6 +13,8 @@
 #include "core/economy/utils.h"
 #include "core/profile/c_player.h"
 #include "core/store/player_prefs_helper.h"
+#include "merge/board/game_manager.h"
+#include "merge/hud/ui_manager.h"
 #include "platform/format.h"
 #include "platform/random.h"
 
@@ -69,12 +71,11 @@ void AddRandomMedal(std::vector<RewardModel>& rewards, std::optional<Rarity> rar
 }
 
 void AddSoul(const BigInt& amount) {
-    (void)amount;  // SOUL
+    (void)amount;
 }
 
 void AddBoost(BOOST boost, int amount) {
-    (void)boost;
-    (void)amount;  // BOOST
+    if (Pawlind::GameManager::Instance()) Pawlind::GameManager::AddBoostToInventory(boost, amount);
 }
 
 }  // namespace

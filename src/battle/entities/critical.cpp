@@ -1,0 +1,49 @@
+#include "battle/entities/critical.h"
+
+#include "battle/common/object_pool.h"
+#include "battle/scene/sorting_orders.h"
+#include "core/theme/theme.h"
+
+namespace battle {
+namespace {
+
+// It rises one world unit in all.
+constexpr int kRiseSteps = 10;
+constexpr float kRisePerStep = 0.1f;
+constexpr float kStepSeconds = 0.05f;
+
+void BuildCritical(engine::Node& root) {
+    using namespace Pawlind::theme;
+    root.SetSortingOrder(kHitTextOrder);
+    root.Add<Critical>(AddLabel(root, "text", {0, 36}, "", {.style = Tag, .fontSize = 34}),
+                       AddIcon(root, "image", {0, 50}, "", 130));
+}
+
+}  // namespace
+
+Critical::Critical(engine::Text& text, engine::Image& image) : _text(text), _image(image) {}
+
+void Critical::Pop(engine::Vec2 position, const Look& look) {
+    auto& critical = *ObjectPool::GetPooledObject({"hitText", BuildCritical}, position).Get<Critical>();
+    critical.SetUp(look);
+    critical.StartRoutine(critical.MoveIE(look.delay));
+}
+
+void Critical::SetUp(const Look& look) const {
+    _text->GetNode().SetActive(look.sprite.empty());
+    _image->GetNode().SetActive(!look.sprite.empty());
+    _text->SetText(look.txt);
+    _text->SetColor(look.color);
+    _image->SetPicture(look.sprite);
+}
+
+engine::Routine Critical::MoveIE(float delay) {
+    co_await engine::Seconds(delay);
+    for (int step = 0; step < kRiseSteps; ++step) {
+        GetNode().SetPosition(GetNode().Position() + engine::Vec2{0, kRisePerStep});
+        co_await engine::Seconds(kStepSeconds);
+    }
+    ObjectPool::ReleaseObject(GetNode());
+}
+
+}  // namespace battle

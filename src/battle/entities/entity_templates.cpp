@@ -1,0 +1,72 @@
+#include "battle/entities/entity_templates.h"
+
+#include "battle/data/beast_prefs.h"
+#include "battle/entities/beast_conduct.h"
+#include "battle/entities/beast_statuses.h"
+#include "battle/entities/gate.h"
+#include "battle/entities/health_bar.h"
+#include "battle/entities/leaf_blade.h"
+#include "battle/entities/status_display.h"
+#include "battle/scene/sorting_orders.h"
+#include "battle/skills/skill_factory.h"
+#include "core/defs/enum_names.h"
+#include "core/theme/theme.h"
+#include "engine/figure/figure.h"
+#include "engine/physics/collider.h"
+
+namespace battle {
+namespace {
+
+using namespace Pawlind::theme;
+using engine::Collider;
+using engine::Shape;
+
+void BuildBeast(Node& root, BeastId beastId) {
+    const BeastTemplate& pref = BeastPrefs::Instance().GetBeastPref(beastId);
+    BeastBase& beast = beastId == BeastId::LeafBlade ? root.Add<LeafBlade>() : root.Add<BeastBase>(beastId);
+    if (pref.moveType == MoveType::Ground) {
+        AddPicture(root, "shadow", {0, 2}, "ui/shadow", {170, 48}).GetNode().SetSortingOrder(kShadowOrder);
+    }
+    beast.centerPoint = root.AddChild("center", {0, 90});
+    beast.healthBar = BuildHealthBar(root, {0, 220}, 120);
+
+    auto& display =
+        root.Add<StatusDisplay>(beast, AddRow(beast.healthBar->GetNode(), "statuses", {0, 48}, 2));
+    beast.parts = {.figure = root.AddChild("figure").Add<engine::Figure>(pref.figure),
+                   .collider = root.Add<Collider>(Shape::Box({0.6f, 1}, {0, 0.5f}), kBeastTag),
+                   .conduct = root.Add<BeastConduct>(beast),
+                   .statuses = root.Add<BeastStatuses>(beast, display),
+                   .skill01 = AddSkill(root, pref.skill01),
+                   .skill02 = AddSkill(root, pref.skill02)};
+}
+
+// `outward` is the way out of the field: the art stands back from the line where the beasts enter.
+Node& AddGateArt(Node& root, const std::string& side, float outward) {
+    Node& art = root.AddChild(side, {outward * 70, 230});
+    for (const char* piece : {"tower", "base", "flag"}) {
+        AddPicture(art, piece, {}, "battle_field/gate_" + side + "_" + piece, {400, 640});
+    }
+    return art;
+}
+
+void BuildGate(Node& root) {
+    Node& gatePlayer = AddGateArt(root, "player", -1);
+    Node& gateEnemy = AddGateArt(root, "enemy", 1);
+    Gate& gate = root.Add<Gate>(gatePlayer, gateEnemy);
+    gate.centerPoint = root.AddChild("center", {0, 150});
+    gate.healthBar = BuildHealthBar(root, {0, 570}, 260);
+    // It spans every lane, so that nothing flies past it.
+    root.Add<Collider>(Shape::Box({0.8f, 4.2f}, {0, 1.2f}), kGateTag);
+}
+
+}  // namespace
+
+engine::Template BeastObject(BeastId beastId) {
+    return {std::string(Pawlind::EnumName(beastId)), [beastId](Node& root) { BuildBeast(root, beastId); }};
+}
+
+engine::Template GateObject() {
+    return {"Gate", BuildGate};
+}
+
+}  // namespace battle

@@ -1,0 +1,73 @@
+#include "battle/hud/beast_info_item_view.h"
+
+#include "battle/common/helper.h"
+#include "battle/common/object_pool.h"
+#include "core/theme/theme.h"
+
+namespace battle {
+namespace {
+
+using namespace Pawlind::theme;
+
+void BuildRow(Node& row, Vec2 size) {
+    row.SetSize(size).Add<engine::Image>("ui/row");
+    const float portrait = size.y - 4;
+    const float portraitX = (portrait - size.x) / 2 + 10;
+    const float left = portraitX + portrait / 2 + 8;
+    const float width = size.x / 2 - 18 - left;
+    const Vec2 line{left + width / 2, size.y * 0.18f};
+    const float fontSize = size.y * 0.36f;
+
+    engine::Image& image = AddIcon(row, "portrait", {portraitX, 0}, "", portrait);
+    Node& skull = AddIcon(image.GetNode(), "fallen", Vec2{0.26f, -0.22f} * portrait, "battle_icons/skull",
+                          portrait * 0.6f)
+                      .GetNode();
+    engine::Text& name = AddLabel(row, "name", {left, line.y}, "", {.align = Left, .fontSize = fontSize});
+    engine::Text& value = AddLabel(row, "value", {left + width, line.y}, "",
+                                   {.align = Right, .fontSize = fontSize, .color = kHoneyInk});
+    ProgressBar& bar =
+        AddProgressBar(row, "bar", {line.x, size.y * -0.21f}, {.size = {width, size.y * 0.3f}});
+    row.Add<BeastInfoItemView>(BeastInfoItemView::View{image, skull, name, value, bar});
+}
+
+}  // namespace
+
+void BeastInfoItemView::SetUp(const BeastInfoItem& row, const BigInt& maxDmg, bool showDamage) const {
+    const BigInt& amount = showDamage ? row.damage : row.damaged;
+    _view.image->SetPicture(row.icon).SetGrey(row.isDie);
+    _view.iconDie->SetActive(row.isDie);
+    _view.beastName->SetText(row.beastName);
+    _view.value->SetText(Helper::FormatNumber(amount)).SetColor(showDamage ? kHoneyInk : kBerryInk);
+    _view.slider->SetTone(showDamage ? Honey : Berry);
+    _view.slider->SetValue(maxDmg > 0 ? static_cast<float>(amount.ToDouble() / maxDmg.ToDouble()) : 0);
+}
+
+BeastScrollView::BeastScrollView(Team team, Vec2 rowSize)
+    : _team(team),
+      _pref{fmt::format("row{}x{}", rowSize.x, rowSize.y), [rowSize](Node& row) { BuildRow(row, rowSize); }} {
+}
+
+// The live list is sorted at every hit, so the rows that are there are filled again rather than swapped.
+void BeastScrollView::Sort(const Tally& tally, bool showDamage, std::size_t limit) const {
+    const Tally rows = Ranked(tally, _team, showDamage);
+    const int count = static_cast<int>(std::min(rows.size(), limit));
+    Node& list = GetNode();
+    while (list.ChildCount() > count) ObjectPool::ReleaseObject(list.Child(count));
+    while (list.ChildCount() < count) ObjectPool::GetPooledObject(_pref, list);
+    for (int i = 0; i < count; ++i) {
+        const BigInt& most = showDamage ? rows[0].damage : rows[0].damaged;
+        list.Child(i).Get<BeastInfoItemView>()->SetUp(rows[i], most, showDamage);
+    }
+}
+
+void BeastScrollView::RemoveItemViews() const {
+    ObjectPool::ReleaseChildren(GetNode());
+}
+
+BeastScrollView& AddRanking(Node& parent, std::string name, Vec2 top, const RankingOptions& options) {
+    Node& list =
+        AddGrid(parent, std::move(name), top, options.columns, {options.spacing * 2, options.spacing});
+    return list.SetPivot({0.5f, 1}).Add<BeastScrollView>(options.team, options.rowSize);
+}
+
+}  // namespace battle

@@ -1,0 +1,60 @@
+#include "battle/hud/panel_info.h"
+
+#include "battle/common/object_pool.h"
+#include "battle/entities/beast_base.h"
+#include "battle/hud/skill03_item_view.h"
+#include "battle/scene/sprite_duplicator.h"
+#include "core/theme/theme.h"
+
+namespace battle {
+namespace {
+
+constexpr int kUltimateStar = 3;
+constexpr float kButtonSpacing = 12;
+constexpr float kButtonRoom = 1050;
+
+}  // namespace
+
+void PanelInfo::RestartGame() const {
+    _view.beastScrollView->RemoveItemViews();
+    GetNode().SetPosition({GetNode().Position().x, _view.mark->BottomY()});
+    ObjectPool::ReleaseChildren(*_view.skill03Parent);
+}
+
+void PanelInfo::InitSkill3(BeastBase& beast) const {
+    if (beast.curStar < kUltimateStar) return;
+    ObjectPool::GetPooledObject(Skill03ItemView::Pref(), *_view.skill03Parent)
+        .Get<Skill03ItemView>()
+        ->SetUp(beast);
+    FitButtons();
+}
+
+void PanelInfo::OnBeastDie(const BeastBase& beast) const {
+    for (const Skill03ItemView* button : UltimateButtons()) {
+        if (button->Beast() == &beast) ObjectPool::ReleaseObject(button->GetNode());
+    }
+    FitButtons();
+}
+
+std::vector<Skill03ItemView*> PanelInfo::UltimateButtons() const {
+    return _view.skill03Parent->GetAllInChildren<Skill03ItemView>();
+}
+
+void PanelInfo::FitButtons() const {
+    const auto count = static_cast<float>(_view.skill03Parent->ChildCount());
+    const float width = count * (Skill03ItemView::kSize + kButtonSpacing);
+    _view.skill03Parent->SetScale(kButtonRoom / std::max(width, kButtonRoom));
+}
+
+PanelInfo& BuildPanelInfo(engine::Node& parent, SpriteDuplicator& mark) {
+    using namespace Pawlind::theme;
+    Node& root = parent.AddChild("info");
+    root.SetPosition({root.Position().x, mark.BottomY()});
+    AddPicture(root, "board", {0, -282}, "battle_hud/board");
+    AddWell(root, "well", {0, -358}, {1052, 420});
+    return root.Add<PanelInfo>(
+        PanelInfo::View{AddRanking(root, "damage", {0, -161}, {.rowSize = {508, 74}, .columns = 2}),
+                        AddRow(root, "ultimates", {0, -62}, kButtonSpacing), mark});
+}
+
+}  // namespace battle
