@@ -1,0 +1,122 @@
+#include "core/economy/utils.h"
+#include "core/events/game_events.h"
+#include "core/store/save_system.h"
+#include "merge/board/beast_item.h"
+#include "merge/enemies/data_config.h"
+#include "merge/enemies/enemy_manager.h"
+#include "merge/enemies/enemy_rules.h"
+#include "saved_board.h"
+
+namespace Pawlind {
+namespace {
+
+using platform::BigInt;
+
+TEST(EnemyRules, WhoHealsAndHowOften) {
+    for (const int id : {0, 1, 3, 4, 6, 7}) EXPECT_FALSE(EnemyRules::Heals(id)) << id;
+    for (const auto& [id, seconds] : {std::pair{2, 20}, {5, 19}, {9, 18}, {29, 11}, {59, 3}}) {
+        EXPECT_TRUE(EnemyRules::Heals(id)) << id;
+        EXPECT_EQ(EnemyRules::HealSeconds(id), seconds) << id;
+    }
+    EXPECT_EQ(EnemyRules::HealedDuring(2, 10000, 200), 1000);
+    EXPECT_EQ(EnemyRules::HealedDuring(1, 10000, 200), 0);
+}
+
+TEST(EnemyRules, TheBarReadsLongNumbersByTheirLeadingDigits) {
+    EXPECT_FLOAT_EQ(EnemyRules::HealthShare(500, 1000), 0.5f);
+    EXPECT_FLOAT_EQ(EnemyRules::HealthShare(4560000, 9120000), 0.5f);
+    EXPECT_NEAR(EnemyRules::HealthShare(98765, 1234567), 0.08f, 0.001f);
+    EXPECT_FLOAT_EQ(EnemyRules::HealthShare(0, 1234567), 0);
+    EXPECT_FLOAT_EQ(EnemyRules::HealthShare(BigInt::Pow(10, 60), BigInt::Pow(10, 60) * 4), 0.25f);
+}
+
+class EnemyTest : public SavedBoardTest {
+protected:
+    static EnemyManager& Enemy() { return *EnemyManager::Instance(); }
+    static void Kill() { Enemy().Attack(BigInt::Pow(10, 40), 0); }
+    static BigInt FullHealth(int id) { return Utils::GetHPEnemy(id + 1); }
+};
+
+TEST_F(EnemyTest, AKillPaysItsRewardOnceAndBringsTheNextEnemy) {
+    Open({{"LevelMonster", "66"}});
+    const EnemyReward reward = DataConfig::RewardOf(66);
+    Kill();
+    Kill();
+    Enemy().BackFromMap();
+    Kill();
+    game.Wait(1.4);
+    EXPECT_EQ(Store::GetInt("LevelMonster"), 67);
+    EXPECT_EQ(Enemy().CurrentHP(), FullHealth(67));
+    EXPECT_EQ(Hud().CurrentCoin(), reward.soul);
+    EXPECT_EQ(Store::GetInt("MoneyGems"), reward.gems);
+    EXPECT_EQ(Store::GetInt("daily-boost-0"), reward.chests);
+    EXPECT_EQ(reported[Mission::KillEnemies], 1);
+    EXPECT_TRUE(Hud().View().ascendNotice->IsActive());
+}
+
+TEST_F(EnemyTest, TheEndOfOneKillDoesNotReviveTheNextDeadEnemy) {
+    Open();
+    Kill();
+    game.Wait(4);
+    for (int i = 0; i < 10; ++i) {
+        Kill();
+        game.Wait(0.1);
+    }
+    game.Wait(2);
+    EXPECT_EQ(Enemy().CurrentEnemyID(), 2);
+}
+
+TEST_F(EnemyTest, AHealerRegainsOnePercentAndTellsSoWhileItsButtonIsHeld) {
+    Open({{"LevelMonster", "2"}, {"MonsterHP", "100"}});
+    game.Wait(20.1);
+    EXPECT_EQ(Store::GetBigInt("MonsterHP"), 100 + FullHealth(2) / 100);
+    auto& button = *Enemy().GetNode().Find("enemy-skill")->Get<engine::PressArea>();
+    button.pressed.Emit();
+    game.Expect("skill-tip", "Healing:Each 20s restore 1%(134)of total HP");
+}
+
+TEST_F(EnemyTest, ATimeJumpCarriesOnAlongTheChainEvenIfTheRowIsEmptied) {
+    Open({{"BeastBattleIndex1", "0"}});
+    // Two damage a second: the first two enemies, and 1,000 more.
+    Events().Post(EventID::OnTimeJump, ((FullHealth(0) + FullHealth(1) + 1000) / 2).ToInt());
+    Board().BattleCells()[1]->SetEmptySlot();
+    game.Wait(3);
+    EXPECT_EQ(Enemy().CurrentEnemyID(), 2);
+    EXPECT_GT(Enemy().CurrentHP(), 0);
+}
+
+TEST_F(EnemyTest, AShortTimeJumpOnlyWounds) {
+    Open({{"BeastBattleIndex1", "0"}});
+    Events().Post(EventID::OnTimeJump, 100);
+    EXPECT_EQ(Enemy().CurrentHP(), FullHealth(0) - 200);
+}
+
+TEST_F(EnemyTest, AnAscendEndsAKillAndATimeJumpUnderWay) {
+    Open({{"LevelMonster", "4"}, {"BeastBattleIndex1", "20"}});
+    Events().Post(EventID::OnTimeJump, 7200);
+    Events().Post(EventID::OnAscend);
+    game.Wait(5);
+    EXPECT_EQ(Store::GetInt("LevelMonster"), 0);
+    EXPECT_EQ(Enemy().CurrentHP(), FullHealth(0));
+}
+
+TEST_F(EnemyTest, TheRewardFileIsKeptUnlessItIsDamagedOrShort) {
+    Open();
+    const std::string file = SaveSystem::Load().value();
+    EXPECT_TRUE(file.starts_with(R"({"listSoulReward":["16384",)"));
+    Reopen();
+    EXPECT_EQ(DataConfig::FromJsonToString(), file);
+
+    for (const std::string& damaged :
+         {std::string("[]"), file.substr(0, file.size() / 2), platform::ReplaceAll(file, "listGem", "x"),
+          platform::ReplaceAll(file, "\"16384", "\"-16384"), platform::ReplaceAll(file, "\"16384", "\"many"),
+          std::string(R"({"listSoulReward":["1"],"listGemReward":[0],"listMedalReward":[0],"listChestReward":[0]})")}) {
+        SaveSystem::Save(damaged);
+        DataConfig::LoadOrDraw();
+        EXPECT_TRUE(DataConfig::ParseJson(SaveSystem::Load().value())) << damaged;
+        EXPECT_EQ(DataConfig::RewardOf(0).soul, 16384);
+    }
+}
+
+}  // namespace
+}  // namespace Pawlind

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "core/store/player_prefs_helper.h"
+#include "engine/scene/scene_manager.h"
+#include "merge/board/game_manager.h"
+#include "merge/hud/ui_manager.h"
+#include "merge/merge_signals.h"
+#include "support/test_driver.h"
+
+namespace Pawlind {
+
+// The main scene of a player who has had every lesson, on an empty board.
+class SavedBoardTest : public testing::Test {
+protected:
+    using Store = PlayerPrefsHelper;
+    using Values = std::map<std::string, std::string>;
+
+    // `values` go into the store over the usual ones.
+    void Open(Values values = {}) {
+        game.Until("Start");
+        values.insert({{"FirstOpenGame", "-99"}, {"has_tutorial_upgrade", "1"}, {"has_tutorial_freeboost", "1"}});
+        for (int i = 0; i < 18; ++i) values.emplace("BeastTraningIndex" + std::to_string(i), "-99");
+        for (int i = 0; i < 6; ++i) values.emplace("BeastBattleIndex" + std::to_string(i), "-99");
+        for (const auto& [key, value] : values) Store::SetString(key, value);
+        Merge().questProgressed.Connect([this](DailyQuest, Mission mission) { ++reported[mission]; });
+        Reopen();
+    }
+    // Builds the scene afresh from the store, as a restart does.
+    void Reopen() {
+        engine::Scenes().Load("Main");
+        game.Step();
+        game.Step();
+    }
+
+    static UIManager& Hud() { return *UIManager::Instance(); }
+    static GameManager& Board() { return *GameManager::Instance(); }
+
+    std::map<Mission, int> reported;
+    drive::TestDriver game;
+};
+
+}  // namespace Pawlind
