@@ -2,11 +2,19 @@
 
 #include "account/panels/panels_layout.h"
 #include "battle/data/game_data.h"
+#include "core/effects/effect_manager.h"
 #include "core/screens/screen_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/theme/basics.h"
 #include "engine/scene/scene.h"
+#include "merge/bat/bat_man.h"
+#include "merge/board/game_manager.h"
+#include "merge/boosts/boost_manager.h"
+#include "merge/enemies/enemy_manager.h"
+#include "merge/free_boosts/free_boost_ctrl.h"
+#include "merge/hud/ui_manager.h"
 #include "merge/main_plan.h"
+#include "meta/game_over/game_over_controller.h"
 
 namespace Pawlind {
 namespace {
@@ -43,6 +51,13 @@ Layers AddLayers(Node& canvas) {
 // The board, the enemies, the boosts and the HUD.
 void AddMergeGame(const Layers& layers) {
     theme::AddPicture(layers.backdrop, "meadow", {}, "scenes/board");
+    UIManager& hud = BuildHud(layers.hud, layers.toast);
+    BuildBoard(layers.board);
+    BuildEnemy(layers.arena, hud).SetGameOverPopup(BuildGameOver(layers.popups).GetNode());
+    BuildBoostManager(layers.hud);
+    BuildFreeBoosts(layers.hud, layers.popups, layers.tutorial);
+    BuildBat(layers.hud, layers.popups);
+    BuildEffectManager(layers.toast, *hud.View().gemIcon);
 }
 
 void AddPopups(const Layers& /*layers*/) {}

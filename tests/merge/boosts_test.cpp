@@ -9,8 +9,11 @@ namespace {
 using enum BOOST;
 
 TEST(BoostRules, CountdownTexts) {
-    for (const auto& [seconds, text] :
-         {std::pair{3725.0, "01:02:05"}, {59.9, "00:59"}, {0.4, "00:00"}, {-0.4, "00:00"}, {90000.0, "01 days"}})
+    for (const auto& [seconds, text] : {std::pair{3725.0, "01:02:05"},
+                                        {59.9, "00:59"},
+                                        {0.4, "00:00"},
+                                        {-0.4, "00:00"},
+                                        {90000.0, "01 days"}})
         EXPECT_EQ(BoostRules::CountdownText(seconds), text);
 }
 
@@ -63,12 +66,12 @@ TEST_F(BoostTest, ABoostKeepsItsEffectWhenAnotherOfItsSortEnds) {
 
     game.Wait(1.5);
     EXPECT_EQ(Multiplier(), 2);
-    EXPECT_EQ(Board().MergeResult(0).ID, 2);
+    EXPECT_EQ(Board().GetNextBeast(0).ID, 2);
     EXPECT_FLOAT_EQ(Board().EggInterval(), interval / 2);
 
     game.Wait(1);
     EXPECT_EQ(Multiplier(), 1);
-    EXPECT_EQ(Board().MergeResult(0).ID, 1);
+    EXPECT_EQ(Board().GetNextBeast(0).ID, 1);
     EXPECT_FLOAT_EQ(Board().EggInterval(), interval);
 }
 

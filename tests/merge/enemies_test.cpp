@@ -107,10 +107,12 @@ TEST_F(EnemyTest, TheRewardFileIsKeptUnlessItIsDamagedOrShort) {
     Reopen();
     EXPECT_EQ(DataConfig::FromJsonToString(), file);
 
-    for (const std::string& damaged :
-         {std::string("[]"), file.substr(0, file.size() / 2), platform::ReplaceAll(file, "listGem", "x"),
-          platform::ReplaceAll(file, "\"16384", "\"-16384"), platform::ReplaceAll(file, "\"16384", "\"many"),
-          std::string(R"({"listSoulReward":["1"],"listGemReward":[0],"listMedalReward":[0],"listChestReward":[0]})")}) {
+    for (
+        const std::string& damaged :
+        {std::string("[]"), file.substr(0, file.size() / 2), platform::ReplaceAll(file, "listGem", "x"),
+         platform::ReplaceAll(file, "\"16384", "\"-16384"), platform::ReplaceAll(file, "\"16384", "\"many"),
+         std::string(
+             R"({"listSoulReward":["1"],"listGemReward":[0],"listMedalReward":[0],"listChestReward":[0]})")}) {
         SaveSystem::Save(damaged);
         DataConfig::LoadOrDraw();
         EXPECT_TRUE(DataConfig::ParseJson(SaveSystem::Load().value())) << damaged;

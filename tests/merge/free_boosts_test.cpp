@@ -16,10 +16,17 @@ TEST(FreeBoostRules, WhatEachRollGives) {
         int value;
         int seconds;
     };
-    for (const Case& c : std::vector<Case>{{WOOD_BOX, 70, 1, 0}, {WOOD_BOX, 71, 2, 0}, {WOOD_BOX, 81, 3, 0},
-                                           {WOOD_BOX, 95, 4, 0}, {WOOD_BOX, 99, 5, 0}, {SOUL, 0, 2100, 0},
-                                           {SPAWN_TIME, 30, 75, 10}, {SPAWN_TIME, 31, 65, 25}, {SPAWN_TIME, 61, 50, 45},
-                                           {DPS, 79, 2, 60}, {DPS, 80, 3, 30}}) {
+    for (const Case& c : std::vector<Case>{{WOOD_BOX, 70, 1, 0},
+                                           {WOOD_BOX, 71, 2, 0},
+                                           {WOOD_BOX, 81, 3, 0},
+                                           {WOOD_BOX, 95, 4, 0},
+                                           {WOOD_BOX, 99, 5, 0},
+                                           {SOUL, 0, 2100, 0},
+                                           {SPAWN_TIME, 30, 75, 10},
+                                           {SPAWN_TIME, 31, 65, 25},
+                                           {SPAWN_TIME, 61, 50, 45},
+                                           {DPS, 79, 2, 60},
+                                           {DPS, 80, 3, 30}}) {
         const FreeBoostDraw draw = DrawFreeBoost(c.kind, c.roll, 7);
         EXPECT_EQ(draw.value, c.value) << c.roll;
         EXPECT_EQ(draw.seconds, c.seconds) << c.roll;

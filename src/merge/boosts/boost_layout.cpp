@@ -37,9 +37,9 @@ void BuildIcon(Node& node) {
     node.SetSize(kIconSize);
     Node& badge = node.AddChild("badge");
     AddPopIn(badge);
-    AddGlow(badge, "glow", {0, 8}, 130, kWhite);
-    BoostNotify::View view{.icon = AddIcon(badge, "icon", {0, 10}, "", 82)};
-    view.time = AddLabel(badge, "time", {0, -34}, "", {.style = Tag, .fontSize = 28});
+    AddPicture(badge, "disc", {0, 8}, Art("round", Plum), {88, 88});
+    BoostNotify::View view{.icon = AddIcon(badge, "icon", {0, 13}, "", 66)};
+    view.time = AddLabel(badge, "time", {0, -32}, "", {.style = Tag, .fontSize = 28});
 
     const Tooltip tip = AddTooltip(node, "tip", {0, 44}, {380, 124});
     tip.root.SetSortingOrder(kPopupOrder);

@@ -15,7 +15,9 @@ using MainPlan::FromTop;
 
 constexpr float kBarRow = FromTop(252);
 constexpr float kBarEnd = 296;
-constexpr float kEnemyScale = 0.78F;
+constexpr float kEnemyScale = 0.82F;
+// Blows land around this height over its feet.
+constexpr float kWaist = 70;
 constexpr int kPoolSize = 31;
 
 engine::Image& AddRing(Node& parent, std::string name, float size, Color color) {
@@ -99,7 +101,8 @@ Node& AddNumbers(Node& effects) {
 EnemyEffects& AddEffects(Node& arena, Node& enemy, const HudView& hud) {
     Node& effects =
         AddLayer(arena, "enemy-effects").SetSortingOrder(kBoardEffectOrder).SetIgnoresPointer(true);
-    EnemyEffects::View view{.enemy = enemy};
+    EnemyEffects::View view{.enemy =
+                                effects.AddChild("enemy-waist", enemy.LocalPosition() + Vec2{0, kWaist})};
     view.coins = {AddDrops(effects, "coins", "icons/soul", 52), hud.soulIcon};
     view.medals = {AddDrops(effects, "medals", "icons/merge_medal", 72), hud.autoMerge->Icon().GetNode()};
     view.gems = {AddDrops(effects, "gem-drops", "icons/gem", 60), hud.gemIcon};

@@ -37,6 +37,7 @@ void AddTopBar(Node& hud, HudView& view) {
     const Counter gems =
         AddCounter(bar, "gems", {66, kCounterRow}, {.icon = "icons/gem", .width = 260, .plusButton = true});
     const Counter stars = AddCounter(bar, "stars", {305, kCounterRow}, {.icon = "icons/star", .width = 200});
+    for (const Counter* counter : {&soul, &gems, &stars}) counter->amount.SetFontSize(35);
     view.soul = soul.amount;
     view.soulIcon = soul.icon.GetNode();
     view.addSoul = soul.plus;
@@ -95,9 +96,10 @@ UIButton& AddSlab(Node& parent, std::string name, Vec2 at, Vec2 size, Tone tone,
     UIButton::View view{.faceKind = "button", .tone = tone, .labelOnFace = tone != Cream};
     view.face = AddPicture(parent, std::move(name), at, Art("button", tone), size);
     Node& node = view.face->GetNode();
-    view.icon = AddIcon(node, "icon", {0, size.y / 2 - 44}, icon, 104);
-    view.label =
-        AddLabel(node, "label", {0, 38 - size.y / 2}, caption, {.style = Tag, .size = {size.x - 12, 0}});
+    view.icon = AddIcon(node, "icon", {0, 32}, icon, 104);
+    const LabelOptions lettering{
+        .style = view.labelOnFace ? Tag : Body, .size = {size.x - 12, 0}, .fontSize = 30};
+    view.label = AddLabel(node, "label", {0, -34}, caption, lettering);
     return node.Add<UIButton>(std::move(view));
 }
 
@@ -136,7 +138,10 @@ void AddBottomBar(Node& hud, HudView& view) {
     AddPicture(hud, "footer", {0, FromTop(1855)}, "ui/footer", {engine::kCanvasSize.x, 170});
     Node& row = AddRow(hud, "bottom", {0, MainPlan::kLowerButtons - 8}, 14);
     const auto add = [&](std::string name, const std::string& icon, const std::string& caption) -> UIButton& {
-        return AddSlab(row, std::move(name), {}, {196, 132}, Cream, icon, caption);
+        UIButton& button = AddSlab(row, std::move(name), {}, {196, 136}, Cream, icon, caption);
+        button.Icon().GetNode().SetAnchoredPosition({0, 38});
+        button.Label().GetNode().SetAnchoredPosition({0, -29});
+        return button;
     };
     view.upgrade = add("upgrade", "icons/upgrade", "Upgrade");
     view.boost = add("boost", "icons/boost", "Boost");
