@@ -53,7 +53,7 @@ FreeBoostPopup::CatPanel AddCatPanel(Node& panel, std::string name) {
         const bool after = side == 1;
         Node& card = AddCard(root, after ? "after" : "before", {after ? 200.F : -200.F, 0}, {260, 230},
                              after ? Honey : Sky);
-        cats.cats.at(side) = AddPortrait(card, "cat", {0, 30}, "cat", {.size = 170, .animation = "idle"});
+        cats.cats.at(side) = AddPortrait(card, "cat", {0, 30}, "cat", {.size = 170, .animation = "Sit_Idle"});
         cats.labels.at(side) = AddLabel(card, "label", {0, -72}, "", {.style = Number, .size = {230, 0}});
     }
     AddIcon(root, "arrow", {}, "ui/arrow_right", 104);
