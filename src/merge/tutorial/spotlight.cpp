@@ -1,0 +1,61 @@
+#include "merge/tutorial/spotlight.h"
+
+#include "core/theme/theme.h"
+#include "merge/main_plan.h"
+
+namespace Pawlind {
+
+using namespace theme;
+
+namespace {
+
+constexpr int kTargetOrder = MainPlan::kOverScreensOrder + 1;
+constexpr int kHandOrder = MainPlan::kOverScreensOrder + 2;
+// From the target's edge to the caption's centre.
+constexpr float kCaptionGap = 150;
+
+}  // namespace
+
+void Spotlight::OnCreate() {
+    _view.button->clicked.Connect(*this, [this] {
+        if (const auto action = std::exchange(_action, {})) action();
+    });
+}
+
+void Spotlight::PointAt(Node* target, const std::string& caption, std::function<void()> action) {
+    GetNode().SetActive(true);
+    Lift(target);
+    _view.caption->SetText(caption);
+    _action = std::move(action);
+    OnLateFrame();
+}
+
+void Spotlight::Lift(Node* target) {
+    if (_target) _target->SetSortingOrder(std::nullopt);
+    _target = target;
+    if (_target) _target->SetSortingOrder(kTargetOrder);
+}
+
+// The target may still be popping in, or be moved by its list.
+void Spotlight::OnLateFrame() {
+    if (!_target) return;
+    Node& button = _view.button->GetNode();
+    button.SetPosition(_target->LocalToWorld(_target->LocalRect().Centre())).SetSize(_target->Size());
+    const float y = button.LocalPosition().y;
+    const float gap = button.Size().y / 2 + kCaptionGap;
+    const bool fitsAbove = y + gap + kCaptionGap < engine::kCanvasRect.max.y;
+    _view.bubble->SetLocalPosition({0, fitsAbove ? y + gap : y - gap - kCaptionGap});
+}
+
+Spotlight& BuildSpotlight(Node& parent) {
+    Node& root = AddLayer(parent, "spotlight").SetSortingOrder(MainPlan::kOverScreensOrder).SetActive(false);
+    AddDimmer(root).SetAlpha(0.75F);
+    Node& front = AddLayer(root, "front").SetSortingOrder(kHandOrder);
+    Node& bubble = AddPicture(front, "bubble", {0, 300}, "ui/toast", {860, 130}).GetNode();
+    engine::Text& caption = AddLabel(bubble, "caption", {0, 4}, "", {.style = Number, .size = {780, 0}});
+    Node& spot = front.AddChild("spot", {}, {200, 200});
+    AddTapHand(spot, "hand", {});
+    return root.Add<Spotlight>(Spotlight::View{spot.Add<engine::Button>(), bubble, caption});
+}
+
+}  // namespace Pawlind

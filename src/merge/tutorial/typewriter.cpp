@@ -1,0 +1,57 @@
+#include "merge/tutorial/typewriter.h"
+
+#include "core/theme/theme.h"
+#include "merge/board/cat_figure.h"
+
+namespace Pawlind {
+
+using namespace theme;
+
+namespace {
+
+constexpr float kLetterSeconds = 0.01F;
+constexpr int kGuideCat = 29;
+
+}  // namespace
+
+void Typewriter::OnCreate() {
+    _view.tapArea->clicked.Connect(*this, [this] {
+        // A copy, since the step may well say the next thing.
+        if (const auto next = _next; next && !_typing.IsRunning()) next();
+    });
+}
+
+void Typewriter::Say(std::string message, std::function<void()> next) {
+    GetNode().SetActive(true);
+    _next = std::move(next);
+    _typing.Stop();
+    _typing = StartRoutine(Type(std::move(message)));
+}
+
+engine::Routine Typewriter::Type(std::string message) {
+    _view.continueMarker->SetActive(false);
+    for (std::size_t length = 1; length <= message.size(); ++length) {
+        _view.text->SetText(message.substr(0, length));
+        co_await engine::Seconds(kLetterSeconds);
+    }
+    _view.continueMarker->SetActive(true);
+}
+
+Typewriter& BuildTypewriter(Node& parent, float y) {
+    Node& root = AddLayer(parent, "message").SetActive(false);
+    Node& box = AddPanel(root, "box", {0, y}, {1020, 340});
+    AddPopIn(box);
+    AddGlow(box, "glow", {-350, 10}, 340);
+    DressAs(AddCatFigure(box, "guide", {-350, -120}, 1.25F), kGuideCat);
+
+    Typewriter::View view;
+    view.text = AddLabel(box, "text", {135, 8}, "", {.size = {660, 240}, .align = Left, .fontSize = 40});
+    Node& marker = AddPicture(box, "continue", {290, -164}, Art("button", Leaf), {370, 90}).GetNode();
+    AddLabel(marker, "label", {0, 8}, "Tap to continue", {.style = Tag, .fontSize = 34});
+    AddPulse(marker, 1.05F);
+    view.continueMarker = marker;
+    view.tapArea = root.Add<engine::Button>();
+    return root.Add<Typewriter>(view);
+}
+
+}  // namespace Pawlind

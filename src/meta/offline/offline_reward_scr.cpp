@@ -1,0 +1,71 @@
+#include "meta/offline/offline_reward_scr.h"
+
+#include "core/ads/ads_manager.h"
+#include "core/defs/string_define.h"
+#include "core/economy/utils.h"
+#include "core/store/player_prefs_helper.h"
+#include "engine/motion/animator.h"
+#include "engine/render/text.h"
+#include "merge/board/board_rules.h"
+#include "merge/board/game_manager.h"
+#include "merge/hud/ui_manager.h"
+
+namespace Pawlind {
+
+namespace {
+
+constexpr int kVideoFactor = 3;
+constexpr float kCloseSeconds = 0.45F;
+
+}  // namespace
+
+std::string AwayText(double seconds) {
+    if (seconds > BoardRules::kMaxOfflineSeconds) return "12h 00min 00s";
+    const int whole = static_cast<int>(seconds);
+    const int hours = whole / 3600;
+    return (hours > 0 ? platform::Format("{0}H ", hours) : "") +
+           platform::Format("{0}Min {1}S", whole / 60 % 60, whole % 60);
+}
+
+void OfflineRewardScr::OnCreate() {
+    _view.getX1->clicked.Connect(*this, [this] { Claim(1); });
+    _view.getX3->clicked.Connect(*this, &OfflineRewardScr::OnClickGetX3);
+}
+
+void OfflineRewardScr::ShowPopup(double seconds, const platform::BigInt& soul,
+                                 std::function<void()> callbackClose) {
+    PlayerPrefsHelper::DeleteKey(StringDefine::CHECK_POINT_OFFLINE);
+    _closing.Stop();
+    _secondsAway += seconds;
+    _cacheSoul += soul;
+    _callBack = std::move(callbackClose);
+
+    _view.timeOff->SetText(AwayText(_secondsAway));
+    _view.soulIncome->SetText(Utils::FormatNumber(_cacheSoul));
+    _view.getX1->SetPrice(Utils::FormatNumber(_cacheSoul));
+    _view.getX3->SetPrice(Utils::FormatNumber(_cacheSoul * kVideoFactor));
+    GetNode().SetActive(true).BringToFront();
+    _view.animator->SetTrigger(kAppearState);
+}
+
+void OfflineRewardScr::OnClickGetX3() {
+    if (_closing.IsRunning()) return;
+    AdsManager::Get().ShowAds([this] { Claim(kVideoFactor); }, StringDefine::ADS_OFFLINE_REWARD_X3);
+}
+
+void OfflineRewardScr::Claim(int factor) {
+    if (_closing.IsRunning()) return;
+    UIManager::Instance()->UpdateMoneyCoin(std::exchange(_cacheSoul, 0) * factor);
+    _secondsAway = 0;
+    _view.animator->SetTrigger(kHideState);
+    _closing = StartRoutine(IEHideMe());
+}
+
+engine::Routine OfflineRewardScr::IEHideMe() {
+    co_await engine::Seconds(kCloseSeconds);
+    GetNode().SetActive(false);
+    if (_callBack) _callBack();
+    GameManager::Instance()->ReadySpawnGift();
+}
+
+}  // namespace Pawlind
