@@ -109,7 +109,7 @@ void NewBeastScr::OnClickX2() {
         _view.rewardGem->SetText(std::to_string(kDoubledGems));
         _view.rewardSoul->SetText(Utils::FormatNumber(_soulReward * 2));
     };
-    AdsManager::Get().ShowAds(payDouble, StringDefine::ADS_RECEIVED_NEW_BEAST);
+    AdsManager::Instance()->ShowAds(payDouble, StringDefine::ADS_RECEIVED_NEW_BEAST);
 }
 
 void NewBeastScr::OnClickClose() {

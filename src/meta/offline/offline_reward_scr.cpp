@@ -50,7 +50,7 @@ void OfflineRewardScr::ShowPopup(double seconds, const platform::BigInt& soul,
 
 void OfflineRewardScr::OnClickGetX3() {
     if (_closing.IsRunning()) return;
-    AdsManager::Get().ShowAds([this] { Claim(kVideoFactor); }, StringDefine::ADS_OFFLINE_REWARD_X3);
+    AdsManager::Instance()->ShowAds([this] { Claim(kVideoFactor); }, StringDefine::ADS_OFFLINE_REWARD_X3);
 }
 
 void OfflineRewardScr::Claim(int factor) {
