@@ -14,7 +14,11 @@
 #include "merge/free_boosts/free_boost_ctrl.h"
 #include "merge/hud/ui_manager.h"
 #include "merge/main_plan.h"
+#include "merge/tutorial/tutorial.h"
+#include "merge/upgrades/upgrade_tutorial_ctrl.h"
 #include "meta/game_over/game_over_controller.h"
+#include "meta/new_cat/new_beast_scr.h"
+#include "meta/offline/offline_reward_scr.h"
 
 namespace Pawlind {
 namespace {
@@ -60,11 +64,27 @@ void AddMergeGame(const Layers& layers) {
     BuildEffectManager(layers.toast, *hud.View().gemIcon);
 }
 
-void AddPopups(const Layers& /*layers*/) {}
+void AddPopups(const Layers& layers) {
+    BuildOfflineReward(layers.popups);
+}
 
-void AddScreens(const Layers& /*layers*/) {}
+void AddScreens(const Layers& layers) {
+    BuildUpgradeScreen(layers.screens);
+    BuildNewBeastScr(layers.screens);
+}
 
-void AddTutorials(const Layers& /*layers*/) {}
+void AddTutorials(const Layers& layers) {
+    const HudView& hud = UIManager::Instance()->View();
+    TutorialTargets targets{.buy = hud.buy->GetNode(),
+                            .boostButton = hud.boost->GetNode(),
+                            .freeBoostSlots = layers.hud.Find("free-boosts")};
+    if (const Node* shop = layers.screens.Find("boost_shop")) {
+        targets.damageBoost = shop->Find("boost0");
+        targets.closeShop = shop->Find("close");
+    }
+    BuildTutorial(layers.tutorial, *GameManager::Instance(), targets);
+    BuildUpgradeTutorial(layers.tutorial, *hud.upgrade, *layers.screens.GetInChildren<UpgradeScreen>());
+}
 
 }  // namespace
 

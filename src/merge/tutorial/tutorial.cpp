@@ -179,13 +179,15 @@ void Tutorial::AskToOpenTheShop() {
 
 void Tutorial::OnClickFakeBoost() {
     ScreenManager::Instance()->ActiveScreen(SCREEN::BOOST);
-    _view.spotlight->PointAt(_view.targets.damageBoost.Get(), "This one is a gift", [this] { OnClickFakeDPS(); });
+    _view.spotlight->PointAt(_view.targets.damageBoost.Get(), "This one is a gift",
+                             [this] { OnClickFakeDPS(); });
 }
 
 void Tutorial::OnClickFakeDPS() {
     BoostManager::Instance()->AddBoost(BOOST::DAMAGE_BOOST_1);
     Notify("Receive Boost DPS");
-    _view.spotlight->PointAt(_view.targets.closeShop.Get(), "Back to the cats", [this] { OnClickFakeClose(); });
+    _view.spotlight->PointAt(_view.targets.closeShop.Get(), "Back to the cats",
+                             [this] { OnClickFakeClose(); });
 }
 
 void Tutorial::OnClickFakeClose() const {
@@ -196,13 +198,13 @@ void Tutorial::OnClickFakeClose() const {
 void BuildTutorial(engine::Node& layer, GameManager& board, const TutorialTargets& targets) {
     using namespace theme;
     Node& root = AddLayer(layer, "first_lesson").SetSortingOrder(Tutorial::kMessageOrder).SetActive(false);
-    root.Add<Tutorial>(Tutorial::View{
-        .dimmer = AddDimmer(root).SetAlpha(0.75F).SetSortingOrder(Tutorial::kDimmerOrder),
-        .message = BuildTypewriter(root, MainPlan::FromTop(1390)),
-        .tapHand = AddTapHand(root, "tap_hand", {}).SetActive(false),
-        .dragHand = AddDragHand(root, "drag_hand", {}, {}).SetActive(false),
-        .spotlight = BuildSpotlight(root),
-        .targets = targets});
+    root.Add<Tutorial>(
+        Tutorial::View{.dimmer = AddDimmer(root).SetAlpha(0.75F).SetSortingOrder(Tutorial::kDimmerOrder),
+                       .message = BuildTypewriter(root, MainPlan::FromTop(1390)),
+                       .tapHand = AddTapHand(root, "tap_hand", {}).SetActive(false),
+                       .dragHand = AddDragHand(root, "drag_hand", {}, {}).SetActive(false),
+                       .spotlight = BuildSpotlight(root),
+                       .targets = targets});
     board.restored.Connect(root, [&root](bool firstRun) {
         if (firstRun) {
             root.SetActive(true);

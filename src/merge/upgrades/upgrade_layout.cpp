@@ -43,7 +43,8 @@ UpgradeItem& AddUpgradeRow(Node& list, UpgradeItemType type) {
 }  // namespace
 
 UpgradeScreen& BuildUpgradeScreen(Node& screens) {
-    const Popup popup = AddPopup(screens, "upgrades", {.size = {1000, 1370}, .title = "Upgrades", .color = Leaf});
+    const Popup popup =
+        AddPopup(screens, "upgrades", {.size = {1000, 1370}, .title = "Upgrades", .color = Leaf});
     popup.root.SetActive(false);
     UpgradeScreen::View view{.close = popup.close};
     Node& list = AddColumn(popup.panel, "rows", {0, -30}, 16);

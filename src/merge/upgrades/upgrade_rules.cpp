@@ -24,29 +24,49 @@ int StoredChance(const char* key) {
 UpgradeOffer SpawnLevel() {
     const int id = BoardRules::StoredSpawnCat();
     const int level = id + 1;
-    return {LEVEL_BEAST, id, level, id >= Config::MAX_BEAST, Utils::PriceUpgradeBeast(level),
+    return {LEVEL_BEAST,
+            id,
+            level,
+            id >= Config::MAX_BEAST,
+            Utils::PriceUpgradeBeast(level),
             Format("Your cats are born with : <color=#D07000FF> level {0} </color> \n"
-                   "Next level: <color=#D07000FF> + 1 </color>", level)};
+                   "Next level: <color=#D07000FF> + 1 </color>",
+                   level)};
 }
 
 UpgradeOffer SpawnTime() {
     const int level = BoardRules::StoredSpawnSpeed();
-    return {LEVEL_SPAM, level, level, level >= BoardRules::kMaxSpawnSpeedLevel, Utils::PriceUpgradeSpam(level),
+    return {LEVEL_SPAM,
+            level,
+            level,
+            level >= BoardRules::kMaxSpawnSpeedLevel,
+            Utils::PriceUpgradeSpam(level),
             Format("Your cats are born auto in : <color=#D07000FF> {0}s </color> "
-                   "Next level: <color=#D07000FF> - 0.1s </color>", 6 - 0.1F * static_cast<float>(level))};
+                   "Next level: <color=#D07000FF> - 0.1s </color>",
+                   6 - 0.1F * static_cast<float>(level))};
 }
 
 UpgradeOffer DoubleSpawn() {
     const int level = StoredChance(LEVEL_DOUBLE_SPAWN);
-    return {LEVEL_DOUBLE_SPAWN, level, level, level >= kMaxDoubleSpawn, Utils::PriceUpgradeDoubleSpawn(level),
+    return {LEVEL_DOUBLE_SPAWN,
+            level,
+            level,
+            level >= kMaxDoubleSpawn,
+            Utils::PriceUpgradeDoubleSpawn(level),
             Format("Has a <color=#D07000FF>{0}%</color> chance to spawn cats higher than 1 level "
-                   "each time get it from egg", level) + kOnePercentMore};
+                   "each time get it from egg",
+                   level) +
+                kOnePercentMore};
 }
 
 UpgradeOffer LevelMerge() {
     const int level = StoredChance(LEVEL_LEVEL_MERGE);
     const bool maxed = level >= kMaxLevelMerge;
-    return {LEVEL_LEVEL_MERGE, level, level, maxed, Utils::PriceUpgradeLevelMerge(level),
+    return {LEVEL_LEVEL_MERGE,
+            level,
+            level,
+            maxed,
+            Utils::PriceUpgradeLevelMerge(level),
             Format("Has a <color=#D07000FF>{0}%</color> chance to cats merge 1 level higher", level) +
                 (maxed ? "" : kOnePercentMore)};
 }

@@ -25,7 +25,8 @@ void UpgradeTutorialCtrl::Offer() {
     NoticeUpgrade::Instance()->lit.Disconnect(*this);
     PlayerPrefsHelper::SetInt(StringDefine::HAS_TUTORIAL_UPGRADE, 1);
     Lessons::Begin(GetNode());
-    _view.spotlight->PointAt(&opener, "You can afford an upgrade!", [this, row] { OnClickOpenTabUpgrade(*row); });
+    _view.spotlight->PointAt(&opener, "You can afford an upgrade!",
+                             [this, row] { OnClickOpenTabUpgrade(*row); });
 }
 
 void UpgradeTutorialCtrl::OnClickOpenTabUpgrade(UpgradeItem& row) {

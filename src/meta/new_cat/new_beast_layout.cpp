@@ -49,7 +49,7 @@ void AddStage(Node& root, Clip& clip, NewBeastScr::View& view) {
 }
 
 engine::Text& AddStatCard(Node& panel, std::string name, float x, const std::string& caption,
-                        const std::string& icon, Tone tone) {
+                          const std::string& icon, Tone tone) {
     Node& card = AddCard(panel, std::move(name), {x, -66}, {260, 230}, tone);
     AddLabel(card, "caption", {0, 78}, caption, {.style = Tag});
     AddIcon(card, "icon", {0, 10}, icon, 96);

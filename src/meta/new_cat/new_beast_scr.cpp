@@ -79,7 +79,8 @@ void NewBeastScr::ShowCat() const {
 
     _view.level->SetText(platform::Format("Level {0}", cat.Level));
     _view.name->SetText(cat.Name);
-    _view.damage->SetText(Utils::FormatNumber(Utils::GetDameByLevel(cat.Level)) + "<color=#FFC000FF>/s</color>");
+    _view.damage->SetText(Utils::FormatNumber(Utils::GetDameByLevel(cat.Level)) +
+                          "<color=#FFC000FF>/s</color>");
     _view.rewardSoul->SetText(Utils::FormatNumber(_soulReward));
     _view.rewardGem->SetText(std::to_string(_gemReward));
 }

@@ -17,8 +17,8 @@ void AddNightScene(Node& panel, Vec2 at) {
     AddBob(AddIcon(night, "moon", {-300, 130}, "icons/moon", 120).GetNode());
     AddIcon(night, "heap", {0, -20}, "icons/soul_chest", 330);
     for (const int side : {-1, 1}) {
-        engine::Figure& cat =
-            AddCatFigure(night, side < 0 ? "left_cat" : "right_cat", {static_cast<float>(side) * 262, -180}, 0.95F);
+        engine::Figure& cat = AddCatFigure(night, side < 0 ? "left_cat" : "right_cat",
+                                           {static_cast<float>(side) * 262, -180}, 0.95F);
         DressAs(cat, side < 0 ? 1 : 2);
         cat.SetAnimation(0, side < 0 ? "Sit_Lazy" : "Sit_Knead", true);
     }
@@ -39,12 +39,16 @@ OfflineRewardScr& BuildOfflineReward(Node& popups) {
     OfflineRewardScr::View view{.animator = popup.animator};
     AddLabel(panel, "caption", {0, -45}, "Your cats kept fighting for");
     view.timeOff = AddLabel(panel, "time", {0, -105}, "", {.style = Heading, .color = kPlumInk});
-    view.soulIncome = AddAmount(AddWell(panel, "earned", {0, -222}, {560, 130}), "soul", {}, "icons/soul", "", 64);
+    view.soulIncome =
+        AddAmount(AddWell(panel, "earned", {0, -222}, {560, 130}), "soul", {}, "icons/soul", "", 64);
     view.getX1 = AddButton(panel, "claim", {-205, -410},
                            {.size = {380, 160}, .label = "Claim", .currency = "icons/soul"});
-    view.getX3 = AddButton(
-        panel, "triple", {205, -410},
-        {.size = {380, 160}, .label = "Claim x3", .color = Plum, .icon = "icons/video", .currency = "icons/soul"});
+    view.getX3 = AddButton(panel, "triple", {205, -410},
+                           {.size = {380, 160},
+                            .label = "Claim x3",
+                            .color = Plum,
+                            .icon = "icons/video",
+                            .currency = "icons/soul"});
 
     auto& screen = popup.root.SetActive(false).Add<OfflineRewardScr>(view);
     Merge().offlineSoulEarned.Connect(screen, &OfflineRewardScr::ShowPopup);
