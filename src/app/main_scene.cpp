@@ -4,6 +4,7 @@
 #include "battle/data/game_data.h"
 #include "core/effects/effect_manager.h"
 #include "core/screens/screen_manager.h"
+#include "core/settings/setting_scr.h"
 #include "core/sound/sound_manager.h"
 #include "core/theme/basics.h"
 #include "engine/scene/scene.h"
