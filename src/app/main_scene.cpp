@@ -72,6 +72,7 @@ void AddPopups(const Layers& layers) {
 void AddScreens(const Layers& layers) {
     BuildUpgradeScreen(layers.screens);
     BuildNewBeastScr(layers.screens);
+    BuildSettingScr(layers.screens);
 }
 
 void AddTutorials(const Layers& layers) {
