@@ -10,7 +10,11 @@ stored() { jq -S '.store // empty | del(.Crush_LastOnLineDateTime, ."check-point
 
 played=$(launch <<SCRIPT | stored
 login cat@example.com tuna
-wait 2
+until message/box/continue
+tap message
+until message/box/continue
+tap message
+until tap_hand
 tap hud/buy
 wait 2
 expect-key BeastTraningIndex0 0
