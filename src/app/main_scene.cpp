@@ -4,7 +4,6 @@
 #include "battle/data/game_data.h"
 #include "core/effects/effect_manager.h"
 #include "core/screens/screen_manager.h"
-#include "core/settings/setting_scr.h"
 #include "core/sound/sound_manager.h"
 #include "core/theme/basics.h"
 #include "engine/scene/scene.h"
@@ -72,7 +71,6 @@ void AddPopups(const Layers& layers) {
 void AddScreens(const Layers& layers) {
     BuildUpgradeScreen(layers.screens);
     BuildNewBeastScr(layers.screens);
-    BuildSettingScr(layers.screens);
 }
 
 void AddTutorials(const Layers& layers) {
