@@ -32,6 +32,7 @@ TEST_F(BoostTest, ASecondStartExtendsTheCountdownAndTheStoredEnd) {
     EXPECT_EQ(reported[Mission::ActiveDpsBoost], 2);
     game.Wait(0.5);
     game.Expect("damage_boost_2", "00:04");
+    ExpectTooltip("damage_boost_2", "damage_boost_2/tip", "Cats deal x3 damage");
     EXPECT_EQ(Multiplier(), 3);
     game.Wait(4.6);
     EXPECT_EQ(Multiplier(), 1);

@@ -70,9 +70,7 @@ TEST_F(EnemyTest, AHealerRegainsOnePercentAndTellsSoWhileItsButtonIsHeld) {
     Open({{"LevelMonster", "2"}, {"MonsterHP", "100"}});
     game.Wait(20.1);
     EXPECT_EQ(Store::GetBigInt("MonsterHP"), 100 + FullHealth(2) / 100);
-    auto& button = *Enemy().GetNode().Find("enemy-skill")->Get<engine::PressArea>();
-    button.pressed.Emit();
-    game.Expect("skill-tip", "Healing:Each 20s restore 1%(134)of total HP");
+    ExpectTooltip("enemy-skill", "skill-tip", "Healing:Each 20s restore 1%(134)of total HP");
 }
 
 TEST_F(EnemyTest, ATimeJumpCarriesOnAlongTheChainEvenIfTheRowIsEmptied) {

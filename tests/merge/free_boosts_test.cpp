@@ -122,7 +122,8 @@ TEST_F(BatTest, ItPaysOncePerCatchAndTenTimesADay) {
     game.TapAt(watch);
     EXPECT_EQ(Utils::GetCurrentRubyMoney(), 2);
     game.Wait(0.5);
-    EXPECT_THROW(game.Tap("sky/bat"), drive::CommandError);
+    game.Tap("sky/bat");
+    EXPECT_FALSE(drive::Screen().Shows("bat-offer/panel"));
 
     game.Wait(15);
     EXPECT_FALSE(Comes());

@@ -68,6 +68,12 @@ TEST_F(HudTest, ALockedQuickBuyChargesNothingAndOpensWithTheTier) {
     EXPECT_FALSE(Hud().View().quickBuyLocked->IsShown());
 }
 
+TEST_F(HudTest, HoldingACellShowsItsTooltip) {
+    Open({{"BeastBattleIndex4", "2"}});
+    game.Wait(1);
+    ExpectTooltip("battle4", "damage-tip", "DPS:14");
+}
+
 TEST_F(HudTest, AutoMergeWithoutAMedalCountsForNoQuest) {
     Open({{"AutoMerge", "0"}});
     game.Tap("auto-merge");

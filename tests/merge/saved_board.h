@@ -7,6 +7,7 @@
 
 #include "core/store/player_prefs_helper.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/input.h"
 #include "merge/board/game_manager.h"
 #include "merge/hud/ui_manager.h"
 #include "merge/merge_signals.h"
@@ -36,6 +37,17 @@ protected:
         engine::Scenes().Load("Main");
         game.Step();
         game.Step();
+    }
+
+    // Expects `tip` to read `text` while the finger is on `target`, and to go with it.
+    void ExpectTooltip(std::string_view target, std::string_view tip, std::string_view text) {
+        const engine::Vec2 position = drive::Screen().Locate(target);
+        engine::PerGame<engine::Input>().Press(position);
+        game.Wait(0.2);
+        game.Expect(tip, text);
+        engine::PerGame<engine::Input>().Release(position);
+        game.Step();
+        EXPECT_TRUE(drive::Screen().TextsOf(tip).empty());
     }
 
     static UIManager& Hud() { return *UIManager::Instance(); }

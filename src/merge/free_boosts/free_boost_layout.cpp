@@ -84,7 +84,10 @@ FreeBoostPopup& AddOfferPopup(Node& popups) {
                                   .closeButton = false,
                                   .showState = "freeboost"});
     Node& panel = popup.panel;
-    popup.animator.AddState("maxboost", Clip(0.3F).Scale(panel, {{0, 0.85F}, {0.3F, 1, Ease::OutBack}}));
+    popup.animator.AddState("maxboost", Clip(0.3F)
+                                            .Scale(panel, {{0, 0.85F}, {0.3F, 1, Ease::OutBack}})
+                                            .Alpha(panel, {{0, 1}})
+                                            .Then(kRestState));
 
     FreeBoostPopup::View view{.animator = popup.animator, .title = popup.title};
     AddRays(panel, "rays", {0, kPrizeRow}, 460);
