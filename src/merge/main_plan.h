@@ -30,6 +30,8 @@ inline constexpr engine::Vec2 kBuyButtonAt{80, kUpperButtons};
 
 // Sorting orders beside those of core/screens/sorting_orders.h.
 inline constexpr int kDraggedCatOrder = 12;    // also flying cats and the merge and gift effects
+inline constexpr int kGameOverOrder = 40;      // under the menu, so that a player can always ascend
+inline constexpr int kMenuOrder = 45;          // the menu button and its drawer
 inline constexpr int kLessonOrder = 60;        // a lesson's dimmer, under the screens
 inline constexpr int kLiftedOrder = 65;        // what a lesson lifts out of its dimmer
 inline constexpr int kLessonTextOrder = 80;    // a lesson's message and hand

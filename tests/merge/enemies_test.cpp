@@ -54,6 +54,17 @@ TEST_F(EnemyTest, AKillPaysItsRewardOnceAndBringsTheNextEnemy) {
     EXPECT_TRUE(Hud().View().ascendNotice->IsActive());
 }
 
+TEST_F(EnemyTest, TheLastEnemyPaysNothingAndItsPopupLeavesTheWayToAscendOpen) {
+    Open({{"LevelMonster", "67"}});
+    Kill();
+    game.Wait(2);
+    EXPECT_EQ(Hud().CurrentCoin(), 0);
+    game.Tap("top/menu");
+    game.Until("entries/ascend", 1);
+    Events().Post(EventID::OnAscend);
+    EXPECT_TRUE(drive::Screen().TextsOf("game-over").empty());
+}
+
 TEST_F(EnemyTest, TheEndOfOneKillDoesNotReviveTheNextDeadEnemy) {
     Open();
     Kill();

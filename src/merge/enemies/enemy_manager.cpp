@@ -238,6 +238,7 @@ void EnemyManager::DropTimeJump() {
 
 void EnemyManager::OnAscend() {
     _killSequence.Stop();
+    if (_gameOver) _gameOver->SetActive(false);
     DropTimeJump();
     _currentEnemyID = std::clamp(CPlayer::GetVipConfig().levelStageAscend - 1, 0, Config::MAX_MONSTER);
     PlayerPrefsHelper::SetInt(StringDefine::LEVEL_MONSTER, _currentEnemyID);

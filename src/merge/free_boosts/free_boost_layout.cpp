@@ -112,8 +112,9 @@ FreeBoostTutorial& AddLesson(Node& lessons) {
     Node& root = AddLayer(lessons, "free-boost-lesson").SetCatchesPointer(true).SetActive(false);
     Node& first = AddLayer(root, "first-step");
     AddDimmer(first);
-    AddLabel(first, "message", {0, 60}, "A free boost! Tap it before it goes.",
-             {.style = Title, .size = {760, 180}});
+    Node& note = AddPanel(first, "note", {0, 40}, {820, 280});
+    AddLabel(note, "message", {0, 6}, "A free boost!\nTap it before it goes.",
+             {.style = Heading, .size = {700, 170}, .fontSize = 52});
     UIButton& boost = AddIconButton(first, "lesson-take", {}, {.color = Leaf, .size = kSlotSize});
     boost.Icon().GetNode().SetScale(1.25F);
     AddTapHand(boost.GetNode(), "hand", {20, -20});

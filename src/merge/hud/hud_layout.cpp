@@ -18,7 +18,6 @@ constexpr float kSideColumn = 466;
 constexpr float kOpenerSize = 116;
 constexpr Vec2 kActionSize{204, 150};
 constexpr float kActionColumn = 420;
-constexpr int kDrawerOrder = kPopupOrder - 1;
 
 void AddProfile(Node& bar, HudView& view) {
     view.profile =
@@ -32,10 +31,10 @@ void AddProfile(Node& bar, HudView& view) {
 void AddTopBar(Node& hud, HudView& view) {
     Node& bar = AddLayer(hud, "top");
     AddProfile(bar, view);
-    const Counter soul = AddCounter(bar, "soul", {-232, kCounterRow},
-                                    {.icon = "icons/soul", .width = 318, .plusButton = true});
+    const Counter soul = AddCounter(bar, "soul", {-240, kCounterRow},
+                                    {.icon = "icons/soul", .width = 302, .plusButton = true});
     const Counter gems =
-        AddCounter(bar, "gems", {66, kCounterRow}, {.icon = "icons/gem", .width = 260, .plusButton = true});
+        AddCounter(bar, "gems", {57, kCounterRow}, {.icon = "icons/gem", .width = 280, .plusButton = true});
     const Counter stars = AddCounter(bar, "stars", {305, kCounterRow}, {.icon = "icons/star", .width = 200});
     for (const Counter* counter : {&soul, &gems, &stars}) counter->amount.SetFontSize(35);
     view.soul = soul.amount;
@@ -46,6 +45,7 @@ void AddTopBar(Node& hud, HudView& view) {
     view.addGem = gems.plus;
     view.stars = stars.amount;
     view.menu = AddIconButton(bar, "menu", {472, kCounterRow}, {.icon = "icons/menu", .size = 108});
+    view.menu->GetNode().SetSortingOrder(MainPlan::kMenuOrder);
     view.menuNotice = AddNoticeDot(view.menu->GetNode());
 }
 
@@ -67,7 +67,7 @@ void AddSides(Node& hud, HudView& view) {
 void AddDrawer(Node& hud, HudView& view) {
     constexpr Vec2 kOpen{304, FromTop(140)};
     constexpr Vec2 kShut{800, kOpen.y};
-    Node& drawer = AddLayer(hud, "drawer").SetSortingOrder(kDrawerOrder);
+    Node& drawer = AddLayer(hud, "drawer").SetSortingOrder(MainPlan::kMenuOrder);
     view.drawerOverlay = AddDimmer(drawer, "overlay").SetAlpha(0.55F).Add<engine::Button>();
     view.drawerOverlay->GetNode().SetActive(false);
 

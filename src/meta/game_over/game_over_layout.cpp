@@ -1,4 +1,5 @@
 #include "core/theme/theme.h"
+#include "merge/main_plan.h"
 #include "meta/game_over/game_over_controller.h"
 
 namespace Pawlind {
@@ -20,7 +21,9 @@ GameOverController& BuildGameOver(Node& popups) {
              "Your cats have beaten them all.\nAscend to start again, stronger than ever.",
              {.size = {780, 130}});
     UIButton& close = AddButton(panel, "continue", {0, -396}, {.size = {440, 132}, .label = "Continue"});
-    return popup.root.SetActive(false).Add<GameOverController>(close);
+    return popup.root.SetSortingOrder(MainPlan::kGameOverOrder)
+        .SetActive(false)
+        .Add<GameOverController>(close);
 }
 
 }  // namespace Pawlind
