@@ -2,6 +2,7 @@
 
 #include "account/panels/panels_layout.h"
 #include "battle/data/game_data.h"
+#include "battle/rules/reward_helper.h"
 #include "core/effects/effect_manager.h"
 #include "core/screens/screen_manager.h"
 #include "core/sound/sound_manager.h"
@@ -56,6 +57,7 @@ Layers AddLayers(Node& canvas) {
 void AddMergeGame(const Layers& layers) {
     theme::AddPicture(layers.backdrop, "meadow", {}, "scenes/board");
     UIManager& hud = BuildHud(layers.hud, layers.toast);
+    hud.hasChapterRewards = battle::RewardHelper::CheckHasChapterRewards;
     BuildBoard(layers.board);
     BuildEnemy(layers.arena, hud).SetGameOverPopup(BuildGameOver(layers.popups).GetNode());
     BuildBoostManager(layers.hud);

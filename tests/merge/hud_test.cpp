@@ -69,9 +69,10 @@ TEST_F(HudTest, ALockedQuickBuyChargesNothingAndOpensWithTheTier) {
 }
 
 TEST_F(HudTest, HoldingACellShowsItsTooltip) {
-    Open({{"BeastBattleIndex4", "2"}});
+    Open({{"BeastBattleIndex4", "2"}, {"TrainingSlot16", "-99"}, {"TrainingSlot17", "-99"}});
     game.Wait(1);
     ExpectTooltip("battle4", "damage-tip", "DPS:14");
+    ExpectTooltip("merge17", "unlock-tip", "You need unlock slot 17 before");
 }
 
 TEST_F(HudTest, AutoMergeWithoutAMedalCountsForNoQuest) {

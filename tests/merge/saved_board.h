@@ -26,6 +26,8 @@ protected:
         game.Until("Start");
         values.insert(
             {{"FirstOpenGame", "-99"}, {"has_tutorial_upgrade", "1"}, {"has_tutorial_freeboost", "1"}});
+        // No cat is new to this player, so none brings its popup.
+        values.emplace("BeastHigest", "99");
         for (int i = 0; i < 18; ++i) values.emplace("BeastTraningIndex" + std::to_string(i), "-99");
         for (int i = 0; i < 6; ++i) values.emplace("BeastBattleIndex" + std::to_string(i), "-99");
         for (const auto& [key, value] : values) Store::SetString(key, value);
