@@ -71,7 +71,7 @@ void AddRandomMedal(std::vector<RewardModel>& rewards, std::optional<Rarity> rar
 }
 
 void AddSoul(const BigInt& amount) {
-    (void)amount;
+    if (auto* hud = Pawlind::UIManager::Instance()) hud->UpdateMoneyCoin(amount, true);
 }
 
 void AddBoost(BOOST boost, int amount) {
