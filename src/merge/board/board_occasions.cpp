@@ -33,7 +33,8 @@ void GameManager::CheckOfflineReward() {
     const double counted = std::min<double>(away, BoardRules::kMaxOfflineSeconds);
     const int bestCat = Store::GetInt(CURRENT_SHOP_BEAST, 1);
     for (const int cat : BoardRules::OfflineGifts(counted, _timeSpawnBeast, _currentIDBeast, bestCat)) {
-        if (_listGift.size() < kMaxOfflineGifts) AddGift(cat);
+        // No egg is missed while the tutorial holds the timer, and a stray cat would upset its lessons.
+        if (!isFirstTime && _listGift.size() < kMaxOfflineGifts) AddGift(cat);
     }
     ReadySpawnGift();
 

@@ -102,14 +102,17 @@ void GameManager::OnPause(bool paused) {
     if (paused) {
         MarkLeaving();
     } else {
+        _firstOfflineCheck.Stop();
         CheckOfflineReward();
     }
 }
 
-// Until the first check has read it, the mark still stands for the last absence.
 void GameManager::MarkLeaving() const {
     const AdsManager* ads = AdsManager::Instance();
-    if (_firstOfflineCheck.IsRunning() || (ads && ads->IsShowing())) return;
+    if (ads && ads->IsShowing()) return;
+    // Until the first check has read it, an old mark stands for an absence that has not been paid.
+    if (_firstOfflineCheck.IsRunning() && PlayerPrefsHelper::HasKey(StringDefine::CHECK_POINT_OFFLINE))
+        return;
     PlayerPrefsHelper::SetDate(StringDefine::CHECK_POINT_OFFLINE, platform::Now());
 }
 

@@ -12,7 +12,8 @@ namespace {
 constexpr int kTargetOrder = MainPlan::kOverScreensOrder + 1;
 constexpr int kHandOrder = MainPlan::kOverScreensOrder + 2;
 // From the target's edge to the caption's centre.
-constexpr float kCaptionGap = 150;
+constexpr float kCaptionGap = 170;
+constexpr float kHandLength = 180;
 
 }  // namespace
 
@@ -42,6 +43,8 @@ void Spotlight::OnLateFrame() {
     Node& button = _view.button->GetNode();
     button.SetPosition(_target->LocalToWorld(_target->LocalRect().Centre())).SetSize(_target->Size());
     const float y = button.LocalPosition().y;
+    // At the foot of the screen the hand comes from above, or it would be cut off.
+    _view.hand->SetScale({1, y - kHandLength < engine::kCanvasRect.min.y ? -1.F : 1.F});
     const float gap = button.Size().y / 2 + kCaptionGap;
     const bool fitsAbove = y + gap + kCaptionGap < engine::kCanvasRect.max.y;
     _view.bubble->SetLocalPosition({0, fitsAbove ? y + gap : y - gap - kCaptionGap});
@@ -54,8 +57,8 @@ Spotlight& BuildSpotlight(Node& parent) {
     Node& bubble = AddPicture(front, "bubble", {0, 300}, "ui/toast", {860, 130}).GetNode();
     engine::Text& caption = AddLabel(bubble, "caption", {0, 4}, "", {.style = Number, .size = {780, 0}});
     Node& spot = front.AddChild("spot", {}, {200, 200});
-    AddTapHand(spot, "hand", {});
-    return root.Add<Spotlight>(Spotlight::View{spot.Add<engine::Button>(), bubble, caption});
+    Node& hand = AddTapHand(spot, "hand", {});
+    return root.Add<Spotlight>(Spotlight::View{spot.Add<engine::Button>(), hand, bubble, caption});
 }
 
 }  // namespace Pawlind

@@ -17,6 +17,7 @@ class Spotlight : public engine::Behaviour {
 public:
     struct View {
         engine::Ref<engine::Button> button;
+        engine::Ref<engine::Node> hand;
         engine::Ref<engine::Node> bubble;
         engine::Ref<engine::Text> caption;
     };

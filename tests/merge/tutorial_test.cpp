@@ -1,0 +1,48 @@
+#include "merge/tutorial/tutorial.h"
+
+#include "core/events/game_events.h"
+#include "merge/saved_board.h"
+
+namespace Pawlind {
+namespace {
+
+class TutorialTest : public SavedBoardTest {
+protected:
+    TutorialTest() { Open({{"FirstOpenGame", "0"}}); }
+
+    void ReadAndTap() {
+        game.Until("message/box/continue");
+        game.Tap("message");
+    }
+};
+
+TEST_F(TutorialTest, ATapWaitsForTheTypingAndANewMessageStopsIt) {
+    game.Tap("message");
+    game.Until("message/box/continue");
+    game.Expect("message/box/text", "Welcome to the world of cats");
+
+    game.Tap("message");
+    Events().Post(EventID::OnTutDoneMergeLv3);
+    game.Wait(2);
+    game.Expect("message/box/text", "Good Job !!");
+}
+
+TEST_F(TutorialTest, NeitherTheMapsLessonNorTimeAwayUpsetsIt) {
+    ReadAndTap();
+    ReadAndTap();
+    game.Away(3600);
+    game.Wait(7);
+    EXPECT_EQ(Store::GetInt("BeastTraningIndex0"), -99);
+
+    game.Tap("buy");
+    game.Tap("buy");
+    ReadAndTap();
+    game.Until("drag_hand");
+    Events().Post(EventID::OnDoneTutMap);
+    game.Step();
+    EXPECT_TRUE(drive::Screen().Shows("drag_hand"));
+    EXPECT_FALSE(drive::Screen().Shows("tap_hand"));
+}
+
+}  // namespace
+}  // namespace Pawlind

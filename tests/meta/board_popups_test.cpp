@@ -1,0 +1,64 @@
+#include "core/economy/utils.h"
+#include "merge/saved_board.h"
+#include "meta/new_cat/new_beast_scr.h"
+#include "meta/offline/offline_reward_scr.h"
+
+namespace Pawlind {
+namespace {
+
+using BoardPopupsTest = SavedBoardTest;
+
+TEST(AwayText, NamesHoursOnlyWhenThereAreSome) {
+    EXPECT_EQ(AwayText(75), "1Min 15S");
+    EXPECT_EQ(AwayText(2 * 3600 + 5 * 60 + 9), "2H 5Min 9S");
+    EXPECT_EQ(AwayText(43200), "12H 0Min 0S");
+    EXPECT_EQ(AwayText(20 * 3600), "12h 00min 00s");
+}
+
+TEST_F(BoardPopupsTest, UnclaimedOfflineSoulAddsUpAndIsPaidOnce) {
+    Open();
+    int closed = 0;
+    for (const int soul : {700, 300}) Merge().offlineSoulEarned.Emit(100, soul, [&closed] { ++closed; });
+    game.Wait(0.4);
+    game.Expect("offline/panel/time", "3Min 20S");
+
+    engine::Node& popup = *engine::Scenes().Top()->Canvas().Find("offline");
+    for (const char* button : {"triple", "claim", "triple"})
+        popup.Find(button)->Get<UIButton>()->clicked.Emit();
+    game.Wait(0.5);
+    EXPECT_EQ(Hud().CurrentCoin(), 3000);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(popup.IsActive());
+}
+
+TEST_F(BoardPopupsTest, EachNewCatIsPaidOnceEvenWhenFoundBehindThePopup) {
+    Open();
+    for (const int cat : {3, 5}) {
+        Board().AddGift(cat);
+        Board().ReadySpawnGift();
+        game.Wait(2);
+    }
+    game.Expect("new_cat/details/level", "Level 4");
+    game.Tap("yay");
+    EXPECT_EQ(Utils::GetCurrentRubyMoney(), 15);
+    EXPECT_EQ(Hud().CurrentCoin(), 4000);
+
+    game.Until("yay");
+    game.Expect("new_cat/details/level", "Level 6");
+    NewBeastScr& popup = *NewBeastScr::Instance();
+    popup.OnClickX2();
+    popup.OnClickX2();
+    popup.OnClickClose();
+    popup.OnClickClose();
+    EXPECT_EQ(Utils::GetCurrentRubyMoney(), 25);
+    EXPECT_EQ(Hud().CurrentCoin(), 4000 + 32000);
+    EXPECT_FALSE(popup.GetNode().IsActive());
+}
+
+TEST_F(BoardPopupsTest, CatsKnownBeforeAnAscendAreNotCelebratedAgain) {
+    Open({{"BeastTraningIndex0", "7"}, {"higher-level-before-ascend", "7"}});
+    EXPECT_FALSE(NewBeastScr::Instance()->GetNode().IsActive());
+}
+
+}  // namespace
+}  // namespace Pawlind
