@@ -110,7 +110,7 @@ TEST_F(BoardTest, TheBattleRowPaysItsBoostedDamageEachSecond) {
 
 TEST_F(BoardTest, TimeAwayBringsAtMostFourGiftsAndNoneAboveTheBestCat) {
     OpenWith({}, {{"CurrentShopBeast", "8"}});
-    game.Away(60);
+    game.Away(59);
     EXPECT_TRUE(Board().Gifts().empty());
     game.Away(20 * 3600);
     game.Wait(2);

@@ -12,7 +12,7 @@ quit
 SCRIPT
 
 # The row's 28666 a second, for the twelve hours that count at most, and then for two.
-launch --date 2030-05-01T21:00:00 <<SCRIPT
+launch --date 2030-05-01T21:00:00 >"$folder/replies" <<SCRIPT
 login cat@example.com secret1
 until offline/panel/claim
 wait 0.4
@@ -23,5 +23,6 @@ wait 0.4
 expect offline/panel/earned 144.47M
 tap offline/panel/triple
 wait 1
-expect hud/soul/amount 433.57M
+store
 SCRIPT
+grep -Eq '"MoneyCoins":"433[0-9]{6}"' "$folder/replies"

@@ -17,7 +17,7 @@ void AddBurst(Node& root, Clip& clip, Vec2 at, float start, float end) {
     engine::Image& ring = AddPicture(root, "ring", at, "ui/ring", {170, 170});
     ring.SetColor(kHoney);
     clip.Scale(flash, {{start - 0.1F, 0.4F}, {start, 1.5F}, {end, 1}})
-        .Alpha(flash, {{start - 0.1F, 0}, {start, 1}, {end, 0, Ease::OutQuad}})
+        .Alpha(flash, {{start - 0.1F, 0}, {start, 1}, {end, 0, Ease::OutCubic}})
         .Scale(ring.GetNode(), {{start, 0.5F}, {end, 1.8F, Ease::OutCubic}})
         .Alpha(ring.GetNode(), {{0, 0}, {start, 1, Ease::Step}, {end, 0, Ease::OutQuad}});
 }

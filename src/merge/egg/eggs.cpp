@@ -30,7 +30,7 @@ void EggAnimation::Break() const {
 void EggSlice::Break() {
     const engine::Vec2 scatter{platform::RandomFloat(-2, 2), platform::RandomFloat(1.5F, 2)};
     GetNode().SetLocalPosition(scatter * kScatterUnit);
-    velocity = scatter * engine::Vec2{0.7F, 1.4F};
+    velocity = scatter * engine::Vec2{1.1F, 1.6F};
     spin = scatter.x * -200;
     SetEnabled(true);
 }

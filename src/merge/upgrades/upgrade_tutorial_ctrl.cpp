@@ -6,6 +6,7 @@
 #include "engine/render/text.h"
 #include "merge/hud/notice_upgrade.h"
 #include "merge/tutorial/lessons.h"
+#include "platform/log.h"
 
 namespace Pawlind {
 
@@ -24,6 +25,7 @@ void UpgradeTutorialCtrl::Offer() {
     if (!row) return;
     NoticeUpgrade::Instance()->lit.Disconnect(*this);
     PlayerPrefsHelper::SetInt(StringDefine::HAS_TUTORIAL_UPGRADE, 1);
+    platform::LogError("zzzz");
     Lessons::Begin(GetNode());
     _view.spotlight->PointAt(&opener, "You can afford an upgrade!",
                              [this, row] { OnClickOpenTabUpgrade(*row); });

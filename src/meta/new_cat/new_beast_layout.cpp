@@ -43,7 +43,7 @@ void AddStage(Node& root, Clip& clip, NewBeastScr::View& view) {
     Node& flash = AddGlow(stage, "flash", {}, 1800, kWhite);
     auto& effect = stage.Add<NewBeastEffect>(NewBeastEffect::View{flash, result, pair});
     clip.Scale(result, {{kMeet, 0.3F}, {kMeet + 0.35F, 1, Ease::OutBack}})
-        .Alpha(flash, {{kMeet, 1}, {kRevealSeconds, 0}})
+        .Alpha(flash, {{kMeet, 1}, {kRevealSeconds, 0, Ease::OutCubic}})
         .Event(kMeet, [&effect] { effect.ShowMergeObj(); })
         .Event(kRevealSeconds, [&effect] { effect.ShowRotate(); });
 }
@@ -78,6 +78,7 @@ void AddDetails(Node& root, Clip& clip, NewBeastScr::View& view) {
 NewBeastScr& BuildNewBeastScr(Node& screens) {
     Node& root = AddLayer(screens, "new_cat").SetActive(false);
     AddDimmer(root);
+    AddDimmer(root, "deeper").SetAlpha(0.6F);
     NewBeastScr::View view;
     Clip reveal(kRevealSeconds);
     AddStage(root, reveal, view);
