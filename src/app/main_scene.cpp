@@ -55,7 +55,7 @@ Layers AddLayers(Node& canvas) {
 
 // The board, the enemies, the boosts and the HUD.
 void AddMergeGame(const Layers& layers) {
-    theme::AddPicture(layers.backdrop, "meadow", {}, "scenes/board");
+    BuildBackdrop(layers.backdrop);
     UIManager& hud = BuildHud(layers.hud, layers.toast);
     hud.hasChapterRewards = battle::RewardHelper::CheckHasChapterRewards;
     BuildBoard(layers.board);

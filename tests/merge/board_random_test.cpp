@@ -75,7 +75,7 @@ protected:
 };
 
 TEST_P(BoardWeightTest, NoOrderOfEventsLosesOrDoublesACat) {
-    Open({{"BeastHigest", "99"}, {"LevelMonster", "30"}});
+    Open({{"LevelMonster", "30"}});
     Board().spawned.Connect([this](bool) { expected += Weight(Board().SpawnBeastID()); });
     Signals().storeAboutToSave.Connect(Board(), [this] {
         ++saves;

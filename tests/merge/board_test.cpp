@@ -11,12 +11,11 @@ constexpr int kEmpty = -99;
 
 class BoardTest : public SavedBoardTest {
 protected:
-    // With these cats in the first merge cells, and no new-cat popups.
+    // With these cats in the first merge cells.
     void OpenWith(const std::vector<int>& cats, Values values = {}) {
         for (std::size_t i = 0; i < cats.size(); ++i) {
             values["BeastTraningIndex" + std::to_string(i)] = std::to_string(cats[i]);
         }
-        values.insert({"BeastHigest", "99"});
         Open(values);
     }
     static std::vector<int> MergeCats(int count) {

@@ -32,7 +32,7 @@ TEST_F(BoardPopupsTest, UnclaimedOfflineSoulAddsUpAndIsPaidOnce) {
 }
 
 TEST_F(BoardPopupsTest, EachNewCatIsPaidOnceEvenWhenFoundBehindThePopup) {
-    Open();
+    Open({{"BeastHigest", "0"}});
     for (const int cat : {3, 5}) {
         Board().AddGift(cat);
         Board().ReadySpawnGift();
@@ -56,7 +56,7 @@ TEST_F(BoardPopupsTest, EachNewCatIsPaidOnceEvenWhenFoundBehindThePopup) {
 }
 
 TEST_F(BoardPopupsTest, CatsKnownBeforeAnAscendAreNotCelebratedAgain) {
-    Open({{"BeastTraningIndex0", "7"}, {"higher-level-before-ascend", "7"}});
+    Open({{"BeastHigest", "0"}, {"BeastTraningIndex0", "7"}, {"higher-level-before-ascend", "7"}});
     EXPECT_FALSE(NewBeastScr::Instance()->GetNode().IsActive());
 }
 

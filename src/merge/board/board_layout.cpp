@@ -1,3 +1,4 @@
+#include "core/effects/cloud.h"
 #include "core/theme/theme.h"
 #include "merge/board/beast_battle.h"
 #include "merge/board/beast_training.h"
@@ -101,6 +102,14 @@ Node& AddFullBoardHint(Node& layer) {
 }
 
 }  // namespace
+
+void BuildBackdrop(Node& layer) {
+    AddPicture(layer, "meadow", {}, "scenes/board");
+    AddPicture(layer, "high_cloud", {-620, MainPlan::FromTop(130)}, "scenes/cloud1").GetNode().Add<Cloud>(14);
+    AddPicture(layer, "low_cloud", {430, MainPlan::FromTop(205)}, "scenes/cloud2")
+        .GetNode()
+        .Add<Cloud>(9, true);
+}
 
 GameManager& BuildBoard(Node& layer) {
     GameManager::View view;

@@ -170,6 +170,8 @@ private:
     bool _hasFullCat = false;
 };
 
+/// The meadow and the floor that the board stands on, under drifting clouds.
+void BuildBackdrop(engine::Node& layer);
 /// The cells, the income, the egg and the manager.
 GameManager& BuildBoard(engine::Node& layer);
 
