@@ -12,7 +12,9 @@ using engine::Shape;
 constexpr float kWakeSeconds = 0.3f;
 
 void FlyingBullet::OnAttach() {
-    GetNode().Add<engine::Trigger>(Shape::Circle(_settings.radius)).entered.Connect(*this, &FlyingBullet::OnTouch);
+    GetNode()
+        .Add<engine::Trigger>(Shape::Circle(_settings.radius))
+        .entered.Connect(*this, &FlyingBullet::OnTouch);
 }
 
 void FlyingBullet::Setup(Team team, const BulletParam& param, const Curve& curve) {

@@ -70,7 +70,8 @@ Routine BulletChaos03::Swing(Vec2 startPoint, Vec2 pivot) {
 
     // The blast is centred one step short of where the weapon comes to rest.
     HitGround(Shape::Circle(_bulletParam.attackerInfo.AOE, Position()), true);
-    co_await PlayEffect(_settings.explosionEffPref, RotatePointAroundPivot(startPoint, pivot, -kSwingDegrees));
+    co_await PlayEffect(_settings.explosionEffPref,
+                        RotatePointAroundPivot(startPoint, pivot, -kSwingDegrees));
     Release();
 }
 

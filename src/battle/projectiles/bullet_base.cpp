@@ -23,7 +23,8 @@ bool BulletBase::IsFoe(const EntityBase* entity) const {
 }
 
 void BulletBase::Follow(int worldIndex) const {
-    if (const EntityBase* entity = FindLiving(worldIndex)) GetNode().SetPosition(entity->centerPoint->Position());
+    if (const EntityBase* entity = FindLiving(worldIndex))
+        GetNode().SetPosition(entity->centerPoint->Position());
 }
 
 BigInt BulletBase::Hit(EntityBase& victim, bool isSplash, bool onFoot) const {

@@ -13,8 +13,9 @@ struct BulletParam {
     float range = 0;
     AttackerInfo attackerInfo;
     int targetIndex = -1;
-    bool hitOnFoot = false;           // Its hits show at the victim's feet.
-    engine::Ref<engine::Node> skill;  // The pooled ultimate that goes back to the pool with it. Never a beast.
+    bool hitOnFoot = false;  // Its hits show at the victim's feet.
+    engine::Ref<engine::Node>
+        skill;  // The pooled ultimate that goes back to the pool with it. Never a beast.
 };
 
 /// What a designer sets on a projectile. Each kind reads the part that concerns it.
@@ -24,7 +25,7 @@ struct BulletSettings {
     const engine::Template* explosionEffPref = nullptr;
     std::vector<const engine::Template*> effPrefs;  // Of a blast, shown one after another.
     const engine::Template* bulletLifeStealPref = nullptr;
-    float radius = 0.12f;  // Within which it touches an entity in flight.
+    float radius = 0.12f;             // Within which it touches an entity in flight.
     bool explodeOnLane = false;       // It touches nobody, and explodes where its flight ends.
     bool explodeWhenCollide = false;  // A piercing one ends at its first victim.
     EffectExplodeType effectExplodeType = EffectExplodeType::None;

@@ -30,10 +30,12 @@ ArrowShower::ArrowShower(const platform::JsonView& row)
 Routine ArrowShower::Rain(Ref<BeastBase> attacker) {
     const Vec2 first{Battle().CameraX() + _distanceFromRightScreen, Battle().Field().landTop};
     for (int i = 0; i < _numHit && !Battle().IsGameOver(); ++i) {
-        const Vec2 start = first + Vec2{_distanceBetWeenHit * static_cast<float>(i) / 2, i % 2 == 0 ? -1.f : 0.f};
+        const Vec2 start =
+            first + Vec2{_distanceBetWeenHit * static_cast<float>(i) / 2, i % 2 == 0 ? -1.f : 0.f};
         const Vec2 end{start.x + kArrowDrift, Battle().GetRandomLanePosition()};
         Shoot(attacker->currentTeam, Curve::Between(start, end),
-              {.attackerInfo = attacker->GetAttackerInfo(effectHitPref, effectHitSplashPref, kUltimateIndex, false),
+              {.attackerInfo =
+                   attacker->GetAttackerInfo(effectHitPref, effectHitSplashPref, kUltimateIndex, false),
                .hitOnFoot = _hitOnFoot});
         co_await Seconds(kSecondsBetweenArrows);
     }
@@ -61,7 +63,8 @@ void ChaosAxeSmash::Passive(BeastBase& attacker) {
     const FieldLayout& field = Battle().Field();
     const Vec2 start{Battle().CameraX(), field.axeSmash};
     const BulletParam param{.attackerInfo = Record(attacker, kUltimateIndex, Combo::Off), .skill = GetNode()};
-    TakeBullet<BulletChaos03>(start).Setup(attacker.currentTeam, start, param, {start.x, field.laneGround.at(kAxeLane)});
+    TakeBullet<BulletChaos03>(start).Setup(attacker.currentTeam, start, param,
+                                           {start.x, field.laneGround.at(kAxeLane)});
 }
 
 void IcePillars::Passive(BeastBase& attacker) {

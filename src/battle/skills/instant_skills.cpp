@@ -18,7 +18,8 @@ void Melee::Active(int /*order*/, BeastBase& attacker, EntityBase& target) {
         attacker.RaiseDamage(target, attack, false);
         return;
     }
-    for (EntityBase* foe : FoesWithin(attacker.currentTeam, engine::Shape::Circle(radius, target.Position()))) {
+    for (EntityBase* foe :
+         FoesWithin(attacker.currentTeam, engine::Shape::Circle(radius, target.Position()))) {
         if (_hitFoot) attack.collidePosition = foe->Position();
         attacker.RaiseDamage(*foe, attack, foe != &target);
     }

@@ -25,7 +25,8 @@ SkillTable::SkillTable()
 
 SkillTable::SkillTable(const JsonView& skills, const JsonView& effects) {
     for (const auto& [name, layers] : effects.Members()) _effects.emplace(name, ReadEffect(name, layers));
-    for (const auto& [name, json] : skills.Members()) ReadSkill(name, _skills.try_emplace(name, json).first->second);
+    for (const auto& [name, json] : skills.Members())
+        ReadSkill(name, _skills.try_emplace(name, json).first->second);
 }
 
 const SkillRow* SkillTable::FindSkill(std::string_view name) const {
@@ -55,17 +56,20 @@ void SkillTable::ReadSkill(const std::string& name, SkillRow& row) const {
     row.bulletPref = row.skillClass->addBullet ? &row.bullet : row.bulletSettings.effPref;
 
     row.ultimate = {name, [&row](Node& root) { row.AddTo(root); }};
-    row.bullet = {name + "_bullet", [&row](Node& root) { row.skillClass->addBullet(root, row.bulletSettings); }};
-    row.lifeSteal = {name + "_life", [&row](Node& root) { root.Add<BulletLifeSteal>(row.lifeStealSettings); }};
+    row.bullet = {name + "_bullet",
+                  [&row](Node& root) { row.skillClass->addBullet(root, row.bulletSettings); }};
+    row.lifeSteal = {name + "_life",
+                     [&row](Node& root) { root.Add<BulletLifeSteal>(row.lifeStealSettings); }};
 }
 
 BulletSettings SkillTable::ReadBullet(const JsonView& json) const {
-    BulletSettings settings{.startEffPref = EffectAt(json, "start"),
-                            .effPref = EffectAt(json, "effect"),
-                            .explosionEffPref = EffectAt(json, "explosion"),
-                            .explodeOnLane = json.BoolOr("explodeOnLane", false),
-                            .explodeWhenCollide = json.BoolOr("explodeWhenCollide", false),
-                            .effectExplodeType = ReadEnumOr(json, "effectExplodeType", EffectExplodeType::None)};
+    BulletSettings settings{
+        .startEffPref = EffectAt(json, "start"),
+        .effPref = EffectAt(json, "effect"),
+        .explosionEffPref = EffectAt(json, "explosion"),
+        .explodeOnLane = json.BoolOr("explodeOnLane", false),
+        .explodeWhenCollide = json.BoolOr("explodeWhenCollide", false),
+        .effectExplodeType = ReadEnumOr(json, "effectExplodeType", EffectExplodeType::None)};
     settings.radius = json.FloatOr("radius", settings.radius);
     if (const auto effects = json.Find("effects")) {
         for (const JsonView& name : effects->Items()) settings.effPrefs.push_back(EffectNamed(name));
