@@ -25,6 +25,7 @@ inline constexpr std::string_view LastReceiveMileStoneReward = "Crush_LastReceiv
 inline constexpr std::string_view LastOnLineDateTime = "Crush_LastOnLineDateTime";
 inline constexpr std::string_view LastTimeSecAgain = "Crush_LastTimeSecAgain";
 inline constexpr std::string_view BuyPlayTicketAmount = "Crush_BuyPlayTicketAmount";
+inline constexpr std::string_view BuyPlayTicketDate = "Crush_BuyPlayTicketDate";
 inline constexpr std::string_view TutMap = "Crush_TutMap";
 inline constexpr std::string_view TutMain = "Crush_TutMain";
 

@@ -1,0 +1,19 @@
+#include "battle_menus/entry/select_battle_controller.h"
+
+#include "battle/rules/reward_helper.h"
+#include "core/events/game_events.h"
+#include "core/screens/screen_manager.h"
+
+namespace battle {
+
+void SelectBattleController::OnCreate() {
+    _view.btnBack->clicked.Connect(*this, [this] { Pawlind::ScreenManager::Instance()->DeActiveScreen(Screen); });
+    _view.monsterList->clicked.Connect(*this, [this] { monsterListRequested.Emit(); });
+    Pawlind::Events().Register(Pawlind::EventID::BackFromMap, *this, [this] { RefreshRedDot(); });
+}
+
+void SelectBattleController::RefreshRedDot() const {
+    _view.redDotIcon->SetActive(RewardHelper::CheckHasChapterRewards());
+}
+
+}  // namespace battle

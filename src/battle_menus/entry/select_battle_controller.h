@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/screens/base_screen.h"
+#include "core/theme/ui_button.h"
+#include "engine/scene/node.h"
+
+namespace battle {
+
+/// The screen BATTLE of the main scene: the way into the other game types, and to the monster list.
+class SelectBattleController : public Pawlind::BaseScreen {
+public:
+    struct View {
+        engine::Ref<Pawlind::UIButton> btnBack;
+        engine::Ref<engine::Node> carousel;
+        /// The carousel's Enter button.
+        engine::Ref<Pawlind::UIButton> goToBattleBtn;
+        engine::Ref<Pawlind::UIButton> monsterList;
+        /// Lit while a chapter reward waits.
+        engine::Ref<engine::Node> redDotIcon;
+    };
+
+    explicit SelectBattleController(View view) : BaseScreen(Pawlind::SCREEN::BATTLE), _view(std::move(view)) {}
+
+    const View& Widgets() const { return _view; }
+
+    engine::Signal<> monsterListRequested;
+
+    void OnCreate() override;
+    void OnShow() override { RefreshRedDot(); }
+
+private:
+    void RefreshRedDot() const;
+
+    View _view;
+};
+
+/// Builds the screen, hidden, on the screen manager's node.
+SelectBattleController& BuildSelectBattle(engine::Node& screens);
+
+}  // namespace battle

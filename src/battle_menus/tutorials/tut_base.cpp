@@ -1,0 +1,136 @@
+#include "battle_menus/tutorials/tut_base.h"
+
+#include "engine/motion/tween.h"
+#include "engine/render/text.h"
+
+namespace battle {
+
+using engine::Node;
+using engine::Seconds;
+using engine::Vec2;
+
+namespace {
+
+constexpr float kFocusDelay = 0.2f;
+constexpr float kTapInterval = 0.5f;
+constexpr float kTapSeconds = 0.2f;
+constexpr Vec2 kHandLift{0.5f, -0.5f};
+constexpr float kTextDelay = 0.5f;
+constexpr float kLetterSeconds = 0.01f;
+// The step button covers the ring, and all of a control that is larger.
+constexpr float kRingSize = 230;
+
+}  // namespace
+
+void TutBase::OnFirstFrame() {
+    _overlay.btnAction->clicked.Connect(*this, &TutBase::OnClickAction);
+    _overlay.btnNext->clicked.Connect(*this, &TutBase::OnClickNextText);
+}
+
+void TutBase::OnLateFrame() {
+    if (_aim) _overlay.focus->SetPosition(_aim());
+}
+
+void TutBase::ShowFocus(Aim aim, Action callback) {
+    _currentAction = std::move(callback);
+    ResetAllEffect();
+    _overlay.guard->SetActive(true);
+    // Until the ring has moved, a tap on it would do what the player has not been shown yet.
+    _overlay.btnAction->GetNode().SetActive(false).SetSize({kRingSize, kRingSize});
+    _aim = {};
+    StartRoutine(RunFocus(std::move(aim)));
+}
+
+void TutBase::ShowFocus(Node& control, Action callback) {
+    const auto follow = [target = engine::Ref<Node>(control), start = control.Position()] {
+        return target ? target->Position() : start;
+    };
+    ShowFocus(follow, std::move(callback));
+    const Vec2 size = control.Size();
+    _overlay.btnAction->GetNode().SetSize({std::max(size.x, kRingSize), std::max(size.y, kRingSize)});
+}
+
+engine::Routine TutBase::RunFocus(Aim aim) {
+    co_await Seconds(kFocusDelay);
+    _focusShown = true;
+    _aim = aim;
+    _overlay.focus->SetActive(true);
+    _overlay.shade->SetActive(true);
+    _overlay.btnAction->GetNode().SetActive(true);
+    while (_focusShown) {
+        HandTouch(aim());
+        co_await Seconds(kTapInterval);
+    }
+}
+
+void TutBase::OnClickAction() {
+    _overlay.btnAction->GetNode().SetActive(false);
+    _aim = {};
+    if (const Action action = std::exchange(_currentAction, {})) action();
+}
+
+void TutBase::HideFocus() {
+    _focusShown = false;
+    _aim = {};
+    _overlay.focus->SetActive(false);
+    _overlay.guard->SetActive(false);
+}
+
+void TutBase::HideHand() {
+    _focusShown = false;
+    _overlay.hand->SetActive(false);
+}
+
+void TutBase::ResetAllEffect() {
+    StopAllRoutines();
+    _overlay.hand->SetActive(false);
+}
+
+void TutBase::Finish() {
+    HideFocus();
+    ResetAllEffect();
+}
+
+void TutBase::HandTouch(Vec2 pos) const {
+    engine::KillTweens(*_overlay.hand);
+    _overlay.hand->SetActive(true).SetPosition(pos + kHandLift);
+    TweenPosition(*_overlay.hand, pos, kTapSeconds);
+}
+
+void TutBase::ShowText(const std::string& msg, Action cb) {
+    _nextAction = std::move(cb);
+    _overlay.btnNext->GetNode().SetActive(true);
+    _typing.Stop();
+    _overlay.txtDialog->SetText("");
+    _overlay.txtDialog->GetNode().Parent()->SetActive(!msg.empty());
+    if (msg.empty()) return;
+    _textDone = false;
+    _currentText = msg;
+    _typing = StartRoutine(TypeText());
+}
+
+engine::Routine TutBase::TypeText() {
+    co_await Seconds(kTextDelay);
+    for (std::size_t length = 1; length <= _currentText.size(); ++length) {
+        _overlay.txtDialog->SetText(_currentText.substr(0, length));
+        co_await Seconds(kLetterSeconds);
+    }
+    _textDone = true;
+}
+
+void TutBase::OnClickNextText() {
+    if (_textDone) {
+        // A copy, since the action may well show the next line.
+        if (const Action next = _nextAction) next();
+    } else if (_typing.IsRunning()) {
+        _typing.Stop();
+        _overlay.txtDialog->SetText(_currentText);
+        _textDone = true;
+    }
+}
+
+void TutBase::HideText() const {
+    _overlay.btnNext->GetNode().SetActive(false);
+}
+
+}  // namespace battle
