@@ -3,6 +3,8 @@
 #include "account/panels/panels_layout.h"
 #include "battle/data/game_data.h"
 #include "battle/rules/reward_helper.h"
+#include "battle_menus/entry/select_battle_controller.h"
+#include "battle_menus/tutorials/tutorial_controller.h"
 #include "core/effects/effect_manager.h"
 #include "core/screens/screen_manager.h"
 #include "core/sound/sound_manager.h"
@@ -72,7 +74,16 @@ void AddPopups(const Layers& layers) {
 
 void AddScreens(const Layers& layers) {
     BuildUpgradeScreen(layers.screens);
+    battle::BuildSelectBattle(layers.screens);
     BuildNewBeastScr(layers.screens);
+}
+
+void AddBattleLesson(const Layers& layers, const HudView& hud) {
+    const auto& entry = layers.screens.GetInChildren<battle::SelectBattleController>()->Widgets();
+    auto& lesson = battle::BuildTutorialController(layers.tutorial,
+                                                   {hud.battle->GetNode(), entry.goToBattleBtn->GetNode()});
+    layers.screens.GetInChildren<NewBeastScr>()->worldButtonEarned.Connect(
+        lesson, &battle::TutorialController::ButtonWorldShow);
 }
 
 void AddTutorials(const Layers& layers) {
@@ -85,6 +96,7 @@ void AddTutorials(const Layers& layers) {
         targets.closeShop = shop->Find("close");
     }
     BuildTutorial(layers.tutorial, *GameManager::Instance(), targets);
+    AddBattleLesson(layers, hud);
     BuildUpgradeTutorial(layers.tutorial, *hud.upgrade, *layers.screens.GetInChildren<UpgradeScreen>());
 }
 

@@ -7,7 +7,8 @@
 namespace battle {
 
 void SelectBattleController::OnCreate() {
-    _view.btnBack->clicked.Connect(*this, [this] { Pawlind::ScreenManager::Instance()->DeActiveScreen(Screen); });
+    _view.btnBack->clicked.Connect(*this,
+                                   [this] { Pawlind::ScreenManager::Instance()->DeActiveScreen(Screen); });
     _view.monsterList->clicked.Connect(*this, [this] { monsterListRequested.Emit(); });
     Pawlind::Events().Register(Pawlind::EventID::BackFromMap, *this, [this] { RefreshRedDot(); });
 }

@@ -19,7 +19,8 @@ public:
         engine::Ref<engine::Node> redDotIcon;
     };
 
-    explicit SelectBattleController(View view) : BaseScreen(Pawlind::SCREEN::BATTLE), _view(std::move(view)) {}
+    explicit SelectBattleController(View view)
+        : BaseScreen(Pawlind::SCREEN::BATTLE), _view(std::move(view)) {}
 
     const View& Widgets() const { return _view; }
 

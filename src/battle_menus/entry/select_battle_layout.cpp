@@ -25,8 +25,9 @@ SelectBattleController& BuildSelectBattle(Node& screens) {
     view.carousel = page.body.AddChild("carousel", {0, 60}, {1080, 1400});
     view.goToBattleBtn = AddButton(page.body, "enter", {0, -780}, {.size = {460, 160}, .label = "Enter"});
     view.redDotIcon = AddNoticeDot(view.goToBattleBtn->GetNode());
-    view.monsterList = AddIconButton(page.body, "open_beasts", {-400, -776},
-                                     {.icon = "icons/team", .caption = "Monsters", .color = Sky, .size = 160});
+    view.monsterList =
+        AddIconButton(page.body, "open_beasts", {-400, -776},
+                      {.icon = "icons/team", .caption = "Monsters", .color = Sky, .size = 160});
     AddModes(view);
     return page.root.SetActive(false).Add<SelectBattleController>(view);
 }

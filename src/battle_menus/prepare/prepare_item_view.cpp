@@ -14,12 +14,14 @@ constexpr int kSlots = 10;
 constexpr Vec2 kSlotSize{172, 196};
 
 void AddSlot(Node& grid, int index) {
-    PrepareItemView::View view{.bg = AddPicture(grid, fmt::format("slot{}", index), {}, "ui/well", kSlotSize)};
+    PrepareItemView::View view{.bg =
+                                   AddPicture(grid, fmt::format("slot{}", index), {}, "ui/well", kSlotSize)};
     Node& slot = view.bg->GetNode();
     view.mark = AddIcon(slot, "mark", {}, "", 84);
     view.beast = slot.AddChild("beast");
     view.icon = AddIcon(*view.beast, "icon", {0, 12}, "", 152);
-    view.lvlTxt = AddLabel(*view.beast, "level", {0, -64}, "", {.style = Tag, .size = {156, 0}, .fontSize = 34});
+    view.lvlTxt =
+        AddLabel(*view.beast, "level", {0, -64}, "", {.style = Tag, .size = {156, 0}, .fontSize = 34});
     Node& star = AddIcon(*view.beast, "star", {58, 70}, "icons/star", 72).GetNode();
     view.starTxt = AddLabel(star, "stars", {0, -2}, "", {.style = Tag});
     slot.Add<PrepareItemView>(view);
@@ -53,7 +55,9 @@ void PrepareItemView::SetUp(PrepareSlotType type) const {
     _view.bg->SetPicture(taken ? Art("card", Cream) : "ui/plate");
     _view.bg->SetColor(taken ? kWhite : kNight.WithAlpha(locked ? 0.4f : 0.18f));
     _view.mark->SetPicture(locked ? "ui/lock" : "fx/paw");
-    _view.mark->GetNode().SetActive(locked || type == PrepareSlotType::DontHaveBeast).SetAlpha(locked ? 1 : 0.6f);
+    _view.mark->GetNode()
+        .SetActive(locked || type == PrepareSlotType::DontHaveBeast)
+        .SetAlpha(locked ? 1 : 0.6f);
 }
 
 Node& AddLineUp(Node& parent, Vec2 at) {
@@ -67,8 +71,9 @@ void ShowEnemies(const Node& lineUp, const BeastTeam& enemies) {
 }
 
 void ShowMembers(const Node& lineUp, const BeastTeam& members, int openSlots) {
-    Fill(lineUp, members,
-         [openSlots](int i) { return i < openSlots ? PrepareSlotType::DontHaveBeast : PrepareSlotType::Lock; });
+    Fill(lineUp, members, [openSlots](int i) {
+        return i < openSlots ? PrepareSlotType::DontHaveBeast : PrepareSlotType::Lock;
+    });
 }
 
 }  // namespace battle

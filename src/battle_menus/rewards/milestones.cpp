@@ -29,7 +29,8 @@ MilestoneProgress::MilestoneProgress(int chapterNumber)
 }
 
 const MileStone& MilestoneProgress::Shown() const {
-    return AllClaimed() ? chapter.milestones.back() : chapter.milestones.at(static_cast<std::size_t>(claimed));
+    return AllClaimed() ? chapter.milestones.back()
+                        : chapter.milestones.at(static_cast<std::size_t>(claimed));
 }
 
 std::vector<RewardModel> MilestoneProgress::Claim() const {

@@ -16,7 +16,8 @@ void AddPrizes(Node& card, StageItemView::View& view) {
     AddIcon(card, "soul_icon", {-316, -36}, "icons/soul", 56);
     view.gemPart = card.AddChild("first_win", {-66, -36});
     AddIcon(*view.gemPart, "icon", {}, "icons/gem", 56);
-    view.gemTxt = AddLabel(*view.gemPart, "gems", {34, 0}, "", {.style = Heading, .align = Left, .fontSize = 34});
+    view.gemTxt =
+        AddLabel(*view.gemPart, "gems", {34, 0}, "", {.style = Heading, .align = Left, .fontSize = 34});
 }
 
 void BuildRow(Node& row) {
@@ -30,8 +31,9 @@ void BuildRow(Node& row) {
 
     // The buttons are the row's own children, so that their paths stay short.
     view.infoBtn = AddPictureButton(row, "info", {74, 4}, "icons/info", {92, 92});
-    view.sweepBtn = AddIconButton(row, "sweep", {194, 4},
-                                  {.icon = "icons/fast_forward", .caption = "Sweep", .color = Sky, .square = true});
+    view.sweepBtn =
+        AddIconButton(row, "sweep", {194, 4},
+                      {.icon = "icons/fast_forward", .caption = "Sweep", .color = Sky, .square = true});
     view.battleBtn = AddButton(row, "battle", {380, 4}, {.size = {220, 128}, .label = "Battle"});
     view.nextChapter = AddButton(row, "next_chapter", {}, {.size = {460, 120}, .label = "Next Chapter"});
     row.Add<StageItemView>(view);

@@ -63,7 +63,8 @@ int RefillPrice(int refillsToday) {
 }
 
 void GrantRefill() {
-    PlayerPrefsHelper::SetInt(CrushStringHelper::BuyPlayTicketAmount, platform::SaturatingAdd(RefillsToday(), 1));
+    PlayerPrefsHelper::SetInt(CrushStringHelper::BuyPlayTicketAmount,
+                              platform::SaturatingAdd(RefillsToday(), 1));
     Helper::AddMoney(CurrencyType::PlayAmount, kRefillTickets);
 }
 

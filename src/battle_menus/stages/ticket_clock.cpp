@@ -20,7 +20,8 @@ void TicketClock::OnShow() {
     const std::string stored = PlayerPrefsHelper::GetString(CrushStringHelper::LastOnLineDateTime);
     if (const auto left = platform::DateTime::Parse(stored)) {
         const int away = platform::Saturate<int>(platform::UtcNow().SecondsSince(*left));
-        _timeSec = platform::SaturatingAdd(PlayerPrefsHelper::GetInt(CrushStringHelper::LastTimeSecAgain), away);
+        _timeSec =
+            platform::SaturatingAdd(PlayerPrefsHelper::GetInt(CrushStringHelper::LastTimeSecAgain), away);
     }
     StartRoutine(RunTimeIE());
 }

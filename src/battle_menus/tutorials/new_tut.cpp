@@ -61,7 +61,8 @@ NewTut& BuildNewTut(Node& parent, const WayToMap& way) {
     view.hand = AddTapHand(root, "hand", {}).SetActive(false);
 
     Node& box = AddPanel(root, "hint_box", {0, -380}, {860, 220}).SetActive(false);
-    view.continueTxt = AddLabel(box, "continue", {0, 4}, "Click here to continue!", {.style = Heading}).GetNode();
+    view.continueTxt =
+        AddLabel(box, "continue", {0, 4}, "Click here to continue!", {.style = Heading}).GetNode();
     view.messageBox = box.Add<engine::Button>();
     return root.Add<NewTut>(view);
 }

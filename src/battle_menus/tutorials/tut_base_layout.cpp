@@ -39,7 +39,8 @@ TutBase::View AddTutorialOverlay(Node& root) {
     AddDimmer(dialog).SetAlpha(0.8f);
     Node& bubble = AddPanel(dialog, "bubble", {0, -380}, {860, 220});
     AddPopIn(bubble);
-    view.txtDialog = AddLabel(bubble, "line", {0, 4}, "", {.style = Heading, .size = {740, 130}, .fontSize = 52});
+    view.txtDialog =
+        AddLabel(bubble, "line", {0, 4}, "", {.style = Heading, .size = {740, 130}, .fontSize = 52});
 
     view.hand = AddPicture(root, "hand", {}, "ui/hand").GetNode().SetPivot(kFingertip).SetActive(false);
     return view;
