@@ -1,6 +1,7 @@
 #include "battle/entities/critical.h"
 
 #include "battle/common/object_pool.h"
+#include "battle/scene/field_view.h"
 #include "battle/scene/sorting_orders.h"
 #include "core/theme/theme.h"
 
@@ -14,9 +15,9 @@ constexpr float kStepSeconds = 0.05f;
 
 void BuildCritical(engine::Node& root) {
     using namespace Pawlind::theme;
-    root.SetSortingOrder(kHitTextOrder);
-    root.Add<Critical>(AddLabel(root, "text", {0, 36}, "", {.style = Tag, .fontSize = 34}),
-                       AddIcon(root, "image", {0, 50}, "", 130));
+    root.SetSortingOrder(kHitTextOrder).SetScale(kUnzoomed);
+    root.Add<Critical>(AddLabel(root, "text", {0, 36}, "", {.style = Tag, .fontSize = 30}),
+                       AddIcon(root, "image", {0, 50}, "", 116));
 }
 
 }  // namespace

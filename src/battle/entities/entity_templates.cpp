@@ -21,18 +21,21 @@ using namespace Pawlind::theme;
 using engine::Collider;
 using engine::Shape;
 
+constexpr float kBeastScale = 1.12f;
+constexpr float kGateScale = 1.25f;
+
 void BuildBeast(Node& root, BeastId beastId) {
     const BeastTemplate& pref = BeastPrefs::Instance().GetBeastPref(beastId);
     BeastBase& beast = beastId == BeastId::LeafBlade ? root.Add<LeafBlade>() : root.Add<BeastBase>(beastId);
     if (pref.moveType == MoveType::Ground) {
-        AddPicture(root, "shadow", {0, 2}, "ui/shadow", {170, 48}).GetNode().SetSortingOrder(kShadowOrder);
+        AddPicture(root, "shadow", {0, 2}, "ui/shadow", {190, 54}).GetNode().SetSortingOrder(kShadowOrder);
     }
-    beast.centerPoint = root.AddChild("center", {0, 90});
-    beast.healthBar = BuildHealthBar(root, {0, 220}, 120);
+    beast.centerPoint = root.AddChild("center", {0, 100});
+    beast.healthBar = BuildHealthBar(root, {0, 250}, 110);
 
     auto& display =
         root.Add<StatusDisplay>(beast, AddRow(beast.healthBar->GetNode(), "statuses", {0, 48}, 2));
-    beast.parts = {.figure = root.AddChild("figure").Add<engine::Figure>(pref.figure),
+    beast.parts = {.figure = root.AddChild("figure").SetScale(kBeastScale).Add<engine::Figure>(pref.figure),
                    .collider = root.Add<Collider>(Shape::Box({0.6f, 1}, {0, 0.5f}), kBeastTag),
                    .conduct = root.Add<BeastConduct>(beast),
                    .statuses = root.Add<BeastStatuses>(beast, display),
@@ -42,7 +45,7 @@ void BuildBeast(Node& root, BeastId beastId) {
 
 // `outward` is the way out of the field: the art stands back from the line where the beasts enter.
 Node& AddGateArt(Node& root, const std::string& side, float outward) {
-    Node& art = root.AddChild(side, {outward * 70, 230});
+    Node& art = root.AddChild(side, {outward * 100, 240}).SetScale(kGateScale);
     for (const char* piece : {"tower", "base", "flag"}) {
         AddPicture(art, piece, {}, "battle_field/gate_" + side + "_" + piece, {400, 640});
     }
@@ -54,7 +57,7 @@ void BuildGate(Node& root) {
     Node& gateEnemy = AddGateArt(root, "enemy", 1);
     Gate& gate = root.Add<Gate>(gatePlayer, gateEnemy);
     gate.centerPoint = root.AddChild("center", {0, 150});
-    gate.healthBar = BuildHealthBar(root, {0, 570}, 260);
+    gate.healthBar = BuildHealthBar(root, {0, 670}, 220);
     // It spans every lane, so that nothing flies past it.
     root.Add<Collider>(Shape::Box({0.8f, 4.2f}, {0, 1.2f}), kGateTag);
 }

@@ -2,6 +2,7 @@
 
 #include "battle/data/game_data.h"
 #include "battle/entities/critical.h"
+#include "battle/scene/field_view.h"
 #include "battle/scene/sorting_orders.h"
 #include "core/theme/theme.h"
 
@@ -75,7 +76,8 @@ void HealthBar::PushMessage(const std::string& message) const {
 }
 
 HealthBar& BuildHealthBar(engine::Node& entity, engine::Vec2 at, float width) {
-    engine::Node& root = entity.AddChild("healthBar", at).SetSortingOrder(kHealthBarOrder);
+    engine::Node& root =
+        entity.AddChild("healthBar", at).SetSortingOrder(kHealthBarOrder).SetScale(kUnzoomed);
     engine::Node& bars = root.AddChild("bars");
     engine::Image& subFill = AddBar(bars, "shield", {0, 14}, {width, 16});
     engine::Image& fill = AddBar(bars, "hp", {}, {width, 20});

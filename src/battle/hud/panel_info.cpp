@@ -17,7 +17,7 @@ constexpr float kButtonRoom = 1050;
 
 void PanelInfo::RestartGame() const {
     _view.beastScrollView->RemoveItemViews();
-    GetNode().SetPosition({GetNode().Position().x, _view.mark->BottomY()});
+    GetNode().SetLocalPosition({0, _view.mark->BottomY()});
     ObjectPool::ReleaseChildren(*_view.skill03Parent);
 }
 
@@ -48,8 +48,7 @@ void PanelInfo::FitButtons() const {
 
 PanelInfo& BuildPanelInfo(engine::Node& parent, SpriteDuplicator& mark) {
     using namespace Pawlind::theme;
-    Node& root = parent.AddChild("info");
-    root.SetPosition({root.Position().x, mark.BottomY()});
+    Node& root = parent.AddChild("info", {0, mark.BottomY()});
     AddPicture(root, "board", {0, -282}, "battle_hud/board");
     AddWell(root, "well", {0, -358}, {1052, 420});
     return root.Add<PanelInfo>(

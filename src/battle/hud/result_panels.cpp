@@ -15,6 +15,8 @@ namespace {
 
 constexpr std::size_t kBeastsListedAfterWin = 3;
 constexpr std::size_t kBeastsListedAfterLoss = 5;
+// More reward cards than fit this width shrink together.
+constexpr float kRewardRoom = 800;
 
 enum StatsPage { kDamagePage, kDamageTakenPage };
 
@@ -48,7 +50,7 @@ void PanelWin::UpdateEndGame(const Tally& tally, const std::vector<RewardModel>&
     Helper::AddMoney(CurrencyType::PlayAmount, -1);
     ShowLosses(CountLost(tally));
     _view.scrollViewResult->Sort(tally, true, kBeastsListedAfterWin);
-    RewardItemView::Fill(*_view.rewardContainer, rewards);
+    ShowRewards(rewards);
 }
 
 void PanelWin::UpdateEndGame3Star(const std::vector<RewardModel>& rewards) {
@@ -56,12 +58,18 @@ void PanelWin::UpdateEndGame3Star(const std::vector<RewardModel>& rewards) {
     _view.statsBtn->GetNode().SetActive(false);
     ShowLosses(0);
     _view.scrollViewResult->RemoveItemViews();
-    RewardItemView::Fill(*_view.rewardContainer, rewards);
+    ShowRewards(rewards);
 }
 
 void PanelWin::ShowLosses(int lost) const {
     _view.lostMonsterTxt->SetText(LostText(lost));
     _view.stars->SetLit(StarsForLosses(lost));
+}
+
+void PanelWin::ShowRewards(const std::vector<RewardModel>& rewards) const {
+    RewardItemView::Fill(*_view.rewardContainer, rewards);
+    const float width = static_cast<float>(rewards.size()) * RewardItemView::kSize.x;
+    _view.rewardContainer->SetScale(kRewardRoom / std::max(width, kRewardRoom));
 }
 
 void PanelWin::Ok() const {

@@ -32,6 +32,7 @@ public:
 
 private:
     void ShowLosses(int lost) const;
+    void ShowRewards(const std::vector<RewardModel>& rewards) const;
 
     View _view;
     bool _afterBattle = false;

@@ -43,7 +43,7 @@ StarRow& AddResultStars(Node& panel, Vec2 at) {
 
 PanelWin& BuildPanelWin(Node& parent, WinPanelKind kind) {
     const bool sweep = kind == WinPanelKind::Sweep;
-    const float half = sweep ? 520 : 700;
+    const float half = sweep ? 430 : 610;
     const Popup popup = AddPopup(parent, "win",
                                  {.size = {kPanelWidth, half * 2},
                                   .title = sweep ? "Swept!" : "Victory!",
@@ -55,11 +55,11 @@ PanelWin& BuildPanelWin(Node& parent, WinPanelKind kind) {
         .scrollViewResult = sweep ? AddRanking(panel, "beasts", {}, {.rowSize = kWideRow})
                                   : AddBestBeasts(panel, half - 400, 3),
         .lostMonsterTxt = AddLabel(panel, "lost", {0, half - 355}, ""),
-        .rewardTxt = AddLabel(panel, "rewardTitle", {0, 610 - half}, "", {.style = Heading}),
+        .rewardTxt = AddLabel(panel, "rewardTitle", {0, 430 - half}, "", {.style = Heading}),
         .statsBtn = AddStatsButton(buttons),
         .okBtn = AddOkButton(buttons),
         .stars = AddResultStars(panel, {0, half - 220}),
-        .rewardContainer = AddGrid(panel, "rewards", {0, 385 - half}, 4, {20, 12})};
+        .rewardContainer = AddRow(panel, "rewards", {0, 295 - half}, 8)};
     return popup.root.SetActive(false).Add<PanelWin>(view);
 }
 
@@ -81,14 +81,14 @@ PanelLose& BuildPanelLose(Node& parent) {
 }
 
 PanelStats& BuildPanelStats(Node& parent) {
-    constexpr Vec2 kRow{458, 78};
+    constexpr Vec2 kRow{452, 78};
     const Popup popup =
-        AddPopup(parent, "statistics", {.size = {1050, 1260}, .title = "Stats", .color = Sky});
+        AddPopup(parent, "statistics", {.size = {1020, 1260}, .title = "Stats", .color = Sky});
     const auto addSide = [&](const std::string& name, const char* heading, Team team) -> BeastScrollView& {
-        const float x = team == Team::My ? -243 : 243;
+        const float x = team == Team::My ? -238 : 238;
         AddLabel(popup.panel, name + "Title", {x, 335}, heading,
                  {.style = Heading, .color = team == Team::My ? kSkyInk : kBerryInk});
-        AddWell(popup.panel, name + "Well", {x, -140}, {kRow.x + 20, 862});
+        AddWell(popup.panel, name + "Well", {x, -140}, {kRow.x + 16, 862});
         return AddRanking(popup.panel, name, {x, 277}, {.team = team, .rowSize = kRow});
     };
     const PanelStats::View view{

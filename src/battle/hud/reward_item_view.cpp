@@ -15,7 +15,7 @@ void BuildCard(Node& card) {
     card.SetSize(RewardItemView::kSize).Add<engine::Image>(Art("card", Cream));
     card.Add<RewardItemView>(RewardItemView::View{
         AddIcon(card, "icon", {0, 18}, "", 108),
-        AddLabel(card, "amount", {0, -48}, "", {.style = Tag, .size = {156, 0}, .fontSize = 34}),
+        AddLabel(card, "amount", {0, -48}, "", {.style = Tag, .size = {156, 0}, .fontSize = 40}),
         AddIcon(card, "medal", {56, 54}, "battle_icons/reward_medal", 58).GetNode()});
 }
 

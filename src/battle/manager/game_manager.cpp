@@ -14,6 +14,7 @@
 #include "battle/rules/reward_helper.h"
 #include "battle/save/player_data.h"
 #include "battle/scene/camera_controller.h"
+#include "battle/scene/field_view.h"
 #include "battle/skills/skill_factory.h"
 #include "platform/random.h"
 
@@ -153,7 +154,7 @@ void GameManager::GameOver(bool isWin) {
 
 bool GameManager::IsFallenGateOutOfView() const {
     const Gate* gate = _view.mySpawner->GetGate();
-    return gate && gate->isDie && gate->Position().x < CameraX() - engine::kViewHalfSize.x;
+    return gate && gate->isDie && gate->Position().x < CameraX() - kViewHalfWidth;
 }
 
 void GameManager::SaveEndGame() const {
@@ -191,7 +192,7 @@ std::vector<BeastBase*> GameManager::GetBeastInTeam(Team team) const {
 std::vector<EntityBase*> GameManager::GetEnemiesInScreen(bool onlyBeast) const {
     std::vector<EntityBase*> enemies = GetEntityInTeam(Team::Enemy, onlyBeast);
     std::erase_if(enemies, [this](const EntityBase* enemy) {
-        return std::abs(enemy->Position().x - CameraX()) > engine::kViewHalfSize.x;
+        return std::abs(enemy->Position().x - CameraX()) > kViewHalfWidth;
     });
     return enemies;
 }

@@ -67,7 +67,7 @@ public:
     // The field.
 
     const FieldLayout& Field() const { return settings.field; }
-    /// The middle of the view, which reaches `engine::kViewHalfSize.x` to either side.
+    /// The middle of the view, which reaches kViewHalfWidth to either side.
     float CameraX() const;
     /// The height of a random ground lane.
     float GetRandomLanePosition() const;

@@ -6,11 +6,13 @@
 #include "battle/manager/spawner.h"
 #include "battle/save/player_data.h"
 #include "battle/scene/camera_controller.h"
+#include "battle/scene/field_view.h"
 #include "battle/scene/sorting_orders.h"
 #include "battle/scene/sprite_duplicator.h"
 #include "core/defs/enum_names.h"
 #include "core/theme/theme.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/scene/world_zoom.h"
 #include "platform/format.h"
 
 namespace battle {
@@ -29,8 +31,8 @@ std::string FieldPicture(std::string_view layer) {
 
 CameraController::View BuildBackdrop(Node& world, float cameraX) {
     constexpr float kWidth = engine::kCanvasSize.x;
-    const float x = cameraX * engine::kCanvasUnitsPerWorldUnit;
-    Node& backdrop = world.AddChild("backdrop").SetSortingOrder(kBackdropOrder);
+    const float x = cameraX * engine::kCanvasUnitsPerWorldUnit * kFieldZoom;
+    Node& backdrop = world.AddChild("backdrop").SetSortingOrder(kBackdropOrder).SetScale(kUnzoomed);
     Node& sky = Pawlind::theme::AddPicture(backdrop, "sky", {x, 510}, FieldPicture("sky"), {kWidth + 4, 900})
                     .GetNode();
     auto& hills = backdrop.AddChild("hills", {x, 340}, {kWidth, 440})
@@ -41,6 +43,7 @@ CameraController::View BuildBackdrop(Node& world, float cameraX) {
 }
 
 void BuildBattleScene(engine::Scene& scene) {
+    scene.World().Add<engine::WorldZoom>(kFieldZoom);
     const FieldLayout& field = BattleSettings::Packaged().field;
     const CameraController::View backdrop = BuildBackdrop(scene.World(), field.cameraX);
     Node& battle = scene.World().AddChild("battle");

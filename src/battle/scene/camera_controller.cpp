@@ -58,7 +58,7 @@ void CameraController::Drag() {
     }
     if (!input.IsHeld()) return;
     _lastTimeDrag = platform::Now();
-    if (engine::CanvasToWorld(_dragOrigin).y < _view.parallaxLayer1->BottomY()) return;
+    if (_dragOrigin.y < _view.parallaxLayer1->BottomY()) return;
     const float move = (pointer.x - _dragOrigin.x) / engine::kCanvasSize.x * kDragReach;
     _dragOrigin = pointer;
     MoveTo(std::clamp(_x - move, _camMinX, _camMaxX));

@@ -1,5 +1,6 @@
 #include "battle/scene/sprite_duplicator.h"
 
+#include "battle/scene/field_view.h"
 #include "core/theme/basics.h"
 
 namespace battle {
@@ -18,7 +19,7 @@ void SpriteDuplicator::OnAttach() {
 }
 
 float SpriteDuplicator::BottomY() const {
-    return GetNode().LocalToWorld(GetNode().LocalRect().min).y;
+    return GetNode().ToScene().Apply(GetNode().LocalRect().min).y * kFieldZoom;
 }
 
 void SpriteDuplicator::ReStart() const {

@@ -14,7 +14,7 @@ public:
     SpriteDuplicator(std::string picture, float parallaxFactor, int poolSize = 5)
         : _picture(std::move(picture)), _parallaxFactor(parallaxFactor), _poolSize(poolSize) {}
 
-    /// The lower edge, in world units.
+    /// The height of its lower edge on the canvas.
     float BottomY() const;
     void ReStart() const;
     void Move(float delta) const;

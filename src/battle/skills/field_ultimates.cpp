@@ -2,6 +2,7 @@
 
 #include "battle/manager/game_manager.h"
 #include "battle/projectiles/area_bullets.h"
+#include "battle/scene/field_view.h"
 #include "engine/scene/scene_manager.h"
 #include "platform/json.h"
 
@@ -68,7 +69,7 @@ void ChaosAxeSmash::Passive(BeastBase& attacker) {
 }
 
 void IcePillars::Passive(BeastBase& attacker) {
-    const float rightEdge = Battle().CameraX() + engine::kViewHalfSize.x;
+    const float rightEdge = Battle().CameraX() + kViewHalfWidth;
     const Vec2 start{rightEdge - kPillarsFromRightEdge, Battle().Field().laneGround.front()};
     const BulletParam param{.attackerInfo = Record(attacker, kUltimateIndex, Combo::On), .skill = GetNode()};
     TakeBullet<BulletIcePillars>(start).Setup(attacker.currentTeam, start, param);

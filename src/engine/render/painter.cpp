@@ -60,9 +60,11 @@ void Painter::Begin(const DrawItem& item) {
 }
 
 void Painter::UseSceneSpace(bool scene) {
-    // The scene and the canvas differ only by where the camera stands.
+    // The scene and the canvas differ only by where the camera stands, and by its zoom.
+    const float zoom = _item->zoom;
     const Affine toCanvas =
-        scene ? Affine{.origin = _item->toCanvas.origin - _item->node->ToScene().origin} : _item->toCanvas;
+        scene ? Affine::From(_item->toCanvas.origin - _item->node->ToScene().origin * zoom, 0, {zoom, zoom})
+              : _item->toCanvas;
     _toPixels = _canvasToPixels * toCanvas;
 }
 

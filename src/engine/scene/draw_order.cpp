@@ -2,6 +2,7 @@
 
 #include "engine/scene/graphic.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/scene/world_zoom.h"
 
 namespace engine {
 
@@ -17,8 +18,10 @@ public:
         Scene& persistent = Scenes().Persistent();
         Scene* top = Scenes().Top();
         const DrawItem view{.toCanvas = {.origin = persistent.Camera() * -kCanvasUnitsPerWorldUnit}};
-        if (top) Visit(top->World(), view);
-        Visit(persistent.World(), view);
+        const auto* zoom = top ? top->World().Get<WorldZoom>() : nullptr;
+        const DrawItem worldView = zoom ? Zoomed(view, zoom->Factor()) : view;
+        if (top) Visit(top->World(), worldView);
+        Visit(persistent.World(), worldView);
         if (top) Visit(top->Canvas(), view);
         Visit(persistent.Canvas(), view);
         if (!std::is_sorted(_items.begin(), _items.end(), IsBehind)) {
@@ -28,6 +31,10 @@ public:
     }
 
 private:
+    static DrawItem Zoomed(const DrawItem& view, float zoom) {
+        return {.toCanvas = Affine::From({}, 0, {zoom, zoom}) * view.toCanvas, .zoom = zoom};
+    }
+
     static bool IsBehind(const DrawItem& a, const DrawItem& b) {
         return a.order != b.order ? a.order < b.order : a.depth > b.depth;
     }
@@ -49,7 +56,8 @@ private:
                       .clip = node._sortingOrder ? kCanvasRect : parent.clip,
                       .alpha = parent.alpha * node._alpha,
                       .order = node._sortingOrder.value_or(parent.order),
-                      .depth = parent.depth + node._depth};
+                      .depth = parent.depth + node._depth,
+                      .zoom = parent.zoom};
         Add(item);
         if (node._clipsChildren) item.clip = item.clip.Intersection(item.toCanvas.Bounds(node.LocalRect()));
         for (const auto& child : node._children) Visit(*child, item);

@@ -20,6 +20,8 @@ struct DrawItem {
     float alpha = 1;
     int order = 0;
     float depth = 0;
+    // The scale at which its scene is drawn.
+    float zoom = 1;
 };
 
 // Refills `items` with the visible graphics, back to front: the top scene's and the persistent ones.
