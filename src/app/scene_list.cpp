@@ -3,6 +3,7 @@
 #include "account/start/start_scene.h"
 #include "account/toast/common_tips.h"
 #include "app/main_scene.h"
+#include "battle/manager/content_check.h"
 #include "battle/scene/battle_scene.h"
 #include "battle_menus/map_scene.h"
 #include "core/boot/boot_scene.h"
@@ -16,6 +17,7 @@ void RegisterScenes() {
     scenes.Register("Main", BuildMainScene);
     scenes.Register("Start", account::BuildStartScene);
     scenes.Register(battle::kMapScene, battle::BuildMapScene);
+    battle::CheckContent();
     battle::RegisterBattleScene();
     // It outlives the scenes, so what a login says while the game loads can still be read on the title.
     account::BuildCommonTips(scenes.Persistent().Canvas());

@@ -57,7 +57,7 @@ void BuildGate(Node& root) {
     Node& gateEnemy = AddGateArt(root, "enemy", 1);
     Gate& gate = root.Add<Gate>(gatePlayer, gateEnemy);
     gate.centerPoint = root.AddChild("center", {0, 150});
-    gate.healthBar = BuildHealthBar(root, {0, 670}, 220);
+    gate.healthBar = BuildHealthBar(root, {0, 700}, 220);
     // It spans every lane, so that nothing flies past it.
     root.Add<Collider>(Shape::Box({0.8f, 4.2f}, {0, 1.2f}), kGateTag);
 }

@@ -2,6 +2,7 @@
 
 #include "battle/entities/damage.h"
 #include "battle/manager/game_manager.h"
+#include "battle/skills/skill_factory.h"
 
 namespace battle {
 
@@ -35,6 +36,7 @@ void Gate::Remove() {
     Battle().GameOver(currentTeam == Team::Enemy);
     Art().Child(0).SetActive(false);
     Art().Child(2).SetActive(false);
+    if (const auto* dust = FindEffect("gate_falls")) GenGraphicEffect(*dust, GetCenterWorldPos());
 }
 
 }  // namespace battle

@@ -114,6 +114,8 @@ void CheckContent() {
     BattleSettings::Packaged();
     const GameData& data = GameData::Instance();
     for (const BeastTemplate& beast : BeastPrefs::Instance().All()) CheckBeast(beast, data.monsterDesSprites);
+    for (const char* effect : {"leaf_shield", "gate_falls"})
+        Require(FindEffect(effect), "effects.json", effect, "is missing");
     CheckSprites(data);
     CheckRewardIcons(data);
 }
