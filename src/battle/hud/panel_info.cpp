@@ -19,6 +19,7 @@ void PanelInfo::RestartGame() const {
     _view.beastScrollView->RemoveItemViews();
     GetNode().SetLocalPosition({0, _view.mark->BottomY()});
     ObjectPool::ReleaseChildren(*_view.skill03Parent);
+    FitButtons();
 }
 
 void PanelInfo::InitSkill3(BeastBase& beast) const {
@@ -42,6 +43,7 @@ std::vector<Skill03ItemView*> PanelInfo::UltimateButtons() const {
 
 void PanelInfo::FitButtons() const {
     const auto count = static_cast<float>(_view.skill03Parent->ChildCount());
+    _view.hint->SetActive(count == 0);
     const float width = count * (Skill03ItemView::kSize + kButtonSpacing);
     _view.skill03Parent->SetScale(kButtonRoom / std::max(width, kButtonRoom));
 }
@@ -51,9 +53,12 @@ PanelInfo& BuildPanelInfo(engine::Node& parent, SpriteDuplicator& mark) {
     Node& root = parent.AddChild("info", {0, mark.BottomY()});
     AddPicture(root, "board", {0, -282}, "battle_hud/board");
     AddWell(root, "well", {0, -358}, {1052, 420});
+    const std::string hint =
+        fmt::format("Beasts of {} <icon=icons/star> bring their ultimate here", kUltimateStar);
+    Node& hintLabel = AddLabel(root, "hint", {0, -78}, hint, {.style = Tag, .fontSize = 34}).GetNode();
     return root.Add<PanelInfo>(
         PanelInfo::View{AddRanking(root, "damage", {0, -161}, {.rowSize = {508, 74}, .columns = 2}),
-                        AddRow(root, "ultimates", {0, -62}, kButtonSpacing), mark});
+                        AddRow(root, "ultimates", {0, -62}, kButtonSpacing), hintLabel, mark});
 }
 
 }  // namespace battle

@@ -14,6 +14,7 @@ public:
     struct View {
         engine::Ref<BeastScrollView> beastScrollView;
         engine::Ref<engine::Node> skill03Parent;
+        engine::Ref<engine::Node> hint;      // Stands where there are no buttons.
         engine::Ref<SpriteDuplicator> mark;  // The panel hangs from this layer's lower edge.
     };
 

@@ -13,8 +13,8 @@ SkillBase* AddSkill(engine::Node& beast, std::string_view name);
 /// The template of an ultimate ("neko_3"), with its SkillBase on the root. Null for an unknown name.
 const engine::Template* FindUltimate(std::string_view name);
 /// The template of an effect, with a ParticleSystem on the root. Null for an unknown name.
-/// Entities ask for "leaf_shield" and the statuses' effects in config/battle/sprites.json; all of those
-/// loop until they are stopped, except the burst "status_freeze_explode".
+/// Entities ask for "gate_falls", "leaf_shield" and the statuses' effects in config/battle/sprites.json; all
+/// of those loop until they are stopped, except the bursts "gate_falls" and "status_freeze_explode".
 const engine::Template* FindEffect(std::string_view name);
 
 /// Fills the pools of everything that the beast's three skills can put on the field.
