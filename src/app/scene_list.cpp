@@ -7,7 +7,9 @@
 #include "battle/scene/battle_scene.h"
 #include "battle_menus/map_scene.h"
 #include "core/boot/boot_scene.h"
+#include "core/defs/string_define.h"
 #include "engine/scene/scene_manager.h"
+#include "tile/tile_scene.h"
 
 namespace Pawlind {
 
@@ -19,6 +21,7 @@ void RegisterScenes() {
     scenes.Register(battle::kMapScene, battle::BuildMapScene);
     battle::CheckContent();
     battle::RegisterBattleScene();
+    scenes.Register(StringDefine::SCENE_TILE, Mosaro::BuildTileScene);
     // It outlives the scenes, so what a login says while the game loads can still be read on the title.
     account::BuildCommonTips(scenes.Persistent().Canvas());
     scenes.Load(0);

@@ -18,14 +18,14 @@ protected:
 TEST_F(SoundTest, ComingBackFromAnotherGameRestoresTheStoredVolume) {
     PlayerPrefsHelper::LoadFromJson(R"({"music-key":"0.3"})");
     sound.MuteMainGame(true);
-    sound.PlaySound(SOUND::TileClick);
+    sound.PlaySound(SOUND::BOSS_DIE);
     EXPECT_EQ(MusicVolume(), 0);
-    EXPECT_EQ(Heard("tile_click"), 0);
+    EXPECT_EQ(Heard("boss_die"), 0);
 
     sound.MuteMainGame(false);
-    sound.PlaySound(SOUND::TileClick);
+    sound.PlaySound(SOUND::BOSS_DIE);
     EXPECT_EQ(MusicVolume(), 0.3f);
-    EXPECT_EQ(Heard("tile_click"), 1);
+    EXPECT_EQ(Heard("boss_die"), 1);
 }
 
 TEST_F(SoundTest, WithTheSwitchOffNothingPlaysAndMutingLeavesTheProfileAlone) {

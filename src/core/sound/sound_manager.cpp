@@ -13,6 +13,7 @@ namespace Pawlind {
 void SoundManager::OnAttach() {
     _myAudio = GetNode().Add<engine::AudioSource>();
     _mergeAudio = GetNode().Add<engine::AudioSource>();
+    _tileAudio = GetNode().Add<engine::AudioSource>();
     _musicBG = GetNode().Add<engine::AudioSource>(GameAssets::Instance().sounds.tune);
     _musicBG->SetLoop(true);
 }
@@ -32,12 +33,16 @@ void SoundManager::LoadSettings() {
 }
 
 void SoundManager::PlaySound(SOUND sound) {
-    if (!_soundIsOn || CPlayer::OutMainGame()) return;
+    // The tile click belongs to the game type that has muted the rest.
+    const bool isTileClick = sound == SOUND::TileClick;
+    if (!_soundIsOn || (CPlayer::OutMainGame() && !isTileClick)) return;
     const auto& clips = GameAssets::Instance().sounds.clips;
     const auto clip = clips.find(sound);
     if (clip == clips.end()) return;
 
-    if (sound != SOUND::BEAST_MERGE) {
+    if (isTileClick) {
+        _tileAudio->PlayOneShot(clip->second);
+    } else if (sound != SOUND::BEAST_MERGE) {
         _myAudio->PlayOneShot(clip->second);
     } else if (!_mergeAudio->IsPlaying()) {
         _mergeAudio->PlayOneShot(clip->second);

@@ -35,6 +35,7 @@ private:
 
     engine::Ref<engine::AudioSource> _myAudio;
     engine::Ref<engine::AudioSource> _mergeAudio;
+    engine::Ref<engine::AudioSource> _tileAudio;
     engine::Ref<engine::AudioSource> _musicBG;
     bool _soundIsOn = true;
     float _musicVolume = 1;

@@ -1,0 +1,63 @@
+#include "tile/clock/clock_popups.h"
+
+#include "core/profile/c_player.h"
+#include "platform/format.h"
+#include "tile/board/game_manager.h"
+#include "tile/clock/header.h"
+#include "tile/list/level_controller.h"
+#include "tile/videos.h"
+
+namespace Mosaro {
+
+void PauseController::OnCreate() {
+    _view.btnResume->clicked.Connect(*Header::Instance(), &Header::Resume);
+    _view.btnQuit->clicked.Connect(*this, &PauseController::Quit);
+}
+
+void PauseController::OnShow() {
+    _view.txtRemainTime->SetText(
+        platform::Format("Time remaining\n{0} sec", Header::Instance()->GetTimeCount()));
+}
+
+void PauseController::Quit() {
+    // A replay has nothing to keep or to drop.
+    if (GameManager::Files().IsFinished()) return ReturnToList(GetNode());
+    _view.confirmQuitController->SetActive(true);
+    GetNode().SetActive(false);
+}
+
+void ConfirmQuitController::OnCreate() {
+    _btnYes->clicked.Connect(*this, &ConfirmQuitController::Yes);
+    _btnNo->clicked.Connect(*this, &ConfirmQuitController::No);
+}
+
+void ConfirmQuitController::Yes() {
+    GameManager::Instance()->UnlockIfHalfway();
+    GameManager::Instance()->SaveDataToContinue();
+    ReturnToList(GetNode());
+}
+
+void ConfirmQuitController::No() {
+    GameManager::Files().ClearLevelData();
+    ReturnToList(GetNode());
+}
+
+void TimeUp::OnCreate() {
+    _btnClose->clicked.Connect(*this, &TimeUp::Hide);
+    _btnWatchVideo->clicked.Connect(*this, &TimeUp::WatchVideo);
+}
+
+void TimeUp::Hide() {
+    Pawlind::CPlayer::AddMCoin(GameManager::Instance()->TileCoins());
+    GameManager::Files().ClearLevelData();
+    ReturnToList(GetNode());
+}
+
+void TimeUp::WatchVideo() {
+    WatchVideoFor([this] {
+        Header::Instance()->BuyTime();
+        GetNode().SetActive(false);
+    });
+}
+
+}  // namespace Mosaro

@@ -1,0 +1,87 @@
+#include "tile/levels/level_files.h"
+
+#include "core/store/save_system.h"
+#include "platform/files.h"
+#include "platform/format.h"
+#include "platform/log.h"
+
+namespace Mosaro {
+
+namespace SaveSystem = Pawlind::SaveSystem;
+using platform::JsonView;
+
+std::string LevelFiles::LevelPath() const {
+    return SaveSystem::TILE_ORIGIN() + _name;
+}
+
+std::string LevelFiles::ContinuePath() const {
+    return SaveSystem::TILE_CONTINUE() + _name;
+}
+
+JsonView LevelFiles::LoadLevelDocument() const {
+    try {
+        JsonView document = JsonView::Parse(SaveSystem::Load(LevelPath()).value_or(""), LevelPath());
+        LevelData::Read(document);
+        return document;
+    } catch (const platform::AssetError& error) {
+        platform::LogWarning("Restoring a tile level: {}", error.what());
+    }
+    JsonView packaged = JsonView::LoadAsset("tile_levels/" + _name);
+    SaveSystem::Save(LevelPath(), packaged.Dump());
+    return packaged;
+}
+
+LevelData LevelFiles::LoadLevel() const {
+    return LevelData::Read(LoadLevelDocument());
+}
+
+void LevelFiles::SetLevelKey(const std::string& key, const std::string& json) const {
+    std::vector<std::string> members;
+    bool found = false;
+    for (const auto& [name, value] : LoadLevelDocument().Members()) {
+        found = found || name == key;
+        members.push_back(platform::JsonQuote(name) + ":" + (name == key ? json : value.Dump()));
+    }
+    if (!found) members.push_back(platform::JsonQuote(key) + ":" + json);
+    SaveSystem::Save(LevelPath(), "{" + platform::Join(members, ",") + "}");
+}
+
+void LevelFiles::SaveGoals(const std::vector<Goal>& goals) const {
+    SetLevelKey("items", GoalsToJson(goals));
+}
+
+void LevelFiles::SaveRecordToOrigin(int time) const {
+    SetLevelKey("record", std::to_string(time));
+}
+
+std::optional<ContinueData> LevelFiles::LoadContinue() const {
+    const std::optional<std::string> text = SaveSystem::Load(ContinuePath());
+    if (!text) return std::nullopt;
+    ContinueData data;
+    try {
+        data = ContinueData::Read(JsonView::Parse(*text, ContinuePath()));
+    } catch (const platform::AssetError& error) {
+        platform::LogWarning("Ignoring a saved tile level: {}", error.what());
+        return std::nullopt;
+    }
+    // A goal may have been paid since this file was written, and must not be paid again.
+    for (const Goal& paid : LoadLevel().items) {
+        for (Goal& goal : data.items) goal.isDone = goal.isDone || (paid.isDone && paid.type == goal.type);
+    }
+    return data;
+}
+
+void LevelFiles::SaveContinue(const ContinueData& data) const {
+    SaveSystem::Save(ContinuePath(), data.ToJson());
+}
+
+bool LevelFiles::IsFinished() const {
+    const std::optional<ContinueData> saved = LoadContinue();
+    return saved && saved->complete == kFinished;
+}
+
+void LevelFiles::ClearLevelData() const {
+    if (!IsFinished()) platform::DeleteFile(ContinuePath());
+}
+
+}  // namespace Mosaro

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tile/levels/level_data.h"
+
+namespace Mosaro {
+
+/// The two files that the save folder keeps of one level: the level itself, with its goals and record,
+/// and the play that was left or finished.
+class LevelFiles {
+public:
+    explicit LevelFiles(int level) : _name(std::to_string(level) + ".json") {}
+
+    std::string LevelPath() const;
+    std::string ContinuePath() const;
+
+    // A file that is damaged or gone is replaced by the packaged one.
+    LevelData LoadLevel() const;
+    // These change one key and leave the rest of the document as it is.
+    void SaveGoals(const std::vector<Goal>& goals) const;
+    void SaveRecordToOrigin(int time) const;
+    std::optional<int> GetRecord() const { return LoadLevel().record; }
+
+    // None when the file is missing or damaged.
+    std::optional<ContinueData> LoadContinue() const;
+    void SaveContinue(const ContinueData& data) const;
+    bool IsFinished() const;
+    // Forgets a play that was left. A finished level stays finished.
+    void ClearLevelData() const;
+
+private:
+    platform::JsonView LoadLevelDocument() const;
+    void SetLevelKey(const std::string& key, const std::string& json) const;
+
+    std::string _name;
+};
+
+}  // namespace Mosaro
