@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "battle/data/records.h"
@@ -9,7 +10,6 @@
 namespace engine {
 class ScrollView;
 class Text;
-struct Template;
 }  // namespace engine
 
 namespace Pawlind {
@@ -28,12 +28,23 @@ class FortuneChestPanel;
 class PanelReceive2;
 class ShopCard;
 
+namespace ShopRules {
+struct Purchase;
+}
+
 /// What the shop and its fortune chest open over themselves.
 struct ShopOverlays {
     engine::Ref<BeastInfoHomePanel> beastInfoHomePanel;
     engine::Ref<BuyDialog> buyDialog;
     engine::Ref<ConfirmDialog> confirmDialog;
     engine::Ref<PanelReceive2> panelReceive2;
+
+    /// Asks before `buy` runs.
+    void Offer(const ChestModel& offer, std::function<void()> buy) const;
+    /// Shows the refusal, the reveal or the summoned beast.
+    void Report(const ShopRules::Purchase& purchase) const;
+    /// Opens the detail panel on a beast, owned or not, with others to page through.
+    void ShowBeastInfo(BeastId beastId, const std::vector<BeastId>& among) const;
 };
 
 /// The battle shop: a tab of chests, and a tab of medal packs and sweep tickets.
@@ -73,9 +84,8 @@ private:
     std::vector<ShopCard*> Cards() const;
     void OnBuy(ShopCard& card);
     void Buy(ShopCard& card) const;
-    void DisableDearPacks() const;
+    void DisableDearPacks(const ShopCard* spared = nullptr) const;
     void BeastEvolve(BeastId beastId) const;
-    void ShowBeastInfo(BeastId beastId) const;
 
     View _view;
     bool _onChestScrollView = true;
