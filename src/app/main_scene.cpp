@@ -19,9 +19,15 @@
 #include "merge/main_plan.h"
 #include "merge/tutorial/tutorial.h"
 #include "merge/upgrades/upgrade_tutorial_ctrl.h"
+#include "meta/boost_shop/boost_ads.h"
+#include "meta/boost_shop/boost_screen.h"
 #include "meta/game_over/game_over_controller.h"
+#include "meta/gem_shop/iap_scr.h"
 #include "meta/new_cat/new_beast_scr.h"
 #include "meta/offline/offline_reward_scr.h"
+#include "meta/soul_shop/shop_soul_src.h"
+#include "meta/star_shop/star_shop_src.h"
+#include "meta/vip/vip_controller.h"
 
 namespace Pawlind {
 namespace {
@@ -86,6 +92,16 @@ void AddBattleLesson(const Layers& layers, const HudView& hud) {
         lesson, &battle::TutorialController::ButtonWorldShow);
 }
 
+void AddShops(const Layers& layers) {
+    const HudView& hud = UIManager::Instance()->View();
+    BuildBoostButtons(hud);
+    BuildBoostScreen(layers.screens);
+    BuildGemShop(layers.screens);
+    BuildSoulShop(layers.screens);
+    BuildStarShop(layers.screens);
+    BuildVipScreen(layers.screens, hud);
+}
+
 void AddTutorials(const Layers& layers) {
     const HudView& hud = UIManager::Instance()->View();
     TutorialTargets targets{.buy = hud.buy->GetNode(),
@@ -93,7 +109,7 @@ void AddTutorials(const Layers& layers) {
                             .freeBoostSlots = layers.hud.Find("free-boosts")};
     if (const Node* shop = layers.screens.Find("boost_shop")) {
         targets.damageBoost = shop->Find("boost0");
-        targets.closeShop = shop->Find("close");
+        targets.closeShop = shop->Find("back");
     }
     BuildTutorial(layers.tutorial, *GameManager::Instance(), targets);
     AddBattleLesson(layers, hud);
@@ -109,6 +125,7 @@ void BuildMainScene(engine::Scene& scene) {
     AddMergeGame(layers);
     AddPopups(layers);
     AddScreens(layers);
+    AddShops(layers);
     account::BuildAccountPanels(scene.Canvas());
     AddTutorials(layers);
 }

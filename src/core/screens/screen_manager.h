@@ -33,13 +33,15 @@ public:
     // Shows a message with one button.
     void ShowNoti(const std::string& mgs);
 
+    // Asks the backend for gems bought on the web, and posts OnUpDateMoney when it answers.
+    void RefreshBalance();
+
     void OnFirstFrame() override;
 
 private:
     BaseScreen* FindScreen(SCREEN scr) const;
     void RejectDuplicateScreens() const;
     void ConnectDialog();
-    void RefreshBalance();
     ConfirmScreen& Dialog() const;
 
     void OnClickOK();

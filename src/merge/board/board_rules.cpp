@@ -108,7 +108,11 @@ platform::BigInt OfflineSoul(const platform::BigInt& rootDps, double seconds) {
 
 std::vector<int> OfflineGifts(double seconds, float eggInterval, int spawnCat, int bestCat) {
     const int eggs = platform::RoundToInt(static_cast<float>(seconds) / (kOfflineShare * eggInterval));
-    std::vector<int> cats = Utils::ArrayPower2(eggs);
+    return MergedInto(eggs, spawnCat, bestCat);
+}
+
+std::vector<int> MergedInto(int count, int spawnCat, int bestCat) {
+    std::vector<int> cats = Utils::ArrayPower2(count);
     for (int& cat : cats) cat = std::min(spawnCat + cat + 1, bestCat);
     return cats;
 }

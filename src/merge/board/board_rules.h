@@ -45,6 +45,8 @@ bool RollBonus(const char* key);
 
 /// A tenth of the base damage for each second away.
 platform::BigInt OfflineSoul(const platform::BigInt& rootDps, double seconds);
+/// The cats that so many spawn cats would merge into, strongest first and none above `bestCat`.
+std::vector<int> MergedInto(int count, int spawnCat, int bestCat);
 /// The cats that a tenth of the eggs missed would have merged into, strongest first.
 std::vector<int> OfflineGifts(double seconds, float eggInterval, int spawnCat, int bestCat);
 

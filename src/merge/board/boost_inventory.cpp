@@ -30,7 +30,7 @@ void Save(const std::vector<BoostChestData>& chests) {
     PlayerPrefsHelper::SetString(StringDefine::BOOST_CHEST, text);
 }
 
-void Add(BOOST id, int amount) {
+std::vector<BoostChestData> Add(BOOST id, int amount) {
     const int number = static_cast<int>(id);
     std::vector<BoostChestData> chests = Load();
     if (std::ranges::count(chests, number, &BoostChestData::id) == 0) chests.push_back({number, 0});
@@ -39,6 +39,7 @@ void Add(BOOST id, int amount) {
         if (chest.id == number) chest.amount = std::max(platform::SaturatingAdd(chest.amount, amount), 0);
     }
     Save(chests);
+    return chests;
 }
 
 void AddDaily(EnumDefine::DailyBoost boost, int value) {

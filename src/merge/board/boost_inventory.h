@@ -18,7 +18,8 @@ namespace BoostInventory {
 /// Entries that cannot be read are left out. An inventory that holds nothing is cleared from the store.
 std::vector<BoostChestData> Load();
 void Save(const std::vector<BoostChestData>& chests);
-void Add(BOOST id, int amount);
+/// Returns the inventory as it is then.
+std::vector<BoostChestData> Add(BOOST id, int amount);
 void AddDaily(EnumDefine::DailyBoost boost, int value);
 
 }  // namespace BoostInventory

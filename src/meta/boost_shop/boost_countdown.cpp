@@ -1,0 +1,24 @@
+#include "meta/boost_shop/boost_countdown.h"
+
+#include "merge/boosts/boost_rules.h"
+#include "meta/boost_shop/boost_sales.h"
+#include "platform/format.h"
+#include "platform/numbers.h"
+
+namespace Pawlind {
+
+std::string BoostCountdown::Text(double seconds, Style style) {
+    const int whole = style == Style::Minutes ? platform::FloorToInt(seconds) : platform::CeilToInt(seconds);
+    if (whole <= 0) return {};
+    if (style == Style::Minutes) return BoostSales::MinutesText(whole);
+    const std::string text = BoostRules::CountdownText(whole);
+    return style == Style::ShortDays ? platform::ReplaceAll(text, " days", "d") : text;
+}
+
+void BoostCountdown::OnLateFrame() {
+    const std::string text = Text(BoostSales::SecondsLeft(_boost), _style);
+    _view.label->SetText(text);
+    if (_view.activeObj) _view.activeObj->SetActive(!text.empty());
+}
+
+}  // namespace Pawlind

@@ -1,0 +1,32 @@
+#!/bin/bash
+# Gems are bought on the local payment page, which is confirmed twice, and arrive once.
+set -euo pipefail
+driver=$1 folder=$2
+
+python3 - "$driver" "$folder" <<'END'
+import html, json, re, subprocess, sys, urllib.parse, urllib.request
+
+command = [sys.argv[1], "--data-dir", sys.argv[2], "--store", "tests/play/saves/shopper.json"]
+browser = urllib.request.build_opener(urllib.request.ProxyHandler({}))
+
+with subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True) as game:
+    def play(*lines):
+        for line in lines:
+            print(line, file=game.stdin, flush=True)
+            answer = json.loads(game.stdout.readline())
+            assert answer["ok"], f"{line}: {answer}"
+        return answer
+
+    play("login a@b.cc secret1", "tap gems/add", "until ToggleCoin", "tap ToggleCoin", "until ShopItem_1/buy",
+         "tap ShopItem_1/buy", "wait 0.4", "tap adult", "tap method1")
+    address = play("look")["opened"][-1]
+    page = browser.open(address).read().decode()
+    fields = re.findall(r'<input type="hidden" name="(.*?)" value="(.*?)">', page)
+    form = urllib.parse.urlencode([(name, html.unescape(value)) for name, value in fields]).encode()
+    for _ in range(2):
+        browser.open(address.split("?")[0], form).read()
+
+    play("expect-key MoneyGems 300", "tap window/panel/close", "wait 1", "expect-key MoneyGems 850",
+         "expect gem_shop/header/gems 850", "tap gem_shop/header/back", "tap shop", "wait 1",
+         "expect-key MoneyGems 850", "quit")
+END
