@@ -3,7 +3,9 @@
 #include "account/panels/panels_layout.h"
 #include "battle/data/game_data.h"
 #include "battle/rules/reward_helper.h"
+#include "battle_menus/beasts/monster_list.h"
 #include "battle_menus/entry/select_battle_controller.h"
+#include "battle_menus/team_panels.h"
 #include "battle_menus/tutorials/tutorial_controller.h"
 #include "core/effects/effect_manager.h"
 #include "core/screens/screen_manager.h"
@@ -78,9 +80,15 @@ void AddPopups(const Layers& layers) {
     BuildOfflineReward(layers.popups);
 }
 
+void AddBattleHome(const Layers& layers) {
+    auto& entry = battle::BuildSelectBattle(layers.screens);
+    Node& list = battle::BuildHomeTeamPanels(layers.screens).list.GetNode();
+    entry.monsterListRequested.Connect(list, [&list] { list.SetActive(true); });
+}
+
 void AddScreens(const Layers& layers) {
     BuildUpgradeScreen(layers.screens);
-    battle::BuildSelectBattle(layers.screens);
+    AddBattleHome(layers);
     BuildNewBeastScr(layers.screens);
 }
 
