@@ -11,6 +11,7 @@
 #include "core/screens/screen_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/theme/basics.h"
+#include "engine/render/text.h"
 #include "engine/scene/scene.h"
 #include "merge/bat/bat_man.h"
 #include "merge/board/game_manager.h"
@@ -23,10 +24,15 @@
 #include "merge/upgrades/upgrade_tutorial_ctrl.h"
 #include "meta/boost_shop/boost_ads.h"
 #include "meta/boost_shop/boost_screen.h"
+#include "meta/calendar/daily_reward_scr.h"
 #include "meta/game_over/game_over_controller.h"
 #include "meta/gem_shop/iap_scr.h"
 #include "meta/new_cat/new_beast_scr.h"
 #include "meta/offline/offline_reward_scr.h"
+#include "meta/profile/career_scr.h"
+#include "meta/quests/daily_quest_ctrl.h"
+#include "meta/rating/rating_controller.h"
+#include "meta/side_menu/option.h"
 #include "meta/soul_shop/shop_soul_src.h"
 #include "meta/star_shop/star_shop_src.h"
 #include "meta/vip/vip_controller.h"
@@ -74,6 +80,16 @@ void AddMergeGame(const Layers& layers) {
     BuildFreeBoosts(layers.hud, layers.popups, layers.tutorial);
     BuildBat(layers.hud, layers.popups);
     BuildEffectManager(layers.toast, *hud.View().gemIcon);
+}
+
+// The side menu with what it opens, and the profile.
+void AddSideMenu(const Layers& layers) {
+    UIManager& hud = *UIManager::Instance();
+    BuildProfile(layers.popups, hud.View(), *layers.board.Find("income")->GetInChildren<engine::Text>());
+    BuildQuests(layers.popups, layers.toast, hud.View());
+    UIButton& daily = AddHudOpener(hud.View(), HudPlace::Drawer, "daily", "icons/calendar", "Daily");
+    BuildSideMenu(hud, daily, BuildCalendar(layers.popups, daily).GetNode());
+    BuildRating(layers.screens, hud.View());
 }
 
 void AddPopups(const Layers& layers) {
@@ -131,6 +147,7 @@ void BuildMainScene(engine::Scene& scene) {
     scene.Canvas().AddChild("sound").Add<SoundManager>();
     const Layers layers = AddLayers(scene.Canvas());
     AddMergeGame(layers);
+    AddSideMenu(layers);
     AddPopups(layers);
     AddScreens(layers);
     AddShops(layers);

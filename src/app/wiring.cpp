@@ -2,11 +2,36 @@
 
 #include "account/account_signals.h"
 #include "account/core_hooks.h"
+#include "core/events/core_signals.h"
 #include "merge/hud/ui_manager.h"
+#include "merge/merge_signals.h"
+#include "meta/calendar/daily_reward_scr.h"
+#include "meta/quests/daily_quest_ctrl.h"
 
 namespace Pawlind {
+namespace {
+
+// Outside the main scene there is nobody to tell, and a report is dropped.
+void ConnectQuests() {
+    Merge().questProgressed.Connect([](DailyQuest quest, Mission mission) {
+        if (DailyQuestCtrl* quests = DailyQuestCtrl::Instance()) quests->UpdateQuest(quest, mission);
+    });
+    Merge().quickBought.Connect([](int cats) {
+        if (DailyQuestCtrl* quests = DailyQuestCtrl::Instance()) quests->QuickBuyBeast(cats);
+    });
+    Signals().gemsSpent.Connect([](int change) {
+        if (const DailyQuestCtrl* quests = DailyQuestCtrl::Instance()) quests->SpendGem(change);
+    });
+    Signals().videoRewarded.Connect([] { ReportQuest(DailyQuest::WatchAds, Mission::None); });
+    Merge().calendarDue.Connect([] {
+        if (DailyRewardScr* calendar = DailyRewardScr::Instance()) calendar->AnnounceReward();
+    });
+}
+
+}  // namespace
 
 void ConnectFolders() {
+    ConnectQuests();
     account::FillCoreHooks();
     account::Signals().hudNoticeRequested.Connect([](const std::string& text) {
         if (UIManager* hud = UIManager::Instance()) hud->ShowNotify(text);

@@ -22,8 +22,6 @@ constexpr Vec2 kEndPos{300, -140};
 constexpr Vec2 kRightPos{800, -140};
 constexpr int kLegs = 5;
 constexpr float kLegSeconds = 3;
-// The id of the highest cat from which the bat comes.
-constexpr int kFirstCat = 9;
 
 // Starts the count afresh on a new day, and when the day of the last video cannot be read.
 bool HasVideosLeft() {

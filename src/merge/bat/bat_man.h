@@ -17,6 +17,8 @@ public:
         engine::Ref<engine::Node> gemIcon;
     };
 
+    /// The id of the highest cat from which the bat comes.
+    static constexpr int kFirstCat = 9;
     static constexpr int kGems = 2;
 
     explicit BatMan(View view) : _view(std::move(view)) {}

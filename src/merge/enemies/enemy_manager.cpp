@@ -43,7 +43,6 @@ constexpr int kCoinsAtDeath = 10;
 constexpr int kGemsAtDeath = 5;
 constexpr int kMedalDropCap = 100;
 constexpr int kFirstEnemyWithAds = 6;
-constexpr int kFirstAscendEnemy = 29;
 // The one enemy that makes an entrance of its own.
 constexpr int kShowOffEnemy = 7;
 
@@ -94,7 +93,8 @@ void EnemyManager::ActiveNewEnemy() {
     _timeBuffHP = static_cast<float>(EnemyRules::HealSeconds(_currentEnemyID));
     ShowEnemy();
 
-    if (_currentEnemyID >= PlayerPrefsHelper::GetInt(StringDefine::OLD_LEVEL_ASCEND, kFirstAscendEnemy))
+    if (_currentEnemyID >=
+        PlayerPrefsHelper::GetInt(StringDefine::OLD_LEVEL_ASCEND, EnemyRules::kFirstAscendEnemy))
         UIManager::Instance()->CheckAscendNotice(true);
     if (_soulTimeJump > 0 && _secondTimeJump > 0) {
         TimeJump();

@@ -4,6 +4,9 @@
 
 namespace Pawlind::EnemyRules {
 
+/// The id of the enemy from which a player can ascend for the first time.
+inline constexpr int kFirstAscendEnemy = 29;
+
 /// Enemies whose ids end in 2, 5, 8 or 9 heal.
 bool Heals(int enemyId);
 /// The seconds between two of a healer's heals.

@@ -54,7 +54,7 @@ void UIManager::OnFirstFrame() {
     UpdateMoneyCoin(0);
     ConnectButtons();
     _view.shop->GetNode().SetActive(Account().deviceText() == "h5");
-    _view.starShop->SetInteractable(HighestCat() >= kStarShopCat || Utils::GetTotalAscend() > 0);
+    _view.starShop->SetInteractable(IsStarShopEarned());
     NameNewPlayer();
     OnUpdatePlayerName();
     ShowQuickBuy(CPlayer::GetVipConfig().quickBuy);
@@ -141,6 +141,10 @@ void UIManager::CheckAscendNotice(bool show) const {
 
 void UIManager::RefreshBattleNotice() const {
     _view.battleNotice->SetActive(hasChapterRewards());
+}
+
+bool UIManager::IsStarShopEarned() {
+    return HighestCat() >= kStarShopCat || Utils::GetTotalAscend() > 0;
 }
 
 void UIManager::ActiveShopStar() const {

@@ -59,6 +59,7 @@ public:
     void CheckNoticeBook() const;
     void CheckNoticeBoost() const;
     void CheckAscendNotice(bool show) const;
+    static bool IsStarShopEarned();
     void ActiveShopStar() const;
     void ActiveStarShopWhenAscend() const { ActiveShopStar(); }
     void DeactiveShopStar() const;

@@ -65,6 +65,7 @@ private:
     void RefreshBigQuest() const;
     void CheckNotice() const;
     engine::Routine IECounDownTimeLeft();
+    engine::Node& Panel() const;
 
     void OnClickOpenQuest();
     void OnClickClose();
@@ -75,7 +76,7 @@ private:
 
     View _view;
     std::vector<DayQuest> _currentQuest;
-    /// The day that the quests held belong to; none until they are loaded.
+    /// The day that the quests held belong to. None until they are loaded, and after a log-out.
     std::optional<platform::DateTime> _day;
     engine::RoutineHandle _ieTimeLeft;
     engine::RoutineHandle _closing;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "core/theme/meters.h"
+
+namespace Pawlind {
+
+struct ProgressQuest;
+
+/// The row of one quest or mission.
+class DailyQuestItem : public engine::Behaviour {
+public:
+    struct View {
+        engine::Ref<engine::Image> card;
+        engine::Ref<engine::Image> icon;
+        engine::Ref<engine::Text> description;
+        engine::Ref<theme::ProgressBar> progress;
+        engine::Ref<UIButton> get;
+        engine::Ref<engine::Node> done;
+    };
+
+    explicit DailyQuestItem(View view) : _view(std::move(view)) {}
+
+    /// Draws all of the row, whatever it showed before.
+    void Show(const ProgressQuest& quest, int gems) const;
+    theme::ProgressBar& Progress() const { return *_view.progress; }
+    /// Takes taps only while there is something to claim.
+    UIButton& BtnGet() const { return *_view.get; }
+
+private:
+    View _view;
+};
+
+/// What a claim button says. The blanks leave room for the gem's picture.
+std::string CollectText(int gems);
+
+}  // namespace Pawlind

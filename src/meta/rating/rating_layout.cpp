@@ -1,0 +1,109 @@
+#include "core/screens/screen_manager.h"
+#include "core/theme/theme.h"
+#include "merge/board/cat_figure.h"
+#include "merge/hud/hud_view.h"
+#include "meta/rating/rating_controller.h"
+#include "meta/side_menu/option.h"
+#include "platform/format.h"
+
+namespace Pawlind {
+namespace {
+
+using namespace theme;
+using View = RatingController::View;
+
+constexpr Vec2 kPopupSize{900, 1020};
+constexpr float kButtonRow = -372;
+constexpr int kLongestComment = 500;
+
+// The lit card at the top of each popup.
+Node& AddStage(Node& panel, Tone tone) {
+    Node& stage = AddCard(panel, "stage", {0, 186}, {780, 420}, tone);
+    AddRays(stage.AddChild("light", {0, 4}, {756, 384}).SetClipsChildren(true), "rays", {}, 860,
+            kWhite.WithAlpha(0.7F));
+    return stage;
+}
+
+// A cat between two floating icons.
+void AddMascot(Node& stage, int cat, const std::string& animation, const std::string& icon) {
+    engine::Figure& figure = AddCatFigure(stage, "cat", {0, -170}, 1.5F);
+    DressAs(figure, cat);
+    figure.SetAnimation(0, animation, true);
+    AddBob(AddIcon(stage, "left", {-268, 50}, icon, 140).GetNode().SetRotation(14));
+    AddBob(AddIcon(stage, "right", {268, -20}, icon, 120).GetNode().SetRotation(-14), 12, 2.6F);
+}
+
+void AddQuestion(Node& panel, float y, const std::string& text) {
+    AddLabel(panel, "question", {0, y}, text, {.style = Heading, .size = {780, 0}, .fontSize = 52});
+}
+
+void AddLikePopup(Node& root, View& view) {
+    const Popup popup = AddPopup(root, "like-popup", {.size = kPopupSize, .title = "Having Fun?"});
+    AddMascot(AddStage(popup.panel, Berry), 0, "Sit_Knead", "icons/heart");
+    AddQuestion(popup.panel, -106, "Do you like Pawlind?");
+    AddLabel(popup.panel, "text", {0, -200}, "The cats are all ears.");
+    view.likePopup = popup.root;
+    view.btnCloseLikePopup = popup.close;
+    view.btnDislike = AddButton(popup.panel, "dislike", {-200, kButtonRow},
+                                {.size = {370, 132}, .label = "Not really", .color = Sky});
+    view.btnLike = AddButton(popup.panel, "like", {200, kButtonRow},
+                             {.size = {370, 132}, .label = "Love it!", .icon = "icons/heart"});
+}
+
+void AddRatePopup(Node& root, View& view) {
+    const Popup popup =
+        AddPopup(root, "rate-popup", {.size = kPopupSize, .title = "Rate Us", .color = Honey});
+    AddMascot(AddStage(popup.panel, Sky), 1, "Sit_Lick_Hand", "icons/rating");
+    AddQuestion(popup.panel, -90, "Purr! Will you tell others?");
+    AddStarRow(popup.panel, "stars", {0, -212}, 5, 124).SetLit(5);
+    view.ratePopup = popup.root;
+    view.btnCloseRatePopup = popup.close;
+    // There is no store page yet for this to open.
+    AddButton(popup.panel, "store", {0, kButtonRow}, {.size = {480, 132}, .label = "Go to store"});
+}
+
+void AddFeedbackPopup(Node& root, View& view) {
+    const Popup popup =
+        AddPopup(root, "feedback-popup", {.size = kPopupSize, .title = "Feedback", .color = Plum});
+    AddMascot(AddStage(popup.panel, Plum), 2, "Sit_Lazy", "icons/mail");
+    AddQuestion(popup.panel, -90, "What could be better?");
+    view.feedbackPopup = popup.root;
+    view.btnCloseFeedbackPopup = popup.close;
+    view.feedbackInput =
+        AddInputField(popup.panel, "comment", {0, -212},
+                      {.size = {780, 116}, .placeholder = "Tell us here", .maxCharacters = kLongestComment});
+    view.btnSendFeedback =
+        AddButton(popup.panel, "send", {0, kButtonRow}, {.size = {480, 132}, .label = "Send"});
+}
+
+void AddClaimPopup(Node& root, View& view) {
+    const Popup popup =
+        AddPopup(root, "claim-popup",
+                 {.size = kPopupSize, .title = "Thank You!", .color = Leaf, .closeButton = false});
+    AddBob(AddIcon(AddStage(popup.panel, Honey), "gems", {}, "icons/gem_pile", 340).GetNode());
+    AddQuestion(popup.panel, -90, "A gift for your help");
+    AddAmount(popup.panel, "reward", {0, -208}, "icons/gem",
+              platform::Format("x{0}", RatingController::kFeedbackGems), 76);
+    view.claimPopup = popup.root;
+    view.btnClaim = AddButton(popup.panel, "claim", {0, kButtonRow}, {.size = {480, 132}, .label = "Claim"});
+}
+
+}  // namespace
+
+RatingController& BuildRating(Node& screens, const HudView& hud) {
+    Node& root = AddLayer(screens, "rating").SetActive(false);
+    View view;
+    AddLikePopup(root, view);
+    AddRatePopup(root, view);
+    AddFeedbackPopup(root, view);
+    AddClaimPopup(root, view);
+
+    auto& screen = root.Add<RatingController>(view);
+    AddHudOpener(hud, HudPlace::Drawer, "rate", "icons/rating", "Rate us").clicked.Connect(screen, [] {
+        ScreenManager::Instance()->ActiveScreen(SCREEN::RATING);
+        Option::HideOption();
+    });
+    return screen;
+}
+
+}  // namespace Pawlind
