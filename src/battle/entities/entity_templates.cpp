@@ -24,6 +24,10 @@ using engine::Shape;
 constexpr float kBeastScale = 1.12f;
 constexpr float kGateScale = 1.25f;
 
+engine::Figure& AddFigure(Node& root, const BeastTemplate& pref) {
+    return root.AddChild("figure").SetScale(kBeastScale).Add<engine::Figure>(pref.figure);
+}
+
 void BuildBeast(Node& root, BeastId beastId) {
     const BeastTemplate& pref = BeastPrefs::Instance().GetBeastPref(beastId);
     BeastBase& beast = beastId == BeastId::LeafBlade ? root.Add<LeafBlade>() : root.Add<BeastBase>(beastId);
@@ -35,7 +39,7 @@ void BuildBeast(Node& root, BeastId beastId) {
 
     auto& display =
         root.Add<StatusDisplay>(beast, AddRow(beast.healthBar->GetNode(), "statuses", {0, 48}, 2));
-    beast.parts = {.figure = root.AddChild("figure").SetScale(kBeastScale).Add<engine::Figure>(pref.figure),
+    beast.parts = {.figure = AddFigure(root, pref),
                    .collider = root.Add<Collider>(Shape::Box({0.6f, 1}, {0, 0.5f}), kBeastTag),
                    .conduct = root.Add<BeastConduct>(beast),
                    .statuses = root.Add<BeastStatuses>(beast, display),
@@ -70,6 +74,12 @@ engine::Template BeastObject(BeastId beastId) {
 
 engine::Template GateObject() {
     return {"Gate", BuildGate};
+}
+
+void AddUnseenArt(Node& parent, const std::vector<BeastId>& beasts) {
+    parent.SetSortingOrder(kBackdropOrder - 1);
+    for (const BeastId beastId : beasts) AddFigure(parent, BeastPrefs::Instance().GetBeastPref(beastId));
+    AddGateArt(parent, "enemy", 0);
 }
 
 }  // namespace battle

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "battle/data/enums.h"
 #include "engine/scene/template.h"
 
@@ -9,5 +11,9 @@ namespace battle {
 engine::Template BeastObject(BeastId beastId);
 /// The object of either side's gate, with its Gate on the root.
 engine::Template GateObject();
+
+/// Draws the enemy gate and these beasts behind the backdrop, so that their pictures are ready before they
+/// are first seen. `parent` stands in view.
+void AddUnseenArt(engine::Node& parent, const std::vector<BeastId>& beasts);
 
 }  // namespace battle

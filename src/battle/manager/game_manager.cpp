@@ -120,10 +120,19 @@ void GameManager::InitBeastItemViews() {
     _view.hud->UpdateBeastInfoItems(_beastInfoItems);
 }
 
+// The quiet second before the fight is the time to rasterise its fighters.
+void GameManager::PrepareArt() const {
+    std::vector<BeastId> beasts;
+    for (const BeastInfoItem& row : _beastInfoItems) beasts.push_back(row.beastId);
+    AddUnseenArt(GetNode().AddChild("unseenArt").SetPosition({CameraX(), 0}), beasts);
+}
+
 engine::Routine GameManager::RunBattle() {
     const TeamBuffData myBuffs = TeamBuffHelper::CalculateTeamBuffData(_myMonsterDatas);
     const TeamBuffData enemyBuffs = TeamBuffHelper::CalculateTeamBuffData(_enemyMonsterDatas);
+    PrepareArt();
     co_await engine::Seconds(kStartDelay);
+    GetNode().DestroyChildren();
 
     _currentGameState = GameState::Start;
     _view.mySpawner->Begin(_myMonsterDatas, myBuffs, enemyBuffs);

@@ -83,6 +83,7 @@ public:
 private:
     void ResetField();
     void InitBeastItemViews();
+    void PrepareArt() const;
     engine::Routine RunBattle();
     void SaveEndGame() const;
     bool IsFallenGateOutOfView() const;
