@@ -73,10 +73,11 @@ void PlayerData::Load() {
     LoadMyStages();
     _openSlotAmount = PlayerPrefsHelper::GetInt(Key::OpenSlotAmount, 5);
     _currentTeam = PlayerPrefsHelper::GetInt(Key::CurrentTeam, 1);
+    if (!FindTeam(_currentTeam)) _currentTeam = 1;
     _curExp = BigInt::Parse(PlayerPrefsHelper::GetString(Key::CurExp, "")).value_or(0);
     _playStageAmount = PlayerPrefsHelper::GetInt(Key::PlayStageAmount, Constant::kMaxPlayTickets);
     _sweepAmount = PlayerPrefsHelper::GetInt(Key::SweepAmount, 5);
-    _maxStage = PlayerPrefsHelper::GetInt(Key::MaxStage, 1);
+    _maxStage = std::max(PlayerPrefsHelper::GetInt(Key::MaxStage, 1), 1);
     _tileTicketAmount = PlayerPrefsHelper::GetInt(Key::TileTicketAmount, 200);
 }
 

@@ -66,7 +66,8 @@ engine::Routine TutBase::RunFocus(Aim aim) {
 void TutBase::OnClickAction() {
     _overlay.btnAction->GetNode().SetActive(false);
     _aim = {};
-    if (const Action action = std::exchange(_currentAction, {})) action();
+    // A copy, since the action may well set the next.
+    if (const Action action = _currentAction) action();
 }
 
 void TutBase::HideFocus() {

@@ -33,7 +33,8 @@ public:
 
     explicit TutBase(View view) : _overlay(std::move(view)) {}
 
-    /// Takes the place of the step before, and stops every routine of this tutorial. `callback` runs once.
+    /// Takes the place of the step before, and stops every routine of this tutorial.
+    /// `callback` runs at the first tap only, unless it asks to `RepeatStep`.
     void ShowFocus(Aim aim, Action callback);
     void ShowFocus(engine::Node& control, Action callback);
     /// Also gives the finger back to the player.
@@ -53,6 +54,7 @@ public:
 
 protected:
     const View& Overlay() const { return _overlay; }
+    void RepeatStep() const { _overlay.btnAction->GetNode().SetActive(true); }
     /// Puts the overlay away.
     void Finish();
 

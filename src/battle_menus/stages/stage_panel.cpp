@@ -1,0 +1,201 @@
+#include "battle_menus/stages/stage_panel.h"
+
+#include "battle/common/object_pool.h"
+#include "battle/data/constant.h"
+#include "battle/data/game_data.h"
+#include "battle/hud/result_panels.h"
+#include "battle/rules/reward_helper.h"
+#include "battle/save/player_data.h"
+#include "battle_menus/dialogs/dialogs.h"
+#include "battle_menus/map/map_controller.h"
+#include "battle_menus/map/region_art.h"
+#include "battle_menus/prepare/prepare_panel.h"
+#include "battle_menus/rewards/stage_info_panel.h"
+#include "battle_menus/stages/stage_item_view.h"
+#include "battle_menus/stages/stage_rules.h"
+#include "core/economy/utils.h"
+#include "core/events/game_events.h"
+#include "engine/render/image.h"
+#include "engine/render/text.h"
+#include "engine/ui/scroll_view.h"
+#include "platform/format.h"
+
+namespace battle {
+namespace {
+
+using Pawlind::EventID;
+using Pawlind::Events;
+using Pawlind::Utils::FormatNumber;
+
+constexpr int kBoughtTeam = 3;
+
+}  // namespace
+
+void StagePanel::OnCreate() {
+    _view.back->clicked.Connect(*this, [this] { OnClickBackBtn(); });
+    _view.shop->clicked.Connect(*this, [this] { _view.panels.shopPanel->SetActive(true); });
+    _view.editTeam->clicked.Connect(*this, [this] { _view.panels.teamBuildPanel->SetActive(true); });
+    _view.nextChapter->clicked.Connect(*this, [this] { Init(_currentRegion + 1); });
+    _view.prevChapter->clicked.Connect(*this, [this] { Init(_currentRegion - 1); });
+    _view.teams->chosen.Connect(*this, [this](int tab) { OnClickTeam(tab + 1); });
+    _view.panels.preparePanel->teamSwitched.Connect(*this, [this] { ShowTeamButtons(); });
+
+    Events().Register(EventID::OnConfirmEditTeam, *this, [this] { ShowTeamButtons(); });
+    Events().Register(EventID::EndGameCrush, *this,
+                      [this] { Init(StageRules::RegionAfterBattle(_currentRegion)); });
+    for (const EventID change : {EventID::OnUpDateMoney, EventID::TileTicketChange, EventID::SweepChange,
+                                 EventID::PlayAmountChange}) {
+        Events().Register(change, *this, [this] { RefreshBalances(); });
+    }
+}
+
+void StagePanel::Init(int region) {
+    _currentRegion = region;
+    const ChapterData& chapter = GameData::Instance().chapterDatas.GetChapterData(region + 1);
+    _view.chapterName->SetText(chapter.title);
+    _view.chapterNumber->SetText(platform::Format("Chapter:{0}", chapter.chapter));
+    _view.backdrop->SetPicture(RegionArt::Backdrop(region));
+    RefreshStages();
+    RefreshBalances();
+    _view.nextChapter->SetInteractable(region < StageRules::LastOpenRegion());
+    _view.prevChapter->SetInteractable(region > 0);
+    ShowTeamButtons();
+}
+
+void StagePanel::RefreshStages() {
+    ObjectPool::ReleaseChildren(_view.list->Content());
+    const int last = std::min((_currentRegion + 1) * kStagesPerChapter, PlayerData::instance().MaxStage());
+    for (int stage = _currentRegion * kStagesPerChapter + 1; stage <= last; ++stage) AddRow(stage);
+    StartRoutine(ScrollToLastStage());
+    endRefresh = true;
+    listed.Emit(last);
+}
+
+void StagePanel::AddRow(int stage) {
+    engine::Node& node = ObjectPool::GetPooledObject(StageItemView::Pref(), _view.list->Content());
+    node.SetName(fmt::format("stage{}", stage));
+    StageItemView& row = *node.Get<StageItemView>();
+    row.SetUp(StageRules::RowModel(stage));
+
+    const auto bind = [this, stage](Pawlind::UIButton& button, auto handler) {
+        button.clicked.Clear();
+        button.clicked.Connect(*this, [this, stage, handler] { (this->*handler)(stage); });
+    };
+    bind(*row.Widgets().battleBtn, &StagePanel::OnClickBattleBtn);
+    bind(*row.Widgets().sweepBtn, &StagePanel::OnClickSweepBtn);
+    bind(*row.Widgets().infoBtn, &StagePanel::OnClickStageInfoBtn);
+}
+
+engine::Routine StagePanel::ScrollToLastStage() {
+    co_await engine::EndOfFrame();
+    _view.list->SetNormalizedPosition(0);
+}
+
+void StagePanel::RefreshBalances() const {
+    const PlayerData& player = PlayerData::instance();
+    _view.gems->SetText(FormatNumber(Pawlind::Utils::GetCurrentRubyMoney()));
+    _view.playTickets->SetText(FormatNumber(player.PlayStageAmount()));
+    _view.sweepTickets->SetText(FormatNumber(player.SweepAmount()));
+    _view.tileTickets->SetText(FormatNumber(player.TileTicketAmount()));
+}
+
+void StagePanel::ShowTeamButtons() const {
+    PlayerData& player = PlayerData::instance();
+    const bool bought = player.FindTeam(kBoughtTeam) != nullptr;
+    _view.teams->Select(player.CurrentTeam() - 1);
+    _view.teams->Tab(kBoughtTeam - 1).SetLabel(bought ? "Team 3" : "");
+    _view.moreTeam->SetActive(!bought);
+}
+
+void StagePanel::OnClickBattleBtn(int stage) {
+    if (PlayerData::instance().PlayStageAmount() > 0) return StartBattle(stage);
+    OfferRefill(stage);
+}
+
+void StagePanel::OfferRefill(int stage) {
+    const int bought = StageRules::RefillsToday();
+    const int price = StageRules::RefillPrice(bought);
+    const auto close = [this] { _view.panels.buyCurrencyDialog->GetNode().SetActive(false); };
+    const auto buy = [this, close, price, stage] {
+        close();
+        if (!Pay(price)) return;
+        StageRules::GrantRefill();
+        StartBattle(stage);
+    };
+    BuyCurrencyDialog& dialog = *_view.panels.buyCurrencyDialog;
+    dialog.Setup(CurrencyType::PlayAmount, price, StageRules::kRefillTickets, bought, buy, close);
+    dialog.GetNode().SetActive(true);
+}
+
+void StagePanel::StartBattle(int stage) const {
+    PlayerData::instance().CurStage = stage;
+    _view.panels.preparePanel->GetNode().SetActive(true);
+}
+
+void StagePanel::OnClickSweepBtn(int stage) {
+    if (!StageRules::HasSweepTickets()) return;
+    PlayerData& player = PlayerData::instance();
+    player.SetSweepAmount(player.SweepAmount() - 1);
+    player.SetPlayStageAmount(player.PlayStageAmount() - 1);
+    _view.panels.panelWin->GetNode().SetActive(true);
+    _view.panels.panelWin->UpdateEndGame3Star(RewardHelper::GetStageRewards(stage));
+    RefreshStages();
+}
+
+void StagePanel::OnClickStageInfoBtn(int stage) const {
+    _view.panels.stageInfoPanel->GetNode().SetActive(true);
+    _view.panels.stageInfoPanel->Init(stage);
+}
+
+void StagePanel::OnClickTeam(int team) {
+    PlayerData& player = PlayerData::instance();
+    if (team == kBoughtTeam && !player.FindTeam(team)) {
+        ShowDialogBuyTeam3();
+    } else {
+        player.SetCurrentTeam(team);
+    }
+    ShowTeamButtons();
+}
+
+void StagePanel::ShowDialogBuyTeam3() {
+    const int price = Constant::teamSlotPrices.at(kBoughtTeam);
+    const auto close = [this] { _view.panels.buyDialog->GetNode().SetActive(false); };
+    const auto buy = [this, close, price] {
+        close();
+        if (!Pay(price)) return;
+        PlayerData::instance().GetTeams().push_back({.number = kBoughtTeam});
+        PlayerData::instance().SaveTeams();
+        ShowTeamButtons();
+    };
+    BuyDialog& dialog = *_view.panels.buyDialog;
+    dialog.GetNode().SetActive(true);
+    dialog.SetUp("Buy Team", "Do you want to buy this slot team?", FormatNumber(price), buy, close,
+                 CurrencyType::Gem);
+}
+
+bool StagePanel::Pay(int gems) const {
+    if (Pawlind::Utils::GetCurrentRubyMoney() < gems) {
+        _view.panels.confirmDialog->SetUp("Out Of Gem", "You are not enough gem to use");
+        _view.panels.confirmDialog->GetNode().SetActive(true);
+        return false;
+    }
+    Pawlind::Utils::AddRubyCoin(-gems);
+    return true;
+}
+
+void StagePanel::OnClickBackBtn() const {
+    GetNode().SetActive(false);
+    if (const MapController* map = MapController::Instance()) map->ShowRegions();
+}
+
+Pawlind::UIButton* StagePanel::GetBattleBtnTut(int child) const {
+    const engine::Node& rows = _view.list->Content();
+    if (child >= rows.ChildCount()) return nullptr;
+    return rows.Child(child).Get<StageItemView>()->Widgets().battleBtn.Get();
+}
+
+void StagePanel::OnClickBattleBtnTut(int child) {
+    if (const Pawlind::UIButton* button = GetBattleBtnTut(child)) button->clicked.Emit();
+}
+
+}  // namespace battle

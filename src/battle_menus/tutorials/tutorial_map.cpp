@@ -1,0 +1,217 @@
+#include "battle_menus/tutorials/tutorial_map.h"
+
+#include <array>
+
+#include "battle/rules/level_helper.h"
+#include "battle/save/crush_string_helper.h"
+#include "battle/save/player_data.h"
+#include "battle_menus/map/map_controller.h"
+#include "battle_menus/prepare/prepare_panel.h"
+#include "battle_menus/stages/stage_panel.h"
+//TEAMS
+#include "core/events/game_events.h"
+#include "core/store/player_prefs_helper.h"
+#include "core/theme/basics.h"
+#include "engine/render/text.h"
+#include "engine/ui/input.h"
+
+namespace battle {
+namespace {
+
+using engine::Node;
+using Pawlind::PlayerPrefsHelper;
+
+// The lesson started last, as the store has it.
+enum class Lesson { None, First, Second };
+
+constexpr int kSortingOrder = 1000;
+constexpr int kPremiumChest = 1;
+constexpr float kStartDelay = 0.5f;
+constexpr float kShopPoll = 0.3f;
+constexpr float kPoll = 0.2f;
+constexpr std::array kTargetLevels{10, 5};
+
+Lesson StartedLesson() {
+    return static_cast<Lesson>(PlayerPrefsHelper::GetInt(CrushStringHelper::TutMap));
+}
+
+void Start(Lesson lesson) {
+    PlayerPrefsHelper::SetInt(CrushStringHelper::TutMap, static_cast<int>(lesson));
+}
+
+}  // namespace
+
+void TutorialMap::OnCreate() {
+    Pawlind::Events().Register(Pawlind::EventID::OnClickReceiveShopTut, *this, [this] { ClickCloseShopPanel(); });
+    _panels.stages->listed.Connect(*this, &TutorialMap::OnStagesListed);
+    engine::PerGame<engine::Input>().pressedOn.Connect(*this, [this](const Node* pressed) {
+        if (std::exchange(_offeringRematch, false) && pressed != &Overlay().btnAction->GetNode()) Finish();
+    });
+}
+
+void TutorialMap::OnShow() {
+    if (StartedLesson() != Lesson::None) return;
+    Start(Lesson::First);
+    Overlay().guard->SetActive(true);
+    After(kStartDelay, [this] { OnClickShopBtn(); });
+}
+
+// The focus moves on at the reveal's first tap, so it stands aside for as long as there is more to reveal.
+void TutorialMap::OnFrame() {
+    const bool aside = _panels.reveal->IsShown() && Overlay().guard->IsActive();
+    GetNode().SetIgnoresPointer(aside).SetAlpha(aside ? 0 : 1);
+    if (_offeringRematch) Overlay().shade->SetActive(false);
+}
+
+// The list is rebuilt after every battle.
+void TutorialMap::OnStagesListed(int lastStage) {
+    const bool afterFirstBattle = std::exchange(_inFirstBattle, false);
+    if (lastStage == 2 && StartedLesson() == Lesson::First) {
+        Start(Lesson::Second);
+        OnClickJoinBattle(1);
+    } else if (afterFirstBattle && lastStage == 1) {
+        OfferRematch();
+    }
+}
+
+// Points at the battle button again, but a press anywhere else ends the lesson.
+void TutorialMap::OfferRematch() {
+    _panels.stages->StartBattle(1);
+    OnClickStartBattle();
+    Overlay().guard->SetActive(false);
+    _offeringRematch = true;
+}
+
+engine::Routine TutorialMap::Poll(float seconds, std::function<bool()> ready, Action step) {
+    Overlay().guard->SetActive(true);
+    do {
+        co_await engine::Seconds(seconds);
+    } while (!ready());
+    step();
+}
+
+void TutorialMap::OnClickShopBtn() {
+    ShowFocus(_panels.map->Widgets().shop->GetNode(), [this] {
+        _panels.map->OnClickShop();
+        const auto stocked = [this] { return static_cast<bool>(_panels.shop->premeiumChestBtn); };
+        StartRoutine(Poll(kShopPoll, stocked, [this] { ClickPremiumChestBtn(); }));
+    });
+}
+
+void TutorialMap::ClickPremiumChestBtn() {
+    ShowFocus(_panels.shop->premeiumChestBtn->GetNode(), [this] {
+        _panels.shop->TutorialBuy(kPremiumChest);
+        Finish();
+        if (_panels.reveal->IsShown()) HandTouch(_panels.reveal->LocalToWorld({180, -160}));
+    });
+}
+
+void TutorialMap::ClickCloseShopPanel() {
+    if (StartedLesson() != Lesson::First || !_panels.shop->GetNode().IsShown()) return;
+    ShowFocus(_panels.shop->Widgets().close->GetNode(), [this] {
+        _panels.shop->GetNode().SetActive(false);
+        ClickRegionBtn();
+    });
+}
+
+void TutorialMap::ClickRegionBtn() {
+    // The shop may have been opened from the stage panel.
+    _panels.map->ShowRegions();
+    ShowFocus(_panels.map->Widgets().regions.front()->GetNode(), [this] {
+        _panels.map->OnClickRegion(0);
+        // Unless listing the stages has just started the second lesson.
+        if (StartedLesson() == Lesson::First) OnClickJoinBattle(0);
+    });
+}
+
+void TutorialMap::OnClickJoinBattle(int child) {
+    const auto point = [this, child] {
+        const Pawlind::UIButton* button = _panels.stages->GetBattleBtnTut(child);
+        if (!button) return Finish();
+        ShowFocus(button->GetNode(), [this, child] { PressBattleBtn(child); });
+    };
+    StartRoutine(Poll(kPoll, [this] { return _panels.stages->endRefresh; }, point));
+}
+
+void TutorialMap::PressBattleBtn(int child) {
+    _panels.stages->OnClickBattleBtnTut(child);
+    // With no ticket, a refill is on offer instead, and that is for the player to decide.
+    if (!_panels.prepare->GetNode().IsShown()) return Finish();
+    if (StartedLesson() == Lesson::Second) return OnClickEditTeam();
+    OnClickStartBattle();
+}
+
+void TutorialMap::OnClickStartBattle() {
+    ShowFocus(_panels.prepare->Widgets().battleBtn->GetNode(), [this] {
+        _inFirstBattle = _panels.prepare->OnClickBattle() && StartedLesson() == Lesson::First;
+        Finish();
+    });
+}
+
+void TutorialMap::OnClickEditTeam() {
+    ShowFocus(_panels.prepare->Widgets().editTeamBtn->GetNode(), [this] {
+        _panels.prepare->OnClickEditTeam();
+        OnClickBeastInTeam(0);
+    });
+}
+
+void TutorialMap::OnClickBeastInTeam(int child) {
+    _member = child;
+    if (child >= std::ssize(kTargetLevels) || child >= std::ssize(PlayerData::instance().GetCurTeam()))
+        return ClickConfirmBuildTeam();
+
+    const auto open = [this] {
+        _panels.editor->OnClickBeastInTeam(_member);
+        const auto opened = [this] { return _panels.actions->IsLive(); };
+        StartRoutine(Poll(kPoll, opened, [this] { OnClickBeastInfoButton(); }));
+    };
+    const auto point = [this, open] {
+        ShowFocus([this] { return _panels.editor->GetBeastInTeamPos(_member); }, open);
+    };
+    StartRoutine(Poll(kPoll, [this] { return _panels.editor->endRefreshBeastInTeam; }, point));
+}
+
+void TutorialMap::OnClickBeastInfoButton() {
+    ShowFocus(_panels.actions->Widgets().txt2->GetNode(), [this] {
+        _panels.actions->Action2();
+        OnClickLevelUp();
+    });
+}
+
+void TutorialMap::OnClickLevelUp() {
+    if (!NeedsLevel()) return OnCloseLevelUpPanel();
+    ShowFocus(_panels.detail->Widgets().levelUp->GetNode(), [this] {
+        _panels.detail->LevelUp();
+        if (NeedsLevel()) return RepeatStep();
+        OnCloseLevelUpPanel();
+    });
+}
+
+// Whether the member is short of its target, and the next level can be paid for.
+bool TutorialMap::NeedsLevel() const {
+    const PlayerData& player = PlayerData::instance();
+    const auto member = static_cast<std::size_t>(_member);
+    const BigInt level = player.GetCurTeam().at(member)->curLevel;
+    return level < kTargetLevels.at(member) && LevelHelper::ExpNeedForNextLevel(level, level + 1) <= player.CurExp();
+}
+
+void TutorialMap::OnCloseLevelUpPanel() {
+    ShowFocus(_panels.detail->Widgets().close->GetNode(), [this] {
+        _panels.detail->Close();
+        OnClickBeastInTeam(_member + 1);
+    });
+}
+
+void TutorialMap::ClickConfirmBuildTeam() {
+    ShowFocus(_panels.editor->Widgets().confirm->GetNode(), [this] {
+        _panels.editor->Confirm2();
+        OnClickStartBattle();
+    });
+}
+
+TutorialMap& BuildTutorialMap(Node& parent, const TutorialMap::Panels& panels) {
+    Node& root = Pawlind::theme::AddLayer(parent, "map_lesson").SetSortingOrder(kSortingOrder);
+    return root.Add<TutorialMap>(AddTutorialOverlay(root), panels);
+}
+
+}  // namespace battle

@@ -1,0 +1,126 @@
+#include "battle/hud/result_panels.h"
+#include "battle_menus/map/map_controller.h"
+#include "battle_menus/saved_map.h"
+#include "battle_menus/tutorials/new_tut.h"
+#include "core/events/game_events.h"
+#include "core/screens/screen_manager.h"
+
+namespace battle {
+namespace {
+
+class LessonsTest : public SavedMapTest {
+protected:
+    // Taps the focus until there is none, and counts the taps.
+    int Follow() {
+        int taps = 0;
+        for (game.Wait(1); taps < 50 && CanPress("focus_tap"); game.Wait(0.7)) {
+            game.Tap("focus_tap");
+            ++taps;
+        }
+        return taps;
+    }
+    static bool IsFighting() { return engine::Scenes().IsLoaded("InGame"); }
+    static engine::Node& MainCanvas() { return engine::Scenes().Find("Main")->Canvas(); }
+};
+
+TEST_F(LessonsTest, TheBattleButtonShowsFromTheSixthCatOrOnceIntroduced) {
+    for (const auto& [cat, taught, shown] : {std::tuple{"4", "0", false}, {"5", "0", true}, {"0", "1", true}}) {
+        if (!Pawlind::UIManager::Instance()) Open();
+        Store::SetString("BeastHigest", cat);
+        Store::SetString("Crush_TutMain", taught);
+        Reopen();
+        EXPECT_EQ(Hud().View().battle->GetNode().IsActive(), shown) << cat;
+    }
+}
+
+TEST_F(LessonsTest, ASecondIntroductionLetsGoAtTheEnterButton) {
+    Open({{"Crush_TutMap", "2"}});
+    for (const bool first : {true, false}) {
+        TutorialController::Instance()->ButtonWorldShow();
+        game.Until("bubble/line");
+        // The first tap only completes the line.
+        game.Tap("next_text");
+        game.Expect("bubble/line", "Click here to continue!");
+        Press("next_text");
+        EXPECT_EQ(Follow(), 2);
+        ASSERT_EQ(engine::Scenes().IsLoaded(kMapScene), first);
+        if (first) Press("world/back");
+        Press("select_battle/header/back");
+    }
+}
+
+TEST_F(LessonsTest, ALostFirstBattleIsOfferedAgainButNotForced) {
+    OpenAt(1, {{"Crush_TutMap", "0"}});
+    EXPECT_EQ(Follow(), 2);
+    Press("540,1700");
+    EXPECT_EQ(Follow(), 4);
+    ASSERT_TRUE(IsFighting());
+    LeaveBattle();
+    EXPECT_EQ(Follow(), 1);
+    ASSERT_TRUE(IsFighting());
+    LeaveBattle();
+    game.Until("focus_tap");
+    Press("prepare/header/back");
+    EXPECT_EQ(Follow(), 0);
+    EXPECT_TRUE(CanPress("stage1/battle"));
+}
+
+TEST_F(LessonsTest, TheSecondLessonPassesOverWhatCannotBeDone) {
+    struct Case {
+        const char* team;
+        const char* leader;
+        int experience, tickets, taps, experienceLeft;
+        bool fights;
+    };
+    OpenAt(2, {{"Crush_BeastData_Count", "2"}, {"Crush_BeastData_1", "10|1|0|0"}});
+    for (const Case& c : {Case{"3|10", "3|2|0|0", 500, 9, 25, 130, true},
+                          {"3|10", "3|2|0|12", 30, 9, 12, 6, true},
+                          {"3", "3|2|0|0", 0, 9, 7, 0, true},
+                          {"", "3|2|0|0", 500, 9, 4, 500, false},
+                          {"3", "3|2|0|0", 500, 0, 1, 500, false}}) {
+        Reopen();
+        for (const auto& [key, value] : Values{{"Crush_TutMap", "1"},
+                                               {"Crush_Team_Value_0", c.team},
+                                               {"Crush_BeastData_0", c.leader},
+                                               {"Crush_BeastData_1", "10|1|0|0"},
+                                               {"Crush_CurExp", std::to_string(c.experience)},
+                                               {"Crush_PlayStageAmount", std::to_string(c.tickets)}}) {
+            Store::SetString(key, value);
+        }
+        Pawlind::Signals().storeRestored.Emit();
+        OpenMap();
+        Press("region0");
+        EXPECT_EQ(Follow(), c.taps);
+        EXPECT_EQ(Player().CurExp(), c.experienceLeft);
+        EXPECT_EQ(IsFighting(), c.fights);
+        if (!c.fights) EXPECT_FALSE(drive::Screen().Controls().empty());
+    }
+}
+
+TEST_F(LessonsTest, TheFirstVisitEndsOnTheBoard) {
+    OpenAt(1);
+    int done = 0;
+    Pawlind::Events().Register(Pawlind::EventID::OnDoneTutMap, Hud(), [&done] { ++done; });
+    MapController::Instance()->Step1();
+    for (const char* text : {"Welcome to the world of cats", "Build a powerful alliance of cats against cats"}) {
+        game.Until("box/continue");
+        game.Expect("box/text", text);
+        game.Tap("world/message");
+    }
+    Press("fake_level");
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(engine::Scenes().IsLoaded(kMapScene));
+}
+
+TEST_F(LessonsTest, TheForgetfulHintLeadsToTheMapToo) {
+    Open();
+    MainCanvas().GetInChildren<NewTut>()->GetNode().SetActive(true);
+    Press("hint_box");
+    Press("mask_tap");
+    EXPECT_TRUE(Pawlind::ScreenManager::Instance()->IsOpen(Pawlind::SCREEN::BATTLE));
+    Press("mask_tap");
+    EXPECT_TRUE(engine::Scenes().IsLoaded(kMapScene));
+}
+
+}  // namespace
+}  // namespace battle
