@@ -6,6 +6,7 @@
 #include "battle_menus/beasts/monster_list.h"
 #include "battle_menus/entry/select_battle_controller.h"
 #include "battle_menus/team_panels.h"
+#include "battle_menus/tutorials/new_tut.h"
 #include "battle_menus/tutorials/tutorial_controller.h"
 #include "core/effects/effect_manager.h"
 #include "core/screens/screen_manager.h"
@@ -110,8 +111,9 @@ void AddScreens(const Layers& layers) {
 
 void AddBattleLesson(const Layers& layers, const HudView& hud) {
     const auto& entry = layers.screens.GetInChildren<battle::SelectBattleController>()->Widgets();
-    auto& lesson = battle::BuildTutorialController(layers.tutorial,
-                                                   {hud.battle->GetNode(), entry.goToBattleBtn->GetNode()});
+    const battle::WayToMap way{hud.battle->GetNode(), entry.goToBattleBtn->GetNode()};
+    battle::BuildNewTut(layers.tutorial, way);
+    auto& lesson = battle::BuildTutorialController(layers.tutorial, way);
     layers.screens.GetInChildren<NewBeastScr>()->worldButtonEarned.Connect(
         lesson, &battle::TutorialController::ButtonWorldShow);
 }

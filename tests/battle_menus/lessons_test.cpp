@@ -24,7 +24,8 @@ protected:
 };
 
 TEST_F(LessonsTest, TheBattleButtonShowsFromTheSixthCatOrOnceIntroduced) {
-    for (const auto& [cat, taught, shown] : {std::tuple{"4", "0", false}, {"5", "0", true}, {"0", "1", true}}) {
+    for (const auto& [cat, taught, shown] :
+         {std::tuple{"4", "0", false}, {"5", "0", true}, {"0", "1", true}}) {
         if (!Pawlind::UIManager::Instance()) Open();
         Store::SetString("BeastHigest", cat);
         Store::SetString("Crush_TutMain", taught);
@@ -102,7 +103,8 @@ TEST_F(LessonsTest, TheFirstVisitEndsOnTheBoard) {
     int done = 0;
     Pawlind::Events().Register(Pawlind::EventID::OnDoneTutMap, Hud(), [&done] { ++done; });
     MapController::Instance()->Step1();
-    for (const char* text : {"Welcome to the world of cats", "Build a powerful alliance of cats against cats"}) {
+    for (const char* text :
+         {"Welcome to the world of cats", "Build a powerful alliance of cats against cats"}) {
         game.Until("box/continue");
         game.Expect("box/text", text);
         game.Tap("world/message");

@@ -47,7 +47,7 @@ TEST_F(MapTest, NothingLiesBeyondTheFifthChapter) {
 
 TEST_F(MapTest, LeavingGivesTheBoardBackAndLeavesNoListenerBehind) {
     OpenAt(4);
-    EXPECT_TRUE(Pawlind::CPlayer::Get().OutMainGame);
+    EXPECT_TRUE(Pawlind::CPlayer::OutMainGame());
     EXPECT_FALSE(Pawlind::AdsManager::Instance()->onInterestial);
     for (int visit = 0; visit < 2; ++visit) {
         for (const char* control : {"open_rewards", "chapter_rewards/panel/close", "region0", "stage4/battle",
@@ -55,7 +55,7 @@ TEST_F(MapTest, LeavingGivesTheBoardBackAndLeavesNoListenerBehind) {
             Press(control);
         }
         EXPECT_EQ(MapController::Instance(), nullptr);
-        EXPECT_FALSE(Pawlind::CPlayer::Get().OutMainGame);
+        EXPECT_FALSE(Pawlind::CPlayer::OutMainGame());
         EXPECT_TRUE(Pawlind::AdsManager::Instance()->onInterestial);
         for (const EventID event : {EventID::EndGameCrush, EventID::OnConfirmEditTeam, EventID::OnUpDateMoney,
                                     EventID::OnClickReceiveShopTut, EventID::EndOnClickReceiveShopTut}) {
@@ -102,14 +102,14 @@ TEST_F(MapTest, RefillsGrowDearerUntilTheNextDay) {
         Player().SetPlayStageAmount(0);
         const int before = Gems();
         Press("stage1/battle");
-        Press("YES");
+        Press("panel/yes");
         if (Player().PlayStageAmount() == 10) Press("prepare/header/back");
         return before - Gems();
     };
     for (const int price : {25, 50, 75, 100, 100}) EXPECT_EQ(refill(), price);
     EXPECT_EQ(refill(), 0);
     EXPECT_EQ(Store::GetInt("Crush_BuyPlayTicketAmount"), 5);
-    Press("NOTICEOK");
+    Press("notice-dialog/panel/ok");
     game.Away(24 * 3600);
     EXPECT_EQ(refill(), 25);
 }
@@ -133,7 +133,7 @@ TEST_F(MapTest, TheThirdTeamIsBoughtBeforeItIsChosenAndCannotFightEmpty) {
     OpenAt(1, {{"MoneyGems", "100"}});
     Press("region0");
     Press("teams/team3");
-    Press("YES");
+    Press("panel/yes");
     EXPECT_EQ(Gems(), 0);
     EXPECT_EQ(Player().CurrentTeam(), 1);
     Press("teams/team3");
@@ -142,7 +142,7 @@ TEST_F(MapTest, TheThirdTeamIsBoughtBeforeItIsChosenAndCannotFightEmpty) {
     EXPECT_FALSE(CanPress("next_team"));
     Press("start_battle");
     EXPECT_FALSE(engine::Scenes().IsLoaded("InGame"));
-    EXPECT_TRUE(CanPress("NOTICEOK"));
+    EXPECT_TRUE(CanPress("notice-dialog/panel/ok"));
 }
 
 TEST_F(MapTest, AMilestoneIsClaimedOnceHoweverOftenItsButtonFires) {
@@ -150,7 +150,8 @@ TEST_F(MapTest, AMilestoneIsClaimedOnceHoweverOftenItsButtonFires) {
     EXPECT_TRUE(Shows("open_rewards/notice"));
     Press("open_rewards");
     game.Expect("panel/stars", "21/10");
-    const auto& claim = OnMap<ChapterRewardPanel>().GetNode().Find("claim")->Get<Pawlind::UIButton>()->clicked;
+    const auto& claim =
+        OnMap<ChapterRewardPanel>().GetNode().Find("claim")->Get<Pawlind::UIButton>()->clicked;
     for (const auto& [gems, next] : {std::pair{20, "21/20"}, {60, "21/30"}}) {
         claim.Emit();
         claim.Emit();

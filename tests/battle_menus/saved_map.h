@@ -41,8 +41,9 @@ protected:
 
     static bool Shows(std::string_view target) { return drive::Screen().Shows(target); }
     static bool CanPress(std::string_view target) {
-        return std::ranges::any_of(drive::Screen().Controls(),
-                                   [&](const auto& control) { return control.node->Path().ends_with(target); });
+        return std::ranges::any_of(drive::Screen().Controls(), [&](const auto& control) {
+            return control.node->Path().ends_with(target);
+        });
     }
     template <class T>
     static T& OnMap() {

@@ -1,6 +1,7 @@
 #include "battle_menus/map/map_controller.h"
 
 #include "battle/common/audio_manager.h"
+#include "battle/data/stage_datas.h"
 #include "battle/rules/reward_helper.h"
 #include "battle_menus/map_scene.h"
 #include "battle_menus/stages/stage_panel.h"

@@ -29,9 +29,10 @@ void AddRegions(Node& root, MapController::View& view) {
 
 void AddDriftingCloud(Node& parent, const std::string& picture, Vec2 from, float way, float seconds) {
     Node& cloud = AddIcon(parent, "cloud", from, picture, 260).GetNode().SetAlpha(0.75f);
-    const engine::Clip drift = engine::Clip(seconds)
-                                   .Move(cloud, {{0, from}, {seconds / 2, from + Vec2{way, 0}}, {seconds, from}})
-                                   .Loop();
+    const engine::Clip drift =
+        engine::Clip(seconds)
+            .Move(cloud, {{0, from}, {seconds / 2, from + Vec2{way, 0}}, {seconds, from}})
+            .Loop();
     cloud.Add<engine::Animator>().AddState("drift", drift).SetEntryState("drift");
 }
 
@@ -66,8 +67,9 @@ void AddButtons(Node& root, MapController::View& view) {
 }
 
 void AddFirstVisit(Node& root, MapController::View& view) {
-    view.fakeLevel = AddIconButton(root, "fake_level", kRegionPlaces.front(),
-                                   {.icon = "icons/battle", .caption = "Level 1", .color = Berry, .size = 190});
+    view.fakeLevel =
+        AddIconButton(root, "fake_level", kRegionPlaces.front(),
+                      {.icon = "icons/battle", .caption = "Level 1", .color = Berry, .size = 190});
     AddTapHand(view.fakeLevel->GetNode().SetActive(false), "hand", {20, -20});
     view.message = Pawlind::BuildTypewriter(root, -120);
 }

@@ -1,6 +1,6 @@
 #include "battle_menus/prepare/prepare_item_view.h"
 
-#include "battle/data/beast_prefs.h"
+#include "battle_menus/common/menu_art.h"
 #include "core/theme/theme.h"
 #include "platform/format.h"
 
@@ -43,7 +43,7 @@ void Fill(const Node& lineUp, const BeastTeam& team, LeftOver leftOver) {
 
 void PrepareItemView::SetUp(const BeastTeamInfo& beast) const {
     SetUp(PrepareSlotType::None);
-    _view.icon->SetPicture(BeastPrefs::Instance().GetBeastPref(beast.beastId).icons.front());
+    ShowBeastIcon(*_view.icon, beast.beastId);
     _view.lvlTxt->SetText(fmt::format("Lv.{}", beast.curLevel));
     _view.starTxt->SetText(std::to_string(beast.curStar));
 }

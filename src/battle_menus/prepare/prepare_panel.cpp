@@ -78,8 +78,7 @@ void PreparePanel::SwitchTeam(int step) const {
 
 bool PreparePanel::OnClickBattle() {
     if (PlayerData::instance().GetCurTeam().empty()) {
-        _view.confirmDialog->SetUp("No monster", "No monster in team");
-        _view.confirmDialog->GetNode().SetActive(true);
+        _view.confirmDialog->Show("No monster", "No monster in team");
         return false;
     }
     engine::Scenes().Load(kBattleScene, engine::LoadMode::Additive);

@@ -57,6 +57,7 @@ private:
 };
 
 /// Hidden at first. Set PlayerData's CurStage before showing it.
-PreparePanel& BuildPreparePanel(engine::Node& parent, engine::Node& teamBuildPanel, ConfirmDialog& confirmDialog);
+PreparePanel& BuildPreparePanel(engine::Node& parent, engine::Node& teamBuildPanel,
+                                ConfirmDialog& confirmDialog);
 
 }  // namespace battle

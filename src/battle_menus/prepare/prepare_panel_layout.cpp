@@ -25,7 +25,8 @@ void AddTeamSwitch(Node& card, PreparePanel::View& view) {
     view.prevTeamBtn = AddPictureButton(card, "prev_team", {-410, kStripHeight}, "ui/arrow_left", kArrowSize);
     view.teamNameTxt = AddLabel(card, "team_name", {-255, kStripHeight}, "",
                                 {.style = Title, .fontSize = 52, .outline = OutlineOn(Sky)});
-    view.nextTeamBtn = AddPictureButton(card, "next_team", {-100, kStripHeight}, "ui/arrow_right", kArrowSize);
+    view.nextTeamBtn =
+        AddPictureButton(card, "next_team", {-100, kStripHeight}, "ui/arrow_right", kArrowSize);
 }
 
 }  // namespace

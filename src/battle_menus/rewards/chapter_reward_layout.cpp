@@ -1,4 +1,4 @@
-#include "battle_menus/reveal/panel_receive2.h"
+#include "battle_menus/reveal/panel_receive.h"
 #include "battle_menus/rewards/chapter_reward_panel.h"
 #include "core/theme/theme.h"
 
@@ -26,7 +26,8 @@ void AddClaim(Node& panel, Vec2 at, ChapterRewardPanel::View& view) {
 }  // namespace
 
 ChapterRewardPanel& BuildChapterRewardPanel(Node& parent, PanelReceive2& reveal) {
-    const Popup popup = AddPopup(parent, "chapter_rewards", {.size = {940, 1340}, .title = "Chapter", .color = Honey});
+    const Popup popup =
+        AddPopup(parent, "chapter_rewards", {.size = {940, 1340}, .title = "Chapter", .color = Honey});
     ChapterRewardPanel::View view{.panelReceive2 = reveal, .titleTxt = popup.title, .close = popup.close};
     AddShowcase(popup.panel, view);
     view.stars = AddProgressBar(popup.panel, "stars", {30, -96}, {.size = {700, 68}, .color = Honey});

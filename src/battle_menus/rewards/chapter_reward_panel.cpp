@@ -3,7 +3,7 @@
 #include "battle/hud/reward_item_view.h"
 #include "battle_menus/map/map_controller.h"
 #include "battle_menus/map/region_art.h"
-#include "battle_menus/reveal/panel_receive2.h"
+#include "battle_menus/reveal/panel_receive.h"
 #include "battle_menus/rewards/milestones.h"
 #include "battle_menus/stages/stage_rules.h"
 #include "core/events/game_events.h"

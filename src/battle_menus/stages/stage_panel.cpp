@@ -6,6 +6,7 @@
 #include "battle/hud/result_panels.h"
 #include "battle/rules/reward_helper.h"
 #include "battle/save/player_data.h"
+#include "battle_menus/common/purse.h"
 #include "battle_menus/dialogs/dialogs.h"
 #include "battle_menus/map/map_controller.h"
 #include "battle_menus/map/region_art.h"
@@ -159,28 +160,20 @@ void StagePanel::OnClickTeam(int team) {
 
 void StagePanel::ShowDialogBuyTeam3() {
     const int price = Constant::teamSlotPrices.at(kBoughtTeam);
-    const auto close = [this] { _view.panels.buyDialog->GetNode().SetActive(false); };
-    const auto buy = [this, close, price] {
-        close();
+    const auto buy = [this, price] {
         if (!Pay(price)) return;
         PlayerData::instance().GetTeams().push_back({.number = kBoughtTeam});
         PlayerData::instance().SaveTeams();
         ShowTeamButtons();
     };
-    BuyDialog& dialog = *_view.panels.buyDialog;
-    dialog.GetNode().SetActive(true);
-    dialog.SetUp("Buy Team", "Do you want to buy this slot team?", FormatNumber(price), buy, close,
-                 CurrencyType::Gem);
+    _view.panels.buyDialog->Offer("Buy Team", "Do you want to buy this slot team?", price, CurrencyType::Gem,
+                                  buy);
 }
 
 bool StagePanel::Pay(int gems) const {
-    if (Pawlind::Utils::GetCurrentRubyMoney() < gems) {
-        _view.panels.confirmDialog->SetUp("Out Of Gem", "You are not enough gem to use");
-        _view.panels.confirmDialog->GetNode().SetActive(true);
-        return false;
-    }
-    Pawlind::Utils::AddRubyCoin(-gems);
-    return true;
+    const bool paid = TryPay(CurrencyType::Gem, gems);
+    if (!paid) _view.panels.confirmDialog->ShowOutOfGem();
+    return paid;
 }
 
 void StagePanel::OnClickBackBtn() const {

@@ -30,7 +30,8 @@ void AddChapterBar(Node& body, StagePanel::View& view) {
 }
 
 void AddTeamBar(Node& body, StagePanel::View& view) {
-    Node& bar = AddPicture(body, "footer", {0, -865}, "ui/footer", {1080, 190}).GetNode().SetCatchesPointer(true);
+    Node& bar =
+        AddPicture(body, "footer", {0, -865}, "ui/footer", {1080, 190}).GetNode().SetCatchesPointer(true);
     view.teams = AddTabs(bar, "teams", {-150, -12}, 720,
                          {{"team1", "Team 1"}, {"team2", "Team 2"}, {"team3", "Team 3"}});
     view.moreTeam = AddIcon(view.teams->Tab(2).GetNode(), "more", {0, 2}, "icons/plus", 64).GetNode();
@@ -46,9 +47,11 @@ StagePanel& BuildStagePanel(Node& parent, const StagePanel::Panels& panels) {
                           .backdrop = page.root.Find("backdrop")->Get<engine::Image>(),
                           .chapterNumber = page.title,
                           .back = page.back};
-    view.shop = AddIconButton(page.header, "open_shop", {450, 4}, {.icon = "icons/shop", .color = Plum, .size = 116});
+    view.shop =
+        AddIconButton(page.header, "open_shop", {450, 4}, {.icon = "icons/shop", .color = Plum, .size = 116});
     AddBalances(page.body, view);
-    view.list = AddScrollList(page.body, "list", {0, -334}, {.size = {1080, 884}, .spacing = 10, .well = false});
+    view.list =
+        AddScrollList(page.body, "list", {0, -334}, {.size = {1080, 884}, .spacing = 10, .well = false});
     AddChapterBar(page.body, view);
     AddTeamBar(page.body, view);
     page.root.SetActive(false).Add<TicketClock>();

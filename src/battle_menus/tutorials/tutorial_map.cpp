@@ -2,17 +2,18 @@
 
 #include <array>
 
-#include "battle/rules/level_helper.h"
 #include "battle/save/crush_string_helper.h"
 #include "battle/save/player_data.h"
+#include "battle_menus/beasts/beast_growth.h"
 #include "battle_menus/map/map_controller.h"
 #include "battle_menus/prepare/prepare_panel.h"
+#include "battle_menus/shop/shop_panel.h"
 #include "battle_menus/stages/stage_panel.h"
-//TEAMS
+#include "battle_menus/team/beast_action_dialog.h"
+#include "battle_menus/team/team_build_panel.h"
 #include "core/events/game_events.h"
 #include "core/store/player_prefs_helper.h"
 #include "core/theme/basics.h"
-#include "engine/render/text.h"
 #include "engine/ui/input.h"
 
 namespace battle {
@@ -42,7 +43,8 @@ void Start(Lesson lesson) {
 }  // namespace
 
 void TutorialMap::OnCreate() {
-    Pawlind::Events().Register(Pawlind::EventID::OnClickReceiveShopTut, *this, [this] { ClickCloseShopPanel(); });
+    Pawlind::Events().Register(Pawlind::EventID::OnClickReceiveShopTut, *this,
+                               [this] { ClickCloseShopPanel(); });
     _panels.stages->listed.Connect(*this, &TutorialMap::OnStagesListed);
     engine::PerGame<engine::Input>().pressedOn.Connect(*this, [this](const Node* pressed) {
         if (std::exchange(_offeringRematch, false) && pressed != &Overlay().btnAction->GetNode()) Finish();
@@ -108,8 +110,8 @@ void TutorialMap::ClickPremiumChestBtn() {
 
 void TutorialMap::ClickCloseShopPanel() {
     if (StartedLesson() != Lesson::First || !_panels.shop->GetNode().IsShown()) return;
-    ShowFocus(_panels.shop->Widgets().close->GetNode(), [this] {
-        _panels.shop->GetNode().SetActive(false);
+    ShowFocus(_panels.shop->Widgets().closeBtn->GetNode(), [this] {
+        _panels.shop->Close();
         ClickRegionBtn();
     });
 }
@@ -130,7 +132,8 @@ void TutorialMap::OnClickJoinBattle(int child) {
         if (!button) return Finish();
         ShowFocus(button->GetNode(), [this, child] { PressBattleBtn(child); });
     };
-    StartRoutine(Poll(kPoll, [this] { return _panels.stages->endRefresh; }, point));
+    StartRoutine(Poll(
+        kPoll, [this] { return _panels.stages->endRefresh; }, point));
 }
 
 void TutorialMap::PressBattleBtn(int child) {
@@ -162,25 +165,26 @@ void TutorialMap::OnClickBeastInTeam(int child) {
 
     const auto open = [this] {
         _panels.editor->OnClickBeastInTeam(_member);
-        const auto opened = [this] { return _panels.actions->IsLive(); };
+        const auto opened = [this] { return _panels.editor->Widgets().beastActionDialog->IsLive(); };
         StartRoutine(Poll(kPoll, opened, [this] { OnClickBeastInfoButton(); }));
     };
     const auto point = [this, open] {
         ShowFocus([this] { return _panels.editor->GetBeastInTeamPos(_member); }, open);
     };
-    StartRoutine(Poll(kPoll, [this] { return _panels.editor->endRefreshBeastInTeam; }, point));
+    StartRoutine(Poll(
+        kPoll, [this] { return _panels.editor->endRefreshBeastInTeam; }, point));
 }
 
 void TutorialMap::OnClickBeastInfoButton() {
-    ShowFocus(_panels.actions->Widgets().txt2->GetNode(), [this] {
-        _panels.actions->Action2();
+    ShowFocus(_panels.editor->Widgets().beastActionDialog->Widgets().button2->GetNode(), [this] {
+        _panels.editor->Widgets().beastActionDialog->Action2();
         OnClickLevelUp();
     });
 }
 
 void TutorialMap::OnClickLevelUp() {
     if (!NeedsLevel()) return OnCloseLevelUpPanel();
-    ShowFocus(_panels.detail->Widgets().levelUp->GetNode(), [this] {
+    ShowFocus(_panels.detail->Widgets().levelUpBtn->GetNode(), [this] {
         _panels.detail->LevelUp();
         if (NeedsLevel()) return RepeatStep();
         OnCloseLevelUpPanel();
@@ -189,21 +193,20 @@ void TutorialMap::OnClickLevelUp() {
 
 // Whether the member is short of its target, and the next level can be paid for.
 bool TutorialMap::NeedsLevel() const {
-    const PlayerData& player = PlayerData::instance();
-    const auto member = static_cast<std::size_t>(_member);
-    const BigInt level = player.GetCurTeam().at(member)->curLevel;
-    return level < kTargetLevels.at(member) && LevelHelper::ExpNeedForNextLevel(level, level + 1) <= player.CurExp();
+    const BeastRecord& beast = _panels.detail->Beast();
+    return beast && beast->curLevel < kTargetLevels.at(static_cast<std::size_t>(_member)) &&
+           BeastGrowth::CanLevelUp(*beast);
 }
 
 void TutorialMap::OnCloseLevelUpPanel() {
-    ShowFocus(_panels.detail->Widgets().close->GetNode(), [this] {
+    ShowFocus(_panels.detail->Widgets().closeBtn->GetNode(), [this] {
         _panels.detail->Close();
         OnClickBeastInTeam(_member + 1);
     });
 }
 
 void TutorialMap::ClickConfirmBuildTeam() {
-    ShowFocus(_panels.editor->Widgets().confirm->GetNode(), [this] {
+    ShowFocus(_panels.editor->Widgets().confirmBtn->GetNode(), [this] {
         _panels.editor->Confirm2();
         OnClickStartBattle();
     });

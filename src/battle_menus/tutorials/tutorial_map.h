@@ -4,7 +4,6 @@
 
 namespace battle {
 
-class BeastActionDialog;
 class BeastInfoHomePanel;
 class MapController;
 class PreparePanel;
@@ -24,7 +23,6 @@ public:
         engine::Ref<ShopPanel> shop;
         engine::Ref<engine::Node> reveal;
         engine::Ref<TeamBuildPanel> editor;
-        engine::Ref<BeastActionDialog> actions;
         engine::Ref<BeastInfoHomePanel> detail;
     };
 
