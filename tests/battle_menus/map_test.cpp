@@ -15,7 +15,7 @@ using MapTest = SavedMapTest;
 using Pawlind::EventID;
 
 TEST(StageRules, PowerIsExact) {
-    for (const auto [star, level, power] :
+    for (const auto& [star, level, power] :
          {std::tuple{0, 0, 100}, {1, 0, 200}, {1, 1, 210}, {1, 10, 325}, {3, 5, 1021}}) {
         EXPECT_EQ(StageRules::Power(*MakeBeastRecord(BeastId::Chaos, star, level)), power);
     }

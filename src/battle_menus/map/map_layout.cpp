@@ -41,7 +41,7 @@ void AddAreas(Node& root, MapController::View& view) {
     view.cloud = root.AddChild("clouds").SetActive(false);
     AddDriftingCloud(*view.cloud, "scenes/cloud1", {-470, 300}, 120, 17);
     AddDriftingCloud(*view.cloud, "scenes/cloud3", {440, 270}, -140, 23);
-    AddDriftingCloud(*view.cloud, "scenes/cloud2", {330, -330}, -180, 29);
+    AddDriftingCloud(*view.cloud, "scenes/cloud2", {180, -290}, -130, 29);
 }
 
 // It waits on the last region, for a player who has left even that behind.

@@ -11,7 +11,7 @@ using namespace Pawlind::theme;
 
 namespace {
 
-constexpr Color kLockedTint = Color::Hex(0xa8a4c8);
+constexpr Color kLockedTint = Color::Hex(0xbfbbdc);
 
 const char* Seal(RegionState state) {
     if (state == RegionState::Locked) return "map/seal_dark";

@@ -34,7 +34,7 @@ void StageInfoPanel::Rewards(int stage) const {
 
 StageInfoPanel& BuildStageInfoPanel(Node& parent) {
     const Popup popup =
-        AddPopup(parent, "stage_info", {.size = {1030, 1290}, .title = "Stage", .color = Sky});
+        AddPopup(parent, "stage_info", {.size = {1010, 1290}, .title = "Stage", .color = Sky});
     StageInfoPanel::View view{.titleTxt = popup.title};
     AddLabel(popup.panel, "enemies_heading", {0, 490}, "Enemies", {.style = Heading});
     view.enemyContainer = AddLineUp(popup.panel, {0, 240});

@@ -23,10 +23,11 @@ void AddBalances(Node& body, StagePanel::View& view) {
 }
 
 void AddChapterBar(Node& body, StagePanel::View& view) {
-    constexpr float kHeight = 190;
-    view.chapterName = AddRibbon(body, "chapter", {0, kHeight - 14}, "", 760);
-    view.prevChapter = AddPictureButton(body, "prev", {-456, kHeight}, "ui/arrow_left", {124, 124});
-    view.nextChapter = AddPictureButton(body, "next", {456, kHeight}, "ui/arrow_right", {124, 124});
+    constexpr float kHeight = 180;
+    AddPicture(body, "shelf", {0, kHeight - 16}, "ui/header", {1080, 160}).GetNode().SetCatchesPointer(true);
+    view.chapterName = AddRibbon(body, "chapter", {0, kHeight - 14}, "", 740);
+    view.prevChapter = AddPictureButton(body, "prev", {-456, kHeight}, "ui/arrow_left", {112, 112});
+    view.nextChapter = AddPictureButton(body, "next", {456, kHeight}, "ui/arrow_right", {112, 112});
 }
 
 void AddTeamBar(Node& body, StagePanel::View& view) {
