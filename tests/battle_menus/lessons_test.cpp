@@ -53,7 +53,7 @@ TEST_F(LessonsTest, ASecondIntroductionLetsGoAtTheEnterButton) {
 TEST_F(LessonsTest, ALostFirstBattleIsOfferedAgainButNotForced) {
     OpenAt(1, {{"Crush_TutMap", "0"}});
     EXPECT_EQ(Follow(), 2);
-    Press("540,1700");
+    TapReveal();
     EXPECT_EQ(Follow(), 4);
     ASSERT_TRUE(IsFighting());
     LeaveBattle();

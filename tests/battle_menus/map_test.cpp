@@ -156,7 +156,7 @@ TEST_F(MapTest, AMilestoneIsClaimedOnceHoweverOftenItsButtonFires) {
         claim.Emit();
         claim.Emit();
         EXPECT_EQ(Gems(), gems);
-        for (int reward = 0; reward < 3; ++reward) Press("540,1700");
+        for (int reward = 0; reward < 3; ++reward) TapReveal();
         game.Expect("panel/stars", next);
     }
     EXPECT_EQ(Store::GetString("Crush_LastReceiveMileStoneReward"), "x|201|101|102|");

@@ -39,6 +39,11 @@ protected:
         game.Wait(0.4);
     }
 
+    void TapReveal() {
+        game.Tap("540,1700");
+        game.Wait(0.4);
+    }
+
     static bool Shows(std::string_view target) { return drive::Screen().Shows(target); }
     static bool CanPress(std::string_view target) {
         return std::ranges::any_of(drive::Screen().Controls(), [&](const auto& control) {
