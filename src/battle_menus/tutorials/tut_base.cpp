@@ -55,7 +55,8 @@ engine::Routine TutBase::RunFocus(Aim aim) {
     _focusShown = true;
     _aim = aim;
     _overlay.focus->SetActive(true);
-    _overlay.shade->SetActive(true);
+    // A step that leaves the player free does not darken the rest.
+    _overlay.shade->SetActive(_overlay.guard->IsActive());
     _overlay.btnAction->GetNode().SetActive(true);
     while (_focusShown) {
         HandTouch(aim());

@@ -38,6 +38,12 @@ void TutorialController::ButtonWorldShow() {
     StartRoutine(ButtonWorldShowIE());
 }
 
+engine::Routine TutorialController::Delay() {
+    co_await engine::Seconds(5);
+    _worldBtn->SetActive(false);
+    co_await ButtonWorldShowIE();
+}
+
 engine::Routine TutorialController::ButtonWorldShowIE() {
     co_await engine::Until([] { return !Pawlind::Lessons::IsRunning(); });
     Pawlind::Lessons::Begin(Overlay().guard->SetActive(true));

@@ -22,6 +22,8 @@ public:
 
     /// Starts the lesson, as soon as no other is running.
     void ButtonWorldShow();
+    /// Plays the lesson after five seconds, without recording it.
+    engine::Routine Delay();
 
     void OnFirstFrame() override;
 

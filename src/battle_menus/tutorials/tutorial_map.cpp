@@ -47,7 +47,9 @@ void TutorialMap::OnCreate() {
                                [this] { ClickCloseShopPanel(); });
     _panels.stages->listed.Connect(*this, &TutorialMap::OnStagesListed);
     engine::PerGame<engine::Input>().pressedOn.Connect(*this, [this](const Node* pressed) {
-        if (std::exchange(_offeringRematch, false) && pressed != &Overlay().btnAction->GetNode()) Finish();
+        if (!_offeringRematch || pressed == &Overlay().btnAction->GetNode()) return;
+        _offeringRematch = false;
+        Finish();
     });
 }
 
@@ -62,7 +64,6 @@ void TutorialMap::OnShow() {
 void TutorialMap::OnFrame() {
     const bool aside = _panels.reveal->IsShown() && Overlay().guard->IsActive();
     GetNode().SetIgnoresPointer(aside).SetAlpha(aside ? 0 : 1);
-    if (_offeringRematch) Overlay().shade->SetActive(false);
 }
 
 // The list is rebuilt after every battle.
@@ -104,7 +105,7 @@ void TutorialMap::ClickPremiumChestBtn() {
     ShowFocus(_panels.shop->premeiumChestBtn->GetNode(), [this] {
         _panels.shop->TutorialBuy(kPremiumChest);
         Finish();
-        if (_panels.reveal->IsShown()) HandTouch(_panels.reveal->LocalToWorld({180, -160}));
+        if (_panels.reveal->IsShown()) ShowOnlyHand(_panels.reveal->LocalToWorld({180, -160}));
     });
 }
 
@@ -146,6 +147,7 @@ void TutorialMap::PressBattleBtn(int child) {
 
 void TutorialMap::OnClickStartBattle() {
     ShowFocus(_panels.prepare->Widgets().battleBtn->GetNode(), [this] {
+        _offeringRematch = false;
         _inFirstBattle = _panels.prepare->OnClickBattle() && StartedLesson() == Lesson::First;
         Finish();
     });
