@@ -1,0 +1,52 @@
+#include "core/theme/theme.h"
+#include "merge/board/cat_figure.h"
+#include "meta/book/book_item_beast.h"
+#include "meta/book/book_item_enemy.h"
+
+namespace Pawlind {
+
+using namespace theme;
+
+namespace {
+
+engine::Text& AddLevelBadge(Node& parent, Vec2 at) {
+    Node& badge = AddPicture(parent, "level", at, Art("round", Honey), {80, 80}).GetNode();
+    return AddLabel(badge, "number", {0, 3}, "", {.style = Tag, .fontSize = 32});
+}
+
+BookItemEnemy::HeldPicture AddHeldPicture(Node& card, std::string name, float x, const std::string& icon) {
+    Node& button = AddPicture(card, std::move(name), {x, -146}, Art("round", Cream), {92, 92}).GetNode();
+    return {button.Add<engine::PressArea>(), AddIcon(button, "icon", {0, 4}, icon, 58)};
+}
+
+}  // namespace
+
+BookItemBeast& AddBookCatRow(Node& list, int index) {
+    Node& row = AddCard(list, "cat" + std::to_string(index), {}, {980, 200});
+    BookItemBeast::View view{.background = row.Get<engine::Image>()};
+    AddCard(row, "stand", {-360, 3}, {210, 168}, Sky);
+    view.cat = AddCatFigure(row, "figure", {-356, -70}, 0.72F);
+    view.level = AddLevelBadge(row, {-448, 58});
+    view.name = AddLabel(row, "name", {-10, 42}, "", {.style = Heading, .size = {440, 0}, .align = Left});
+    AddIcon(row, "sword", {-202, -32}, "icons/sword", 56);
+    view.dps = AddLabel(row, "dps", {26, -32}, "", {.style = Number, .size = {380, 0}, .align = Left});
+    view.badge = AddIcon(row, "badge", {345, 2}, "", 100);
+    view.purchase = AddButton(row, "buy", {345, 2}, {.size = {236, 116}, .label = "0", .color = Sky, .icon = "icons/gem"});
+    return row.Add<BookItemBeast>(view);
+}
+
+BookItemEnemy& AddBookEnemyCard(Node& list, int index) {
+    Node& card = AddCard(list, "enemy" + std::to_string(index), {}, {318, 430}, Plum);
+    BookItemEnemy::View view;
+    AddGlow(card, "glow", {0, 84}, 300, kWhite);
+    view.monster = AddPortrait(card, "figure", {0, 84}, "", {.size = 220});
+    view.lootbox = AddIcon(card, "lootbox", {108, 10}, "icons/chest_wood", 70);
+    AddLevelBadge(card, {-112, 168}).SetText(std::to_string(index + 1));
+    view.name = AddLabel(card, "name", {0, -62}, "", {.style = Tag, .size = {290, 76}, .outline = kNight});
+    view.gift = AddHeldPicture(card, "gift", -97, "icons/gift");
+    view.health = AddHeldPicture(card, "health", 0, "icons/heart");
+    view.skill = AddHeldPicture(card, "skill", 97, "icons/bolt");
+    return card.Add<BookItemEnemy>(view);
+}
+
+}  // namespace Pawlind
