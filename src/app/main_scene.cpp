@@ -23,9 +23,14 @@
 #include "merge/main_plan.h"
 #include "merge/tutorial/tutorial.h"
 #include "merge/upgrades/upgrade_tutorial_ctrl.h"
+#include "meta/ascend/ascend_scr.h"
+#include "meta/big_cat/big_beast_src.h"
+#include "meta/book/book_screen.h"
 #include "meta/boost_shop/boost_ads.h"
 #include "meta/boost_shop/boost_screen.h"
 #include "meta/calendar/daily_reward_scr.h"
+#include "meta/enemy_rewards/boss_complete.h"
+#include "meta/enemy_rewards/tooltip_enemy_scr.h"
 #include "meta/game_over/game_over_controller.h"
 #include "meta/gem_shop/iap_scr.h"
 #include "meta/new_cat/new_beast_scr.h"
@@ -94,6 +99,8 @@ void AddSideMenu(const Layers& layers) {
 }
 
 void AddPopups(const Layers& layers) {
+    BuildEnemyTooltip(layers.popups);
+    BuildBossComplete(layers.popups);
     BuildOfflineReward(layers.popups);
 }
 
@@ -104,6 +111,9 @@ void AddBattleHome(const Layers& layers) {
 }
 
 void AddScreens(const Layers& layers) {
+    BuildAscendScreen(layers.screens);
+    BuildBookScreen(layers.screens);
+    BuildBigCatOffer(layers.screens);
     BuildUpgradeScreen(layers.screens);
     AddBattleHome(layers);
     BuildNewBeastScr(layers.screens);

@@ -109,9 +109,7 @@ void EnemyManager::ShowEnemy() const {
     PlayThenIdle(*_view.monster, enemy.ID == kShowOffEnemy ? "empty_skill_miu" : "skill");
 
     _view.skillButton->SetActive(_isBuffHP);
-    _view.skillText->SetText(platform::Format(
-        "<color=#55E539FF>Healing</color>:Each {0}s restore 1%<color=#55E539FF>({1})</color>of total HP",
-        _timeBuffHP, FormatNumber(EnemyRules::HealAmount(_totalHP))));
+    _view.skillText->SetText(EnemyRules::HealingText(enemy.ID, _totalHP));
     _view.name->SetText("<color=#55E539FF><size=60> " + enemy.Name + " </size></color>");
     _view.level->SetText(std::to_string(enemy.Level));
     _view.levelProgress->SetFillAmount(0);

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/defs/config.h"
+#include "core/economy/utils.h"
+#include "platform/format.h"
 #include "platform/numbers.h"
 
 namespace Pawlind::EnemyRules {
@@ -31,6 +33,12 @@ int HealSeconds(int enemyId) {
 
 BigInt HealAmount(const BigInt& totalHP) {
     return totalHP / 100;
+}
+
+std::string HealingText(int enemyId, const BigInt& totalHP) {
+    return platform::Format(
+        "<color=#55E539FF>Healing</color>:Each {0}s restore 1%<color=#55E539FF>({1})</color>of total HP",
+        HealSeconds(enemyId), Utils::FormatNumber(HealAmount(totalHP)));
 }
 
 BigInt HealedDuring(int enemyId, const BigInt& totalHP, int seconds) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/big_int.h"
 
 namespace Pawlind::EnemyRules {
@@ -12,6 +14,8 @@ bool Heals(int enemyId);
 /// The seconds between two of a healer's heals.
 int HealSeconds(int enemyId);
 platform::BigInt HealAmount(const platform::BigInt& totalHP);
+/// What a healer's skill does, in words.
+std::string HealingText(int enemyId, const platform::BigInt& totalHP);
 /// What the enemy would heal during a time jump of that many seconds.
 platform::BigInt HealedDuring(int enemyId, const platform::BigInt& totalHP, int seconds);
 

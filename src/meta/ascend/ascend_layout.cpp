@@ -45,7 +45,8 @@ Node& AddInfo(Node& root, AscendScr::View& view) {
     Node& total = AddCard(panel, "total", {0, 100}, {620, 124}, Honey);
     AddLabel(total, "caption", {-270, 4}, "Total DPS bonus", {.style = Tag, .align = Left, .fontSize = 34});
     view.totalBonus = AddLabel(total, "percent", {160, 4}, "", {.style = Title, .size = {240, 0}});
-    AddLabel(panel, "story", {0, -8}, "Start again, with cats that are stronger for ever.", {.style = Caption});
+    AddLabel(panel, "story", {0, -8}, "Start again, with cats that are stronger for ever.",
+             {.style = Caption});
     view.gain = AddRewardRow(panel, "gain", -115, "icons/boost_damage");
     view.soul = AddRewardRow(panel, "soul", -255, "icons/soul_sack");
     view.minimum = AddLabel(panel, "minimum", {0, -385}, "", {.size = {860, 0}, .color = kBerryInk});
@@ -53,7 +54,8 @@ Node& AddInfo(Node& root, AscendScr::View& view) {
     // The pulse is on a holder, so that it does not fight the button's own press.
     Node& holder = panel.AddChild("pulse", {-220, -545});
     view.ascendPulse = AddPulseSwitch(holder);
-    view.ascend = AddButton(holder, "free", {}, {.size = {400, 170}, .label = "Ascend", .icon = "icons/ascend"});
+    view.ascend =
+        AddButton(holder, "free", {}, {.size = {400, 170}, .label = "Ascend", .icon = "icons/ascend"});
     view.ascendByGem = AddButton(panel, "by_gems", {220, -545},
                                  {.size = {400, 170},
                                   .label = "Ascend x2",

@@ -32,12 +32,14 @@ AscendRewardItem& AddCell(Node& disc, int index) {
 }
 
 AscendWheelReward& AddRewardPopup(Node& parent) {
-    const Popup popup = AddPopup(parent, "wheel_prize",
-                                 {.size = {820, 900}, .title = "You won!", .color = Honey, .closeButton = false});
+    const Popup popup =
+        AddPopup(parent, "wheel_prize",
+                 {.size = {820, 900}, .title = "You won!", .color = Honey, .closeButton = false});
     Node& stage = AddCard(popup.panel, "stage", {0, 70}, {700, 540}, Plum);
     AscendWheelReward::View view{.lights = AddLights(stage, {0, 40}, 500)};
     view.icon = AddIcon(stage, "icon", {0, 40}, "");
-    view.amount = AddLabel(stage, "amount", {0, -190}, "", {.style = Title, .size = {650, 0}, .fontSize = 80});
+    view.amount =
+        AddLabel(stage, "amount", {0, -190}, "", {.style = Title, .size = {650, 0}, .fontSize = 80});
     view.collect = AddButton(popup.panel, "collect", {0, -310}, {.size = {420, 140}, .label = "Collect"});
     return popup.root.SetActive(false).Add<AscendWheelReward>(view);
 }
@@ -59,9 +61,12 @@ AscendWheelScr& BuildAscendWheel(Node& parent) {
     AddLabel(view.spin->GetNode(), "word", {0, 10}, "SPIN", {.style = Title, .fontSize = 88});
 
     // The tooltip lies over the hint, where no finger hides it.
-    AddLabel(AddWell(popup.panel, "hint", {0, -520}, {880, 130}), "text", {}, "Hold a prize to see what it gives");
-    view.tooltip = AddPicture(popup.panel, "tip", {0, -520}, "ui/toast", {900, 150}).GetNode().SetActive(false);
-    view.tooltipText = AddLabel(*view.tooltip, "text", {0, 4}, "", {.style = Number, .size = {820, 0}, .outline = kNight});
+    AddLabel(AddWell(popup.panel, "hint", {0, -520}, {880, 130}), "text", {},
+             "Hold a prize to see what it gives");
+    view.tooltip =
+        AddPicture(popup.panel, "tip", {0, -520}, "ui/toast", {900, 150}).GetNode().SetActive(false);
+    view.tooltipText =
+        AddLabel(*view.tooltip, "text", {0, 4}, "", {.style = Number, .size = {820, 0}, .outline = kNight});
 
     view.reward = AddRewardPopup(parent);
     return popup.root.SetActive(false).Add<AscendWheelScr>(view);

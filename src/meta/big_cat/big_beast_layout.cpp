@@ -32,7 +32,8 @@ BigBeastSrc::CatCard FurnishCard(Node& card, float catScale) {
 
 void AddOpener() {
     const HudView& hud = UIManager::Instance()->View();
-    UIButton& opener = AddHudOpener(hud, HudPlace::Right, "open_big_cat", "icons/boost_spawn_level", "Big Cat");
+    UIButton& opener =
+        AddHudOpener(hud, HudPlace::Right, "open_big_cat", "icons/boost_spawn_level", "Big Cat");
     opener.clicked.Connect([] { ScreenManager::Instance()->ActiveScreen(SCREEN::BIG_BEAST); });
     hud.rightColumn->Add<ShownAfterTutorial>(opener.GetNode());
 }
@@ -40,7 +41,8 @@ void AddOpener() {
 }  // namespace
 
 BigBeastSrc& BuildBigCatOffer(Node& screens) {
-    const Popup popup = AddPopup(screens, "big_cat", {.size = {980, 1100}, .title = "Big Cat", .color = Honey});
+    const Popup popup =
+        AddPopup(screens, "big_cat", {.size = {980, 1100}, .title = "Big Cat", .color = Honey});
     Node& panel = popup.panel;
     BigBeastSrc::View view{.close = popup.close};
     view.current = FurnishCard(AddCard(panel, "current", {-270, 110}, {330, 470}, Sky), 1.1F);
@@ -48,7 +50,8 @@ BigBeastSrc& BuildBigCatOffer(Node& screens) {
     AddRays(offered, "rays", {0, 70}, 460, kWhite);
     view.offered = FurnishCard(offered, 1.7F);
     AddPulse(AddIcon(panel, "arrow", {-70, 130}, "ui/arrow_right", 130).GetNode(), 1.15F);
-    AddLabel(panel, "caption", {0, -255}, "Watch a video and this cat is yours!", {.style = Heading, .size = {860, 0}});
+    AddLabel(panel, "caption", {0, -255}, "Watch a video and this cat is yours!",
+             {.style = Heading, .size = {860, 0}});
     view.watchVideo = AddButton(panel, "watch", {0, -400},
                                 {.size = {480, 150}, .label = "Free", .color = Plum, .icon = "icons/video"});
     AddOpener();

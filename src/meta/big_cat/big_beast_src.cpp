@@ -39,7 +39,8 @@ void BigBeastSrc::OnHide() {
 
 void BigBeastSrc::ShowPopupBigBeast() {
     const int current = BoardRules::StoredSpawnCat();
-    const int top = PlayerPrefsHelper::GetIntClamped(StringDefine::CURRENT_SHOP_BEAST, 0, 0, Config::MAX_BEAST);
+    const int top =
+        PlayerPrefsHelper::GetIntClamped(StringDefine::CURRENT_SHOP_BEAST, 0, 0, Config::MAX_BEAST);
     _offeredCat = std::min(current + kLevelsAhead, top);
     ShowCat(_view.current, current);
     ShowCat(_view.offered, _offeredCat);

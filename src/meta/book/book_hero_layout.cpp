@@ -14,7 +14,8 @@ Node& AddStatRow(Node& card, std::string name, float y, const std::string& capti
 }
 
 engine::Text& AddPercent(Node& row, Color color) {
-    return AddLabel(row, "percent", {165, 2}, "", {.style = Heading, .align = Right, .fontSize = 52, .color = color});
+    return AddLabel(row, "percent", {165, 2}, "",
+                    {.style = Heading, .align = Right, .fontSize = 52, .color = color});
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ RarityLook LookOf(RARITY rarity) {
 }
 
 UIButton& AddHeroCard(Node& cards, const HeroData& hero) {
-    UIButton& card =
-        AddPictureButton(cards, platform::ToLower(hero.Name), {}, Art("card", LookOf(hero.Rarity).tone), {186, 240});
+    UIButton& card = AddPictureButton(cards, platform::ToLower(hero.Name), {},
+                                      Art("card", LookOf(hero.Rarity).tone), {186, 240});
     AddIcon(card.GetNode(), "avatar", {0, 24}, hero.Avatar, 170);
     AddLabel(card.GetNode(), "name", {0, -78}, hero.Name, {.style = Tag});
     return card;
@@ -44,7 +44,8 @@ void BookHeroPanel::OnClickPickHero(const HeroData& data) const {
     const RarityLook look = LookOf(data.Rarity);
     _view.background->SetPicture(Art("card", look.tone));
     _view.rarity->SetText(look.text);
-    _view.sex->SetPicture(data.Sex == SEX::FEAMALE ? "battle_icons/gender_female" : "battle_icons/gender_male");
+    _view.sex->SetPicture(data.Sex == SEX::FEAMALE ? "battle_icons/gender_female"
+                                                   : "battle_icons/gender_male");
     _view.hero->SetPicture(data.Character).SetNativeSize();
     _view.name->SetText(data.Name);
     _view.dps->SetText(platform::Format("{0} %", data.MaxDps));

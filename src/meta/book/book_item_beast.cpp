@@ -5,6 +5,7 @@
 #include "engine/figure/figure.h"
 #include "engine/render/image.h"
 #include "engine/render/text.h"
+#include "engine/scene/node.h"
 
 namespace Pawlind {
 
@@ -21,12 +22,16 @@ void BookItemBeast::Show(const BeastData& cat, const BookRules::Progress& progre
     _price = progress.PriceOf(cat.ID);
 
     _view.background->SetPicture(theme::Art("card", known ? theme::Cream : theme::Grey));
-    _view.cat->SetSkin(cat.Character.skin).SetSilhouette(!known).SetColor(known ? theme::kWhite : theme::kNight);
+    _view.cat->SetSkin(cat.Character.skin)
+        .SetSilhouette(!known)
+        .SetColor(known ? theme::kWhite : theme::kNight);
     _view.level->SetText(std::to_string(cat.Level));
     _view.name->SetText(known ? cat.Name : "???");
     _view.dps->SetText(Utils::FormatNumber(Utils::GetDameByLevelAndAscend(cat.Level)) +
                        "<color=#FFC51CFF>/second</color>");
-    _view.badge->SetPicture(state == CatState::Buyable ? "ui/tick" : "icons/lock").GetNode().SetActive(_price == 0);
+    _view.badge->SetPicture(state == CatState::Buyable ? "ui/tick" : "icons/lock")
+        .GetNode()
+        .SetActive(_price == 0);
     _view.purchase->GetNode().SetActive(_price > 0);
     _view.purchase->SetLabel(Utils::FormatNumber(_price));
 }

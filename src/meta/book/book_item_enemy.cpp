@@ -31,7 +31,9 @@ void BookItemEnemy::Show(const MonsterData& enemy, IBookEnemy* book) {
     const bool shadow = book == nullptr;
     const engine::Color color = shadow ? theme::kNight : theme::kWhite;
     _view.name->SetText(enemy.Name);
-    _view.monster->SetFigure(enemy.Skeleton.figure, enemy.Skeleton.skin).SetSilhouette(shadow).SetColor(color);
+    _view.monster->SetFigure(enemy.Skeleton.figure, enemy.Skeleton.skin)
+        .SetSilhouette(shadow)
+        .SetColor(color);
     _view.monster->SetAnimation(0, "idle", true);
     for (const auto& picture : {_view.lootbox, _view.gift.picture, _view.health.picture, _view.skill.picture})
         picture->SetSilhouette(shadow).SetColor(color);

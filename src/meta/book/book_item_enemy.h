@@ -51,7 +51,8 @@ public:
     void OnCreate() override;
 
 private:
-    void Bind(engine::PressArea& press, void (IBookEnemy::*down)(int, engine::Vec2), void (IBookEnemy::*up)());
+    void Bind(engine::PressArea& press, void (IBookEnemy::*down)(int, engine::Vec2),
+              void (IBookEnemy::*up)());
 
     View _view;
     IBookEnemy* _iBook = nullptr;

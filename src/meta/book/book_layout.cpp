@@ -13,13 +13,15 @@ constexpr Vec2 kListAt{0, 30};
 constexpr Vec2 kListSize{1030, 1440};
 
 // Adds a tab to the footer, and returns its panel.
-Node& AddTab(const Page& page, Node& footer, BookScreen::View& view, const std::string& label, const std::string& icon) {
+Node& AddTab(const Page& page, Node& footer, BookScreen::View& view, const std::string& label,
+             const std::string& icon) {
     const std::string name = platform::ToLower(label);
     // The holder grows when the tab is chosen; the button has its own scale for presses.
     Node& holder = footer.AddChild(name + "_holder", {(static_cast<float>(view.tabs.size()) - 1) * 336, -6});
     UIButton& button = AddPictureButton(holder, name + "_tab", {}, Art("button", Honey), {280, 124});
     AddIcon(button.GetNode(), "icon", {-88, 8}, icon, 76);
-    engine::Text& text = AddLabel(button.GetNode(), "label", {40, 8}, label, {.style = Number, .size = {170, 0}});
+    engine::Text& text =
+        AddLabel(button.GetNode(), "label", {40, 8}, label, {.style = Number, .size = {170, 0}});
     view.tabs.push_back({button, text, AddLayer(page.body, name).SetActive(false)});
     return *view.tabs.back().panel;
 }
@@ -40,7 +42,8 @@ BookScreen& BuildBookScreen(Node& screens) {
     view.gems = AddCounter(page.header, "gems", {380, 4}, {.icon = "icons/gem", .width = 260}).amount;
 
     Node& footer = AddPicture(page.root, "footer", {0, -840}, "ui/footer", {1080, 240}).GetNode();
-    view.cats = AddScrollList(AddTab(page, footer, view, "Cats", "icons/cat"), "list", kListAt, {.size = kListSize});
+    view.cats =
+        AddScrollList(AddTab(page, footer, view, "Cats", "icons/cat"), "list", kListAt, {.size = kListSize});
     view.enemies = AddScrollList(AddTab(page, footer, view, "Enemies", "icons/enemy"), "list", kListAt,
                                  {.size = kListSize, .columns = BookScreen::kEnemyColumns});
     BuildBookHeroPanel(AddTab(page, footer, view, "Heroes", "icons/crown"));

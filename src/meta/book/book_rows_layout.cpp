@@ -31,7 +31,8 @@ BookItemBeast& AddBookCatRow(Node& list, int index) {
     AddIcon(row, "sword", {-202, -32}, "icons/sword", 56);
     view.dps = AddLabel(row, "dps", {26, -32}, "", {.style = Number, .size = {380, 0}, .align = Left});
     view.badge = AddIcon(row, "badge", {345, 2}, "", 100);
-    view.purchase = AddButton(row, "buy", {345, 2}, {.size = {236, 116}, .label = "0", .color = Sky, .icon = "icons/gem"});
+    view.purchase = AddButton(row, "buy", {345, 2},
+                              {.size = {236, 116}, .label = "0", .color = Sky, .icon = "icons/gem"});
     return row.Add<BookItemBeast>(view);
 }
 

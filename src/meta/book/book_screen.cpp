@@ -50,7 +50,8 @@ bool CanAfford(int price) {
 void BuyCat(int price, int id) {
     if (!CanAfford(price)) return;
     Utils::AddRubyCoin(-price);
-    ScreenManager::Instance()->ShowNoti(Format("Congratulations.You have just acquired a beast lv {0}", id + 1));
+    ScreenManager::Instance()->ShowNoti(
+        Format("Congratulations.You have just acquired a beast lv {0}", id + 1));
     GameManager::Instance()->AddGift(id);
 }
 
@@ -116,7 +117,8 @@ engine::Routine BookScreen::ListCats(BookRules::Progress progress) {
             _listItemBeast.emplace_back(AddBookCatRow(_view.cats->Content(), id));
             _listItemBeast.back()->purchaseAsked.Connect(*this, &BookScreen::OnClickBuyBeastByGem);
         }
-        _listItemBeast[static_cast<std::size_t>(id)]->Show(GameAssets::Instance().beasts.NearestBeast(id), progress);
+        _listItemBeast[static_cast<std::size_t>(id)]->Show(GameAssets::Instance().beasts.NearestBeast(id),
+                                                           progress);
         if ((id + 1) % kCatsPerFrame == 0) co_await engine::NextFrame();
     }
     _view.cats->SetNormalizedPosition(progress.CatScroll());
@@ -127,7 +129,8 @@ engine::Routine BookScreen::ListEnemies(BookRules::Progress progress) {
     DropRowsBeyond(_listItemEnemy, progress.EnemyRows());
     for (int id = 0; id < progress.EnemyRows(); ++id) {
         co_await engine::NextFrame();
-        if (id == std::ssize(_listItemEnemy)) _listItemEnemy.emplace_back(AddBookEnemyCard(_view.enemies->Content(), id));
+        if (id == std::ssize(_listItemEnemy))
+            _listItemEnemy.emplace_back(AddBookEnemyCard(_view.enemies->Content(), id));
         _listItemEnemy[static_cast<std::size_t>(id)]->Show(GameAssets::Instance().monsters.NearestMonster(id),
                                                            id <= progress.reachedEnemy ? this : nullptr);
     }

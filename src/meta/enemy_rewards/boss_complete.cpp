@@ -38,8 +38,8 @@ void BossComplete::OnCreate() {
 void BossComplete::Show(int lvMonster, const std::string& monsterName) {
     UIManager::ShowPopup(GetNode());
     _view.note->SetText(platform::Format(
-        "You have defeated Level {0}\n <color=#55E539FF><size=60> {1} </size></color>\n You receive:", lvMonster,
-        monsterName));
+        "You have defeated Level {0}\n <color=#55E539FF><size=60> {1} </size></color>\n You receive:",
+        lvMonster, monsterName));
     _view.monsterName->SetText(monsterName);
     const FigureLook& look = GameAssets::Instance().monsters.NearestMonster(lvMonster - 1).Skeleton;
     _view.monster->SetFigure(look.figure, look.skin);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/theme/ui_button.h"
+#include "engine/scene/per_game.h"
 #include "meta/enemy_rewards/reward_lines.h"
 
 namespace Pawlind {

@@ -1,4 +1,5 @@
 #include "core/theme/theme.h"
+#include "engine/figure/figure.h"
 #include "meta/enemy_rewards/boss_complete.h"
 
 namespace Pawlind {
@@ -16,14 +17,16 @@ engine::Text& AddRewardCard(Node& row, std::string name, const std::string& icon
 }  // namespace
 
 BossComplete& BuildBossComplete(Node& popups) {
-    const Popup popup = AddPopup(popups, "level_defeated",
-                                 {.size = {960, 1320}, .title = "Victory!", .color = Honey, .closeButton = false});
+    const Popup popup =
+        AddPopup(popups, "level_defeated",
+                 {.size = {960, 1320}, .title = "Victory!", .color = Honey, .closeButton = false});
     BossComplete::View view;
     Node& stage = AddCard(popup.panel, "stage", {0, 195}, {850, 710}, Plum);
     AddRays(stage, "rays", {0, 130}, 460);
     view.monster = AddPortrait(stage, "monster", {0, 150}, "", {.size = 330});
     view.monsterName = AddBadge(stage, "name", {0, -30}, "", 440);
-    view.note = AddLabel(stage, "note", {0, -205}, "", {.style = Number, .size = {800, 250}, .outline = kNight});
+    view.note =
+        AddLabel(stage, "note", {0, -205}, "", {.style = Number, .size = {800, 250}, .outline = kNight});
 
     Node& rewards = AddRow(popup.panel, "rewards", {0, -285}, 14);
     view.rewards = {.soul = AddRewardCard(rewards, "soul", "icons/soul_pile", Honey),
