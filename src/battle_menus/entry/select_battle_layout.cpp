@@ -1,23 +1,10 @@
 #include "battle_menus/entry/select_battle_controller.h"
-#include "battle_menus/map/region_art.h"
-#include "battle_menus/map_scene.h"
 #include "core/theme/theme.h"
+#include "meta/carousel/drag_battle.h"
 
 namespace battle {
 
 using namespace Pawlind::theme;
-
-namespace {
-
-void AddModes(SelectBattleController::View& view) {
-    Node& card = AddCard(*view.carousel, "card", {}, {820, 1100}, Sky);
-    AddRays(card, "rays", {0, 40}, 780, kWhite);
-    AddPicture(card, "island", {0, 40}, RegionArt::Island(0), {756, 702});
-    AddRibbon(card, "ribbon", {0, -420}, "Cat Battle", 760, Honey);
-    view.goToBattleBtn->clicked.Connect(OpenMap);
-}
-
-}  // namespace
 
 SelectBattleController& BuildSelectBattle(Node& screens) {
     const Page page = AddPage(screens, "select_battle", {.title = "Battle", .backdrop = "ui/page_plum"});
@@ -28,7 +15,7 @@ SelectBattleController& BuildSelectBattle(Node& screens) {
     view.monsterList =
         AddIconButton(page.body, "open_beasts", {-400, -776},
                       {.icon = "icons/team", .caption = "Monsters", .color = Sky, .size = 160});
-    AddModes(view);
+    Pawlind::BuildModeCarousel(*view.carousel, *view.goToBattleBtn);
     return page.root.SetActive(false).Add<SelectBattleController>(view);
 }
 

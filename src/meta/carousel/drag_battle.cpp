@@ -29,6 +29,10 @@ void DragBattle::OnEndDrag(const engine::Pointer& pointer) {
     }
 }
 
+void DragBattle::Feature(Mode mode) {
+    while (_currentMode != mode) DragLeft();
+}
+
 void DragBattle::GetCurrentMode(int index) {
     _currentMode = index;
     _view.modeName->SetText(kModeNames.at(static_cast<std::size_t>(index)));

@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "core/theme/ui_button.h"
+#include "engine/scene/per_game.h"
 #include "engine/ui/pointer.h"
 #include "meta/carousel/battle_item.h"
 
 namespace Pawlind {
 
 /// The carousel of game modes: a swipe features the next card, and Enter lays that mode's scene over "Main".
-class DragBattle : public engine::PointerHandler {
+class DragBattle : public engine::PointerHandler, public engine::Instanced<DragBattle> {
 public:
     enum Mode { kArena, kTileMonster, kCrush };
     static constexpr std::array kModeNames{"Arena", "Tile Monster", "Crush"};
@@ -24,9 +25,10 @@ public:
 
     explicit DragBattle(View view) : _view(std::move(view)) {}
 
-    int CurrentMode() const { return _currentMode; }
     void DragRight() { MoveCards(-1); }
     void DragLeft() { MoveCards(1); }
+    /// Turns to a mode, for a lesson that is about to point at Enter.
+    void Feature(Mode mode);
 
     /// A mode has been featured.
     engine::Signal<int> modeChanged;
