@@ -11,6 +11,7 @@
 #include "engine/scene/scene_manager.h"
 #include "merge/main_plan.h"
 #include "merge/tutorial/lessons.h"
+#include "meta/carousel/drag_battle.h"
 
 namespace battle {
 namespace {
@@ -63,6 +64,8 @@ engine::Routine TutorialController::ButtonWorldToTarget() {
 
 void TutorialController::ShowBattle() {
     Pawlind::ScreenManager::Instance()->ActiveScreen(Pawlind::SCREEN::BATTLE);
+    // The player may have left the carousel on a mode with another Enter, or none.
+    if (auto* modes = Pawlind::DragBattle::Instance()) modes->Feature(Pawlind::DragBattle::kCrush);
     ShowFocus(*_way.goToBattleBtn, [this] {
         HideHand();
         StartRoutine(OnClickCrushBtn());

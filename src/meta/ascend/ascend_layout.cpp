@@ -49,7 +49,7 @@ Node& AddInfo(Node& root, AscendScr::View& view) {
              {.style = Caption});
     view.gain = AddRewardRow(panel, "gain", -115, "icons/boost_damage");
     view.soul = AddRewardRow(panel, "soul", -255, "icons/soul_sack");
-    view.minimum = AddLabel(panel, "minimum", {0, -385}, "", {.size = {860, 0}, .color = kBerryInk});
+    view.minimum = AddLabel(panel, "minimum", {0, -385}, "", {.size = {860, 0}, .color = kPlumInk});
 
     // The pulse is on a holder, so that it does not fight the button's own press.
     Node& holder = panel.AddChild("pulse", {-220, -545});

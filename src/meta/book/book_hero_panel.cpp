@@ -43,7 +43,9 @@ void BookHeroPanel::OnCreate() {
 void BookHeroPanel::OnClickPickHero(const HeroData& data) const {
     const RarityLook look = LookOf(data.Rarity);
     _view.background->SetPicture(Art("card", look.tone));
-    _view.rarity->SetText(look.text);
+    // The bright green needs a dark outline to read on cream, and the two dark colours a light one.
+    const bool bright = data.Rarity == RARITY::COMMON;
+    _view.rarity->SetText(look.text).SetOutline(bright ? kInk : kWhite, 5).SetColor(bright ? kWhite : kInk);
     _view.sex->SetPicture(data.Sex == SEX::FEAMALE ? "battle_icons/gender_female"
                                                    : "battle_icons/gender_male");
     _view.hero->SetPicture(data.Character).SetNativeSize();
