@@ -53,7 +53,8 @@ void Grant(DailyRewardType type, int amount) {
         case DailyRewardType::GEM:
             return Utils::AddRubyCoin(amount);
         case DailyRewardType::AUTO_MERGE:
-            return BoostInventory::Add(BOOST::AUTO_MERGE_1, amount);
+            BoostInventory::Add(BOOST::AUTO_MERGE_1, amount);
+            return;
         case DailyRewardType::STAR:
             return Utils::AddStar(amount);
     }
