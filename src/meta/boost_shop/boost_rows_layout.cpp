@@ -73,7 +73,7 @@ Row FurnishRow(Node& node, const Goods& goods, const std::string& face = "ui/row
             AddLabel(node, "title", {kTextLeft + kTextWidth / 2, 62}, goods.title,
                      {.style = Heading, .size = {kTextWidth, 0}, .align = Left}),
             AddLabel(node, "description", {kTextLeft + kTextWidth / 2, -30}, goods.description,
-                     {.size = {kTextWidth, 124}, .align = Left, .fontSize = 32})};
+                     {.size = {kTextWidth, 124}, .align = Left, .fontSize = 30})};
 }
 
 // A pill across the foot of a picture.

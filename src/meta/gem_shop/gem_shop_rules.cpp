@@ -11,6 +11,7 @@
 #include "merge/boosts/boost_manager.h"
 #include "meta/shop_kit/shop_catalog.h"
 #include "platform/clock.h"
+#include "platform/log.h"
 #include "platform/numbers.h"
 
 namespace Pawlind {
@@ -95,6 +96,8 @@ GemCards::State GemCards::StateOf(EnumDefine::ShopPack pack) {
     const CardKeys keys = KeysOf(pack);
     if (!IsBought(keys)) return State::OnSale;
     if (DaysLeft(pack) == 0) return State::UsedUp;
+    if (pack == EnumDefine::ShopPack::Month)
+        platform::LogInfo("---> time : {}", Store::GetString(keys.lastClaim));
     const platform::DateTime today = platform::Now().Date();
     return today.DaysSince(Store::GetDate(keys.lastClaim, today)) >= 1 ? State::Claimable
                                                                        : State::ClaimedToday;
