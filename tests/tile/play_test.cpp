@@ -72,7 +72,7 @@ TEST_F(TileTest, ACommissionCostsOnlyWhenItFetches) {
     EXPECT_EQ(CPlayer::GetCommission(), 9);
 }
 
-TEST_F(TileTest, ACommissionDoesNotEndALevelThatIsPausedOrLeft) {
+TEST_F(TileTest, ACommissionDoesNotActOnALevelThatWasLeft) {
     Play({0, 0, 0});
     TapTile(0);
     driver.Tap("commission");
@@ -129,6 +129,22 @@ TEST_F(TileTest, ATileUndoneAfterAContinueComesBackOnScreen) {
     Press("undo");
     TapTile(1);
     EXPECT_EQ(BarTypes(), Types{1});
+}
+
+TEST_F(TileTest, TurnsCostMoreWithEachPurchaseUntilANewDayRenewsBoth) {
+    Pawlind::Utils::SetRubyMoney(100);
+    Turns::MarkPlayedToday();
+    EXPECT_TRUE(Turns::Buy() && Turns::Buy());
+    EXPECT_FALSE(Turns::Buy());
+    EXPECT_EQ(Turns::Price(), 75);
+    Turns::Add(-4);
+    Turns::RenewForNewDay();
+    EXPECT_EQ(Turns::Left(), 1);
+
+    driver.Away(86400);
+    Turns::RenewForNewDay();
+    EXPECT_EQ(Turns::Left(), 5);
+    EXPECT_EQ(Turns::Price(), 25);
 }
 
 TEST_F(TileTest, EveryPictureOfTheTableExists) {

@@ -1,7 +1,9 @@
 #include "tile/clock/clock_popups.h"
 
 #include "core/profile/c_player.h"
+#include "core/store/save_system.h"
 #include "platform/format.h"
+#include "platform/log.h"
 #include "tile/board/game_manager.h"
 #include "tile/clock/header.h"
 #include "tile/list/level_controller.h"
@@ -20,6 +22,7 @@ void PauseController::OnShow() {
 }
 
 void PauseController::Quit() {
+    platform::LogInfo("{}", Pawlind::SaveSystem::Load(GameManager::Files().ContinuePath()).value_or(""));
     // A replay has nothing to keep or to drop.
     if (GameManager::Files().IsFinished()) return ReturnToList(GetNode());
     _view.confirmQuitController->SetActive(true);

@@ -38,7 +38,7 @@ Summary AddSummary(Node& panel) {
 Node& BuildGameOver(Node& parent) {
     const Popup popup =
         AddPopup(parent, "outOfRoom", {.size = kPanelSize, .title = "Game Over", .closeButton = false});
-    AddMascot(popup.panel, {-200, 320}, "Sit_Lazy");
+    AddMascot(popup.panel, {-200, 315}, "Sit_Idle");
     AddLabel(popup.panel, "cleared", {190, 400}, "Cleared", {.style = Heading});
     GameOverController::View view{.summary = AddSummary(popup.panel)};
     view.txtProgress =

@@ -2,6 +2,7 @@
 
 #include "core/profile/c_player.h"
 #include "platform/format.h"
+#include "platform/log.h"
 #include "tile/list/level_controller.h"
 #include "tile/list/turns.h"
 #include "tile/puzzle/prize_controller.h"
@@ -20,6 +21,7 @@ void LevelItem::OnAttach() {
 }
 
 void LevelItem::LoadData() {
+    platform::LogInfo("level unlock: {}", Pawlind::CPlayer::levelUnlock());
     const LevelFiles files(_level);
     const std::optional<ContinueData> saved = files.LoadContinue();
     _complete = saved ? saved->complete : 0;

@@ -80,7 +80,7 @@ void BuildLevelList(Node& parent) {
 
     view.buyTurn = BuildBuyTurn(root);
     view.confirmPlay = BuildConfirmPlay(root);
-    const Toast toast = AddToast(root, "toast", {0, 560}, "Show");
+    const Toast toast = AddToast(root, "toast", {0, 860}, "Show");
     view.toast = toast.animator;
     view.txtToast = toast.text;
     root.Add<LevelController>(std::move(view));

@@ -59,7 +59,7 @@ void BuildPuzzle(Node& parent, Vec2 at, Node& popupParent) {
 
     Node& sign = AddPanel(banner, "sign", {240, 0}, {540, 400});
     AddLabel(sign, "title", {0, 115}, "Tile Puzzle", {.style = Title, .color = kHoney});
-    AddLabel(sign, "hint", {0, 10}, "Finish a level to win a piece. Tap the whole picture for a prize!",
+    AddLabel(sign, "hint", {0, 10}, "Each level wins a piece.\nFill the picture and\ntap it for a prize!",
              {.size = {440, 130}, .fontSize = 30});
     view.txtCount = AddAmount(sign, "pieces", {0, -108}, "icons/puzzle", "", 56);
     AddFlyingPiece(banner, view);
