@@ -25,6 +25,7 @@
 #include "engine/render/text.h"
 #include "engine/scene/node.h"
 #include "platform/format.h"
+#include "platform/log.h"
 
 namespace battle {
 namespace {
@@ -89,6 +90,7 @@ BigInt BeastInfoHomePanel::LevelUp() {
 
 void BeastInfoHomePanel::Evolve() {
     if (!_beastTeamInfo || !BeastGrowth::Evolve(*_beastTeamInfo)) return;
+    platform::LogInfo("post event BeastEvolve");
     Pawlind::Events().Post(EventID::BeastEvolve, static_cast<int>(_beastTeamInfo->beastId));
     UpdateStars();
     UpdateGrowth();

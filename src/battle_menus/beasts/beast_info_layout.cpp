@@ -30,9 +30,9 @@ MonsterAtributeView& AddTrait(Node& stage, std::string name, float side, int row
 void AddStage(Node& panel, Panel::View& view, InfoBubble& tooltip) {
     view.beastBgImg = AddPicture(panel, "stage", {0, kStageY}, "", {kWidth, 560});
     Node& stage = view.beastBgImg->GetNode();
-    view.classRoundImg = AddIcon(stage, "emblem", {0, 50}, "", 420);
+    view.classRoundImg = AddIcon(stage, "emblem", {0, 40}, "", 420);
     view.classRoundImg->GetNode().SetAlpha(0.22f);
-    view.skeletonGraphic = AddPortrait(stage, "figure", {0, 30}, "", {.size = 410});
+    view.skeletonGraphic = AddPortrait(stage, "figure", {0, 4}, "", {.size = 410});
     view.stars = AddStarRow(stage, "stars", {0, -228}, Constant::kMaxStar, 76);
     view.elementImg = AddTrait(stage, "element", -1, 0, tooltip);
     view.classImg = AddTrait(stage, "class", -1, 1, tooltip);

@@ -10,14 +10,14 @@ namespace {
 
 using namespace Pawlind::theme;
 
-constexpr Vec2 kListSize{1044, 1470};
+constexpr Vec2 kListSize{1044, 1510};
 
 Node& AddEmptyNote(Node& body) {
     Node& note = body.AddChild("empty", {0, 60});
     AddRays(note, "rays", {0, 120}, 760);
     AddBob(AddIcon(note, "chest", {0, 120}, "icons/chest_gold", 360).GetNode());
-    AddLabel(note, "text", {0, -220}, "Open a chest in the shop\nto meet your first beast!",
-             {.style = Heading});
+    AddLabel(note, "text", {0, -220}, "Open a chest in the shop\nto meet your first monster!",
+             {.style = Title, .fontSize = 52, .outline = OutlineOn(Leaf)});
     return note;
 }
 
@@ -38,9 +38,10 @@ void AddFooter(Node& body, MonsterList& list) {
 
 MonsterList& BuildMonsterList(Node& parent, BeastInfoHomePanel& detail, ShopPanel& shop,
                               TeamBuildPanel& editor) {
-    const Page page = AddPage(parent, "beast-list", {.title = "Beasts", .backdrop = "ui/page_leaf"});
+    const Page page = AddPage(parent, "beast-list", {.title = "Monsters", .backdrop = "ui/page_leaf"});
     page.root.SetActive(false);
-    engine::ScrollView& cards = AddScrollList(page.body, "cards", {0, 15}, {.size = kListSize, .columns = 3});
+    engine::ScrollView& cards =
+        AddScrollList(page.body, "cards", {0, 15}, {.size = kListSize, .columns = 3, .well = false});
     cards.GetNode().Add<DragChecker>();
     auto& list =
         page.root.Add<MonsterList>(MonsterList::View{cards, AddEmptyNote(page.body), detail, shop, editor});

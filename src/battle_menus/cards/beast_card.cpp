@@ -43,9 +43,11 @@ void BeastCard::OnPointerDown(const engine::Pointer&) {
 
 void BeastCard::OnPointerUp(const engine::Pointer&) {
     GetNode().SetScale(1);
-    const bool tapped = _actionLongIE.IsRunning() && !IsListDragged() && Now() - _startTime > kShortestTap;
+    const bool undecided = _actionLongIE.IsRunning() && !IsListDragged();
     _actionLongIE.Stop();
-    if (const Action action = _shortTouchAction; action && tapped) action();
+    const double held = Now() - _startTime;
+    if (!undecided || held <= kShortestTap) return;
+    if (const Action action = held < kLongPress ? _shortTouchAction : _longTouchAction) action();
 }
 
 engine::Routine BeastCard::WatchPress() {

@@ -11,14 +11,14 @@ constexpr Vec2 kLargeCard{324, 384};
 
 // The head fills the top of the card, and the star badge hangs on its lower edge.
 BeastFace AddFace(Node& parent, Vec2 size) {
-    const float scale = std::min(size.x / kSmallCard.x, 1.3f);
-    const Vec2 head{0, (size.y - size.x) / 2 + 6};
+    const bool large = size == kLargeCard;
+    const Vec2 head{0, large ? 54.f : 18.f};
     BeastFace face{.plate = AddPicture(parent, "plate", {}, Art("card", Cream), size)};
     AddGlow(parent, "glow", head, size.x * 0.95f, kWhite);
-    face.beastIcon = AddIcon(parent, "head", head, "", size.x * 0.8f);
+    face.beastIcon = AddIcon(parent, "head", head, "", large ? 236 : 146);
     Node& stars =
-        AddPicture(parent, "stars", {0, 34 * scale - size.y / 2}, "ui/pill_dark", {124, 56}).GetNode();
-    AddIcon(stars.SetScale(scale), "star", {-26, 2}, "icons/star", 54);
+        AddPicture(parent, "stars", {0, (large ? 52 : 40) - size.y / 2}, "ui/pill_dark", {124, 56}).GetNode();
+    AddIcon(stars, "star", {-26, 2}, "icons/star", 54);
     face.starGo = stars;
     face.starAmountTxt = AddLabel(stars, "count", {26, 0}, "", {.style = Number, .fontSize = 38});
     return face;
@@ -35,7 +35,7 @@ void BuildListCard(Node& card, Vec2 size) {
     view.upgradeImg = marker;
     if (large) {
         view.nameTxt =
-            AddLabel(card, "name", {0, -88}, "", {.style = Number, .size = {size.x - 28, 0}, .fontSize = 36});
+            AddLabel(card, "name", {0, -82}, "", {.style = Number, .size = {size.x - 28, 0}, .fontSize = 36});
     }
     card.Add<BeastTeamItemView>(std::move(view));
 }

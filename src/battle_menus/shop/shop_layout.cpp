@@ -54,7 +54,7 @@ FortuneChestPanel& BuildFortuneChestPanel(Node& parent, Node& shopCloseBtn, cons
     AddGlow(popup.panel, "glow", {-290, -510}, 380);
     AddBob(AddIcon(popup.panel, "chest", {-290, -510}, offer.icon, 290).GetNode());
     AddLabel(popup.panel, "text", {160, -430},
-             "Four lots of medals! Two or more are of today's beasts, the rest of others just as rare.",
+             "Four lots of medals! Two or more are of today's monsters, the rest of others just as rare.",
              {.size = {570, 150}, .fontSize = 34});
     auto& panel = popup.root.Add<FortuneChestPanel>(std::move(view));
     AddButton(popup.panel, "buy", {160, -600},

@@ -22,16 +22,17 @@ void AddTeamWell(Node& body, TeamBuildPanel::View& view, InfoBubble& tooltip) {
     Node& slots = well.AddChild("slots", {0, 78}, {996, 430});
     slots.Add<engine::LayoutGroup>(engine::Layout::Grid(5, {14, 14}));
     view.beastInTeamParent = slots;
-    AddLabel(well, "caption", {0, -170}, "Team buffs, from beasts with 4 <icon=icons/star> or more",
+    AddLabel(well, "caption", {0, -170}, "Team buffs, from monsters with 4 <icon=icons/star> or more",
              {.style = Tag, .outline = kNight});
     view.teamBuffs = BuildTeamBuffRow(well, {0, -248}, tooltip);
 }
 
 engine::ScrollView& AddBench(Node& body) {
-    AddLabel(body, "hint", {0, -16}, "Tap a beast to move it. Hold it for more.",
+    AddLabel(body, "hint", {0, -16}, "Tap a monster to move it. Hold it for more.",
              {.style = Number, .fontSize = 34, .outline = OutlineOn(Sky)});
+    AddPlate(body, "bench-plate", {0, -402}, {kWidth, 708}, kWhite.WithAlpha(0.3f));
     engine::ScrollView& bench =
-        AddScrollList(body, "bench", {0, -402}, {.size = {kWidth, 700}, .columns = 5});
+        AddScrollList(body, "bench", {0, -402}, {.size = {kWidth, 700}, .columns = 5, .well = false});
     bench.GetNode().Add<DragChecker>();
     return bench;
 }
@@ -46,7 +47,7 @@ TeamBuildPanel& BuildTeamBuildPanel(Node& parent, BeastInfoHomePanel& detail, Bu
                          {{"team1", "Team 1"}, {"team2", "Team 2"}, {"team3", "Team 3"}});
     Pawlind::UIButton& moreTeam =
         AddButton(page.body, "buy-team", {338, kTabsY + 2},
-                  {.size = {328, 100}, .label = "Team 3", .color = Honey, .icon = "icons/lock"});
+                  {.size = {328, 100}, .label = "Team 3", .color = Sky, .icon = "icons/lock"});
     TeamBuildPanel::View view{
         .teamTabs = tabs,
         .moreTeamImg = moreTeam.GetNode(),

@@ -15,6 +15,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_view.h"
+#include "platform/log.h"
 
 namespace battle {
 
@@ -142,6 +143,7 @@ void TeamBuildPanel::GenBeastInTeam() {
         };
         card.SetUp(BeastInfo, record, "", Owned(*this, remove), Owned(*this, offer));
     }
+    platform::LogInfo("emptySlotAmout:{}", TeamRules::FreeSlots());
     for (int free = TeamRules::FreeSlots(); free > 0; --free) AddSlotCard().SetUp(Empty, nullptr, "", {}, {});
     if (const auto price = TeamRules::NextSlotPrice()) {
         const auto offer = Owned(*this, [this, gems = *price] { ShowDialogBuySlot(gems); });
