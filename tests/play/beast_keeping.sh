@@ -74,7 +74,6 @@ END
 cat >"$folder/second.play" <<END
 $open_list
 expect Chaos/stars/count 4
-expect Atlantus/stars/count 1
 expect-key Crush_Team_Value_0 3|30|16
 expect-key Crush_SweepAmount 10
 tap to-team
@@ -89,6 +88,10 @@ expect beast-shop/header/gems/amount 280
 expect tickets/amount 70
 expect Premium/stock Instock:9/10
 expect MonsterFire/stock Instock:2/3
+
+tap items
+wait 0.3
+expect Atlantus/stars/count 1
 
 away 86400
 tap chests
