@@ -29,9 +29,7 @@ void BookItemBeast::Show(const BeastData& cat, const BookRules::Progress& progre
     _view.name->SetText(known ? cat.Name : "???");
     _view.dps->SetText(Utils::FormatNumber(Utils::GetDameByLevelAndAscend(cat.Level)) +
                        "<color=#FFC51CFF>/second</color>");
-    _view.badge->SetPicture(state == CatState::Buyable ? "ui/tick" : "icons/lock")
-        .GetNode()
-        .SetActive(_price == 0);
+    _view.badge->SetPicture(state == CatState::Buyable ? "ui/tick" : "icons/lock");
     _view.purchase->GetNode().SetActive(_price > 0);
     _view.purchase->SetLabel(Utils::FormatNumber(_price));
 }

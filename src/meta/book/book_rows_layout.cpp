@@ -27,12 +27,12 @@ BookItemBeast& AddBookCatRow(Node& list, int index) {
     AddCard(row, "stand", {-360, 3}, {210, 168}, Sky);
     view.cat = AddCatFigure(row, "figure", {-356, -70}, 0.72F);
     view.level = AddLevelBadge(row, {-448, 58});
-    view.name = AddLabel(row, "name", {-10, 42}, "", {.style = Heading, .size = {440, 0}, .align = Left});
+    view.name = AddLabel(row, "name", {-45, 42}, "", {.style = Heading, .size = {370, 0}, .align = Left});
     AddIcon(row, "sword", {-202, -32}, "icons/sword", 56);
-    view.dps = AddLabel(row, "dps", {26, -32}, "", {.style = Number, .size = {380, 0}, .align = Left});
-    view.badge = AddIcon(row, "badge", {345, 2}, "", 100);
-    view.purchase = AddButton(row, "buy", {345, 2},
-                              {.size = {236, 116}, .label = "0", .color = Sky, .icon = "icons/gem"});
+    view.dps = AddLabel(row, "dps", {-12, -32}, "", {.style = Number, .size = {304, 0}, .align = Left});
+    view.badge = AddIcon(row, "badge", {428, 2}, "", 76);
+    view.purchase = AddButton(row, "buy", {264, 2},
+                              {.size = {230, 116}, .label = "0", .color = Sky, .icon = "icons/gem"});
     return row.Add<BookItemBeast>(view);
 }
 

@@ -34,9 +34,11 @@ void DropRowsBeyond(std::vector<engine::Ref<Row>>& rows, int count) {
     for (; std::ssize(rows) > count; rows.pop_back()) rows.back()->GetNode().Destroy();
 }
 
-// In the last column a tooltip opens to the left, to stay on the page.
+// To stay on the page, a tooltip opens to the left in the last column and stops at the top edge.
 void ShowTooltip(engine::Node& tip, int enemyId, Vec2 position) {
     const bool lastColumn = enemyId % BookScreen::kEnemyColumns == BookScreen::kEnemyColumns - 1;
+    const float highest = (engine::kCanvasRect.max.y - tip.Size().y) / engine::kCanvasUnitsPerWorldUnit;
+    position.y = std::min(position.y, highest);
     tip.SetPivot({lastColumn ? 1.F : 0.F, 0}).SetPosition(position).SetActive(true);
 }
 
