@@ -35,7 +35,7 @@ using Pawlind::EventID;
 
 constexpr int kStatPages = 3;
 
-// "Deals x4 damage to Grass": a line for the element's best match, or else for what is worst for it.
+// A line about the element that this one deals extra damage to, or else takes extra damage from.
 std::string Efficacy(Element element, bool dealt) {
     using enum Element;
     for (const Element other : {Dark, Fire, Grass, Water, Light}) {

@@ -73,7 +73,7 @@ void AddCaptions(Node& root, RewardReveal::View& view) {
     view.rarityTxt = AddLabel(rarity, "label", {-78, -12}, "", {.style = Number, .align = Right});
     view.processSlider = AddProgressBar(beast, "progress", {0, -500}, {.size = {620, 72}});
 
-    Node& other = root.AddChild("other-caption", kNamePlace).AddChild("line");
+    Node& other = root.AddChild("other-caption", kNamePlace + Vec2{40, 0}).AddChild("line");
     view.namePart2 = other;
     view.nameTxt2 = AddName(other);
     view.amountTxt2 = AddCount(other, 24);
