@@ -4,9 +4,11 @@
 #include "account/client/http_data_manager.h"
 #include "account/device_memory.h"
 #include "account/toast/common_tips.h"
+#include "core/defs/string_define.h"
 #include "core/economy/utils.h"
 #include "core/store/player_prefs_helper.h"
 #include "engine/scene/per_game.h"
+#include "engine/scene/scene_manager.h"
 #include "platform/log.h"
 
 namespace account {
@@ -89,6 +91,9 @@ bool PlayerDataModel::Admit(const Reply& reply, const std::string& savedGame, co
         return false;
     }
     const std::string userID = std::to_string(reply.userid);
+    // A slow reply for one account must not swap the store under another account's running game.
+    const bool playing = !_storeOwner.empty() && engine::Scenes().IsLoaded(Pawlind::StringDefine::SCENE_MAIN);
+    if (playing && userID != _storeOwner) return false;
     if (!FillStore(userID, savedGame)) {
         ShowToast(kUnreadableSaveText);
         return false;

@@ -1,8 +1,12 @@
 #include "app/asset_check.h"
 
+#include "battle/manager/content_check.h"
+#include "core/tables/figure_check.h"
+#include "engine/scene/engine.h"
 #include "platform/files.h"
 #include "platform/format.h"
 #include "platform/json.h"
+#include "tile/tile_config.h"
 
 namespace Pawlind {
 namespace {
@@ -22,15 +26,29 @@ void CheckFile(const std::string& path) {
     }
 }
 
-}  // namespace
-
-void CheckAssets() {
+void CheckFiles() {
     const std::string list = Read(platform::BuiltAssetPath("assets.txt"));
     for (const std::string& name : platform::Split(platform::Trim(list), '\n')) {
         CheckFile(name.ends_with(".abc")
                       ? platform::BuiltAssetPath(platform::ReplaceAll(name, ".abc", ".ogg"))
                       : platform::AssetPath(name));
     }
+}
+
+// Tables are otherwise read at first need, which may be hours into a game.
+void CheckTables() {
+    // The battle keeps its skills as game state, so it needs a game to read them in.
+    const engine::Engine scratch;
+    CheckFigures(GameAssets::Instance());
+    battle::CheckContent();
+    Mosaro::TileConfig::Instance();
+}
+
+}  // namespace
+
+void CheckAssets() {
+    CheckFiles();
+    CheckTables();
 }
 
 }  // namespace Pawlind

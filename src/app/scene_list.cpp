@@ -3,7 +3,6 @@
 #include "account/start/start_scene.h"
 #include "account/toast/common_tips.h"
 #include "app/main_scene.h"
-#include "battle/manager/content_check.h"
 #include "battle/scene/battle_scene.h"
 #include "battle_menus/map_scene.h"
 #include "core/boot/boot_scene.h"
@@ -19,7 +18,6 @@ void RegisterScenes() {
     scenes.Register("Main", BuildMainScene);
     scenes.Register("Start", account::BuildStartScene);
     scenes.Register(battle::kMapScene, battle::BuildMapScene);
-    battle::CheckContent();
     battle::RegisterBattleScene();
     scenes.Register(StringDefine::SCENE_TILE, Mosaro::BuildTileScene);
     // It outlives the scenes, so what a login says while the game loads can still be read on the title.

@@ -3,6 +3,7 @@
 #include "account/account_signals.h"
 #include "account/core_hooks.h"
 #include "core/events/core_signals.h"
+#include "core/screens/screen_manager.h"
 #include "merge/hud/ui_manager.h"
 #include "merge/merge_signals.h"
 #include "meta/calendar/daily_reward_scr.h"
@@ -33,6 +34,7 @@ void ConnectQuests() {
 void ConnectFolders() {
     ConnectQuests();
     account::FillCoreHooks();
+    Signals().ratingRequested.Connect([] { ScreenManager::Instance()->ActiveScreen(SCREEN::RATING); });
     account::Signals().hudNoticeRequested.Connect([](const std::string& text) {
         if (UIManager* hud = UIManager::Instance()) hud->ShowNotify(text);
     });

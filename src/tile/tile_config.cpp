@@ -7,6 +7,7 @@
 namespace Mosaro {
 namespace {
 
+using Pawlind::ReadEach;
 using Pawlind::ReadIntIn;
 using platform::JsonView;
 
@@ -28,8 +29,8 @@ TileConfig Read(const JsonView& table) {
     if (table["puzzles"].Size() == 0) table["puzzles"].Fail("needs a picture");
     return {.levelSeconds = static_cast<float>(ReadIntIn(table["levelSeconds"], 1)),
             .pieceSpeed = static_cast<float>(ReadIntIn(table["pieceSpeed"], 1)),
-            .faces = table["faces"].Strings(),
-            .puzzles = table["puzzles"].Strings(),
+            .faces = ReadEach(table["faces"], Pawlind::ReadPicture),
+            .puzzles = ReadEach(table["puzzles"], Pawlind::ReadPicture),
             .loot = ReadLoot(table["loot"])};
 }
 

@@ -101,6 +101,16 @@ TEST_F(PlayerData, TheNextAccountInheritsNothing) {
     EXPECT_EQ(PlayerPrefsHelper::ToJson(), "{}");
 }
 
+TEST_F(PlayerData, ALateReplyForAnotherAccountLeavesTheRunningGameAlone) {
+    ASSERT_TRUE(LogIn(kFiveGems));
+    engine::Scenes().Load("Main");
+    backend.Answer("//api/login", R"({"code":200,"userid":8,"token":"late","config":"{}"})");
+    Player().UserLogin("dog@example.com", "x", {});
+    Settle();
+    EXPECT_EQ(Player().UserID(), "7");
+    EXPECT_EQ(PlayerPrefsHelper::GetInt("MoneyGems"), 5);
+}
+
 TEST_F(PlayerData, OverlappingSavesLandInOrderAndAllReportSuccess) {
     ASSERT_TRUE(LogIn());
     backend.Answer("//api/putconfig", R"({"code":200})", 50);

@@ -4,14 +4,10 @@
 
 #include "core/defs/config.h"
 #include "core/defs/enum_names.h"
-#include "core/tables/game_assets.h"
-#include "engine/figure/figure.h"
-#include "engine/render/image.h"
-#include "engine/render/particle_system.h"
+#include "core/tables/figure_check.h"
 #include "platform/files.h"
 #include "platform/format.h"
 #include "platform/json.h"
-#include "support/test_engine.h"
 
 namespace Pawlind {
 namespace {
@@ -40,36 +36,13 @@ TEST(Tables, ThePackagedOnesLoadAndAnswerLookUps) {
     EXPECT_EQ(assets.listVipConfig.size(), 10U);
 }
 
-using TableArtTest = engine::EngineTest;
-
-TEST_F(TableArtTest, EveryPictureThatATableNamesExists) {
-    const GameAssets& assets = GameAssets::Instance();
-    std::vector<std::string> names;
-    for (const auto& [id, hero] : assets.heroes.Heroes)
-        names.insert(names.end(), {hero.Character, hero.Avatar, hero.SkillIcon});
-    for (const auto& [id, boost] : assets.boosts.Boost)
-        names.insert(names.end(), {boost.Icon, boost.IconFree});
-    for (const BoostFree& offer : assets.freeBoosts.ListBoost) {
-        names.insert(names.end(), {offer.ImgNormal, offer.ImgDodad, offer.ImgIcon, offer.ImgIconMaxBoost});
+TEST(Tables, EveryCatAndEnemyHasItsSkinAndAnimations) {
+    EXPECT_NO_THROW(CheckFigures(GameAssets::Instance()));
+    for (const FigureLook& wrong : {FigureLook{"enemies/rat", "001"}, {"cat", "001"}, {"nobody", "001"}}) {
+        GameAssets assets = GameAssets::Instance();
+        assets.monsters.Monster[3].Skeleton = wrong;
+        EXPECT_THROW(CheckFigures(assets), platform::AssetError) << wrong.figure;
     }
-    for (const DailyItem& day : assets.calendar.TotalDaily) names.push_back(day.Icon);
-    for (const auto& [id, quest] : assets.quests.DailyQuest) names.push_back(quest.IconQuest);
-    for (const MissionType& mission : assets.quests.ListMission) names.push_back(mission.IconMission);
-    for (const IAPPack& pack : assets.gemPacks.Packs) names.push_back(pack.Icon);
-    for (const std::string& name : names) EXPECT_TRUE(engine::PictureExists(name)) << name;
-}
-
-TEST_F(TableArtTest, EverySkinAndEffectThatATableNamesExists) {
-    const GameAssets& assets = GameAssets::Instance();
-    const auto exists = [](const FigureLook& look) { return engine::Figure(look.figure).HasSkin(look.skin); };
-    for (const BeastData& cat : assets.beasts.BeastData) EXPECT_TRUE(exists(cat.Character)) << cat.Name;
-    for (const MonsterData& enemy : assets.monsters.Monster)
-        EXPECT_TRUE(exists(enemy.Skeleton)) << enemy.Name;
-
-    std::vector<std::string> effects = assets.effects.hits;
-    for (const FXDefine& pool : assets.effects.pools)
-        effects.insert(effects.end(), pool.Particles.begin(), pool.Particles.end());
-    for (const std::string& name : effects) EXPECT_TRUE(engine::ParticleEffectExists(name)) << name;
 }
 
 TEST(Tables, CalendarAmountsRoundHalvesToEven) {
@@ -86,6 +59,9 @@ TEST(Tables, AFaultNamesTheFileAndTheEntry) {
         {"boosts", "PACK_SOUL", "CHEST_SOUL", "[6].id: listed twice", BoostConfig::Read},
         {"boosts", "PACK_SOUL", "PACK", "[5].id: unknown name", BoostConfig::Read},
         {"free_boosts", "MERGE_LEVEL", "AUTO_MERGE", "no entry for MERGE_LEVEL", FreeBoostConfig::Read},
+        {"heroes", "heroes/hero1", "heroes/nobody", "[1].character: there is no picture", HeroConfig::Read},
+        {"sounds", "boss_die", "boss", "BOSS_DIE: there is no sound", SoundConfig::Read},
+        {"effect_pools", "\"hit\"", "\"miss\"", "hits[0]: there is no effect", EffectPoolConfig::Read},
         {"gem_packs", "gem_pack_2", "gem-2", "[1].product", IAPConfig::Read},
         {"vip_tiers", "\"min\": 100,", "\"min\": 101,", "[1].min", ReadVipTiers},
         {"vip_tiers", "2147483647", "999999", "last tier", ReadVipTiers},

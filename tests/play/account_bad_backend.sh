@@ -30,7 +30,7 @@ remembered_login() {
 until Start 30
 expect header/id No User
 tap start
-until accountWindow
+until account_window
 quit
 SCRIPT
     [[ ! -e $folder/uploads.$1 ]]

@@ -29,7 +29,7 @@ launch <<SCRIPT
 until Start 30
 tap head
 wait 0.5
-tap logOutNow
+tap log_out_now
 until start
 quit
 SCRIPT

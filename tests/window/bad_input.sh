@@ -29,8 +29,12 @@ refuses "another copy" "${play[@]}"
 kill -CONT "$pid"
 close
 
-# The files are checked in the order of their names, so each fault here hides the one before.
+# Each fault here is found earlier than the one before, and so hides it.
 assets=$work/prefix/share/pawlind/assets
+sed -i 's/"battle_theme"/"silence"/' "$assets/config/battle/sounds.json"
+refuses 'battle/sounds.json.*clip' "${play[@]}"
+sed -i 's/"crumb_snatcher"/"nobody"/' "$assets/config/monsters.json"
+refuses 'monsters.json.*nobody' "${play[@]}"
 rm "$assets/../built/sound/main_theme.ogg"
 refuses main_theme.ogg "${play[@]}"
 truncate -s 40 "$assets/config/boosts.json"

@@ -28,7 +28,7 @@ launch --size 540x960
 xdotool windowfocus "$window" windowmove "$window" 0 0 windowsize "$window" 900 960
 sleep 12 # The loading screen.
 click gate/start
-click toSignUp
+click to_sign_up
 click Toggle_Link
 click bg/email
 xdotool type 'tabby@example.orgg'

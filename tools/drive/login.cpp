@@ -40,14 +40,14 @@ bool Send(Driver& driver, std::string_view button) {
 void LogOut(Driver& driver) {
     driver.Tap("header/head");
     driver.Wait(kSettleSeconds);
-    driver.Tap("logOutNow");
+    driver.Tap("log_out_now");
     driver.Until("gate/start");
 }
 
 void FillForm(Driver& driver, const std::string& email, const std::string& password) {
     if (!Screen().Shows("bg/email")) driver.Tap("gate/start");
     driver.Wait(kSettleSeconds);
-    if (Screen().Shows("toLogIn")) driver.Tap("toLogIn");
+    if (Screen().Shows("to_log_in")) driver.Tap("to_log_in");
     Fill(driver, "bg/email", email);
     Fill(driver, "bg/password", password);
     const engine::Node* agreement = engine::Scenes().Top()->Canvas().Find("Toggle_Link");
@@ -65,12 +65,12 @@ void LogIn(Driver& driver, const std::string& email, const std::string& password
     if (player.IsLogin()) LogOut(driver);
 
     FillForm(driver, email, password);
-    if (Send(driver, "logIn")) return;
+    if (Send(driver, "log_in")) return;
     std::string reason = Toast();
     if (reason != account::kUnreachableText && reason != account::kUnreadableSaveText) {
         driver.Wait(kToastSeconds);
-        driver.Tap("toSignUp");
-        if (Send(driver, "signUp")) return;
+        driver.Tap("to_sign_up");
+        if (Send(driver, "sign_up")) return;
         reason += " " + Toast();
     }
     throw CommandError("Main was not reached: " + reason);

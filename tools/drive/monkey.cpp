@@ -1,5 +1,6 @@
 #include "drive/monkey.h"
 
+#include "account/panels/panels_layout.h"
 #include "engine/scene/node.h"
 
 namespace drive {
@@ -11,9 +12,8 @@ namespace {
 // The longest that the game may go with nothing to touch.
 constexpr int kDeadEndSeconds = 30;
 
-// The buttons that close the game or log out carry these names.
 bool LeavesTheGame(const SeenControl& control) {
-    return control.node->Name() == "quitGame" || control.node->Name() == "logOutNow";
+    return control.node->Name() == account::kQuitButton || control.node->Name() == account::kLogOutButton;
 }
 
 std::vector<SeenControl> AwaitControls(Driver& driver) {

@@ -86,6 +86,11 @@ void HttpDataManager::UserRegister(std::string email, std::string passwd, Handle
 void HttpDataManager::SetData(std::string userID, std::string token, std::string json, Action cb,
                               Action failed) {
     if (!HasId(PlayerDataModel::GetInstance().UserID())) return;
+    SetDataByServer(std::move(userID), std::move(token), std::move(json), std::move(cb), std::move(failed));
+}
+
+void HttpDataManager::SetDataByServer(std::string userID, std::string token, std::string json, Action cb,
+                                      Action failed) {
     auto done = [this, cb = std::move(cb), failed = std::move(failed)](bool stored) {
         if (stored && cb) StartRoutine(AfterSettling(cb));
         if (!stored && failed) failed();

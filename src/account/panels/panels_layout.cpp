@@ -34,16 +34,16 @@ engine::Text& AddIdLabel(Node& parent, Vec2 at, const LabelOptions& options) {
 AccountInfo& BuildLogOutPanel(Node& parent, engine::Ref<Node> accountWindow) {
     Node& holder = AddLayer(parent, "account");
     const Popup popup =
-        AddDialog(holder, "logOutPanel", {.size = {900, 800}, .title = "Account", .color = Sky});
+        AddDialog(holder, "log_out_panel", {.size = {900, 800}, .title = "Account", .color = Sky});
     AddIcon(popup.panel, "avatar", {0, 190}, "icons/profile", 190);
     auto& id = AddIdLabel(AddWell(popup.panel, "who", {0, 20}, {780, 100}), {}, {.size = {720, 0}});
     AddLabel(popup.panel, "note", {0, -110}, "Your game is saved before you log out.",
              {.style = Caption, .size = {780, 0}});
-    auto& save = AddButton(popup.panel, "saveNow", {-200, -260},
-                           {.size = kButtonSize, .label = "Save now", .color = Sky});
+    auto& save = AddButton(popup.panel, "save_now", {-200, -260},
+                           {.size = kButtonSize, .label = "Save Now", .color = Sky});
     auto& logOut =
-        AddButton(popup.panel, "logOutNow", {200, -260},
-                  {.size = kButtonSize, .label = "Log out", .color = Berry, .icon = "icons/log_out"});
+        AddButton(popup.panel, kLogOutButton, {200, -260},
+                  {.size = kButtonSize, .label = "Log Out", .color = Berry, .icon = "icons/log_out"});
 
     auto& info = holder.Add<AccountInfo>(AccountInfo::View{id, popup.root, std::move(accountWindow)});
     save.clicked.Connect(info, &AccountInfo::TestUpLoadData);
@@ -52,12 +52,12 @@ AccountInfo& BuildLogOutPanel(Node& parent, engine::Ref<Node> accountWindow) {
 }
 
 Node& BuildExitPanel(Node& parent) {
-    const Popup popup = AddDialog(parent, "exitPanel", {.size = {900, 820}, .title = "Leaving?"});
+    const Popup popup = AddDialog(parent, "exit_panel", {.size = {900, 820}, .title = "Leaving?"});
     AddPortrait(popup.panel, "cat", {0, 160}, "cat", {.size = 300, .skin = "001", .animation = "Sit_Idle"});
     AddLabel(popup.panel, "note", {0, -80}, "Your game will be saved\nand you will be logged out.",
              {.size = {780, 110}});
     auto& stay = AddButton(popup.panel, "stay", {-200, -270}, {.size = kButtonSize, .label = "Stay"});
-    auto& quit = AddButton(popup.panel, "quitGame", {200, -270},
+    auto& quit = AddButton(popup.panel, kQuitButton, {200, -270},
                            {.size = kButtonSize, .label = "Quit", .color = Berry, .icon = "icons/power"});
     HideOnClick(stay, popup.root);
     quit.clicked.Connect(popup.root.Add<ExitPanel>(), &ExitPanel::Quit);

@@ -4,6 +4,10 @@
 
 namespace account {
 
+// The names of the two buttons that end the player's game, which automated play keeps away from.
+inline constexpr char kQuitButton[] = "quit_game";
+inline constexpr char kLogOutButton[] = "log_out_now";
+
 // The title's header, with its log-out panel. While nobody is logged in it opens `accountWindow`.
 void BuildAccountHeader(engine::Node& canvas, engine::Node& accountWindow);
 

@@ -50,7 +50,7 @@ void BuildStartScene(engine::Scene& scene) {
     // A second chance for a remembered account whose login got no answer while the game was loading.
     const PlayerDataModel& player = PlayerDataModel::GetInstance();
     if (!player.IsLogin() && !player.Email().empty())
-        scene.World().AddChild("autoLogin").Add<GameAutoLogin>();
+        scene.World().AddChild("auto_login").Add<GameAutoLogin>();
 }
 
 }  // namespace account

@@ -19,10 +19,10 @@ struct FormTexts {
     const char* switchLabel;
 };
 
-constexpr FormTexts kLoginForm{"loginForm", "Welcome back!", "logIn",         "Log in",
-                               "New here?", "toSignUp",      "Create account"};
+constexpr FormTexts kLoginForm{"login_form", "Welcome back!", "log_in",         "Log in",
+                               "New here?", "to_sign_up",      "Create account"};
 constexpr FormTexts kSignUpForm{
-    "signUpForm", "Create your account", "signUp", "Sign up", "Have an account?", "toLogIn", "Log in"};
+    "sign_up_form", "Create your account", "sign_up", "Sign up", "Have an account?", "to_log_in", "Log in"};
 
 struct Form {
     Node& group;
@@ -42,7 +42,7 @@ Form AddForm(Node& panel, const FormTexts& texts) {
 }
 
 engine::InputField& AddField(Node& panel, std::string name, float y, const char* icon, FieldOptions options) {
-    AddIcon(panel, name + "Icon", {-kFormWidth / 2 + 44, y}, icon, 84);
+    AddIcon(panel, name + "_icon", {-kFormWidth / 2 + 44, y}, icon, 84);
     options.size = {kFormWidth - 110, 110};
     return AddInputField(panel, std::move(name), {55, y}, options);
 }
@@ -66,7 +66,7 @@ engine::Text& AddFootnote(Node& panel, std::string name, float y) {
 }  // namespace
 
 UIWindowAccount& BuildAccountWindow(Node& parent) {
-    const Popup popup = AddPopup(parent, "accountWindow", {.size = {960, 1220}, .title = "Account"});
+    const Popup popup = AddPopup(parent, "account_window", {.size = {960, 1220}, .title = "Account"});
     popup.root.SetActive(false);
     Node& panel = AddLayer(popup.panel, "bg");
     auto& email =

@@ -4,6 +4,7 @@
 
 #include "core/boot/singleton.h"
 #include "core/sound/sound_manager.h"
+#include "core/tables/table_reading.h"
 #include "engine/audio/audio_source.h"
 #include "platform/json.h"
 
@@ -18,12 +19,16 @@ struct NewestPlayer {
 
 }  // namespace
 
-AudioManager::AudioManager() {
+std::vector<Sound> ReadPackagedSounds() {
+    std::vector<Sound> sounds;
     for (const platform::JsonView& row : platform::JsonView::LoadAsset("config/battle/sounds.json").Items()) {
-        _sounds.push_back({row["name"].String(), row["clip"].String(), row.FloatOr("volume", 1),
-                           row.FloatOr("pitch", 1), row.BoolOr("loop", false)});
+        sounds.push_back({row["name"].String(), Pawlind::ReadClip(row["clip"]), row.FloatOr("volume", 1),
+                          row.FloatOr("pitch", 1), row.BoolOr("loop", false)});
     }
+    return sounds;
 }
+
+AudioManager::AudioManager() : AudioManager(ReadPackagedSounds()) {}
 
 AudioManager& AudioManager::Instance() {
     if (const auto& player = engine::PerGame<NewestPlayer>().player) return *player;

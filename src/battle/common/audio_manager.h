@@ -22,11 +22,14 @@ struct Sound {
     engine::Ref<engine::AudioSource> source;
 };
 
+/// The rows of config/battle/sounds.json. Throws an AssetError for a faulty one.
+std::vector<Sound> ReadPackagedSounds();
+
 /// Plays the battle mode's music and sounds, as the player's sound settings allow. It outlives the scene
 /// that brought it, until a newer one takes its place.
 class AudioManager : public engine::Behaviour {
 public:
-    /// With the rows of config/battle/sounds.json.
+    /// With the packaged sounds.
     AudioManager();
     explicit AudioManager(std::vector<Sound> sounds) : _sounds(std::move(sounds)) {}
 

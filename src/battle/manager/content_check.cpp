@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/common/audio_manager.h"
 #include "battle/data/beast_prefs.h"
 #include "battle/data/constant.h"
 #include "battle/data/game_data.h"
@@ -9,6 +10,7 @@
 #include "battle/skills/skill_factory.h"
 #include "core/defs/enum_names.h"
 #include "engine/figure/figure_data.h"
+#include "engine/figure/figure_file.h"
 #include "engine/render/image.h"
 #include "platform/asset_error.h"
 
@@ -30,8 +32,7 @@ void CheckFigure(const BeastTemplate& beast) {
         Require(holds, "beasts.json", EnumName(beast.beastId),
                 fmt::format("{} lacks {}", beast.figure, lack));
     };
-    const engine::FigureData* figure = engine::FigureData::Find(beast.figure);
-    require(figure != nullptr, "a readable figure file");
+    const auto figure = engine::ReadFigureFile(beast.figure);
     const auto animation = [&](std::string_view name) {
         const engine::Animation* found = engine::FindNamed(figure->animations, name);
         require(found != nullptr, name);
@@ -112,6 +113,7 @@ void CheckRewardIcons(const GameData& data) {
 
 void CheckContent() {
     BattleSettings::Packaged();
+    ReadPackagedSounds();
     const GameData& data = GameData::Instance();
     for (const BeastTemplate& beast : BeastPrefs::Instance().All()) CheckBeast(beast, data.monsterDesSprites);
     for (const char* effect : {"leaf_shield", "gate_falls"})

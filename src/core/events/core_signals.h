@@ -25,7 +25,8 @@ struct CoreSignals {
     // For the daily quests: a rewarded video has paid its reward.
     engine::Signal<> videoRewarded;
 
-    // From the settings screen, for the account's log-out and exit panels.
+    // From the settings screen, for the rating popup and the account's log-out and exit panels.
+    engine::Signal<> ratingRequested;
     engine::Signal<> logOutRequested;
     engine::Signal<> exitRequested;
 };

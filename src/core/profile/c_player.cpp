@@ -53,9 +53,9 @@ Profile& TheProfile() {
     return engine::PerGame<Profile>();
 }
 
-void AddTileAid(const Count& aid, int amount) {
-    aid.Add(amount);
-    Mosaro::BroadCastReceiver::Broadcast(StringDefine::CHANGE_ITEM);
+void SaveAndAnnounce(const Count& count, const char* event) {
+    PlayerPrefsHelper::SetInt(count.key, count.Get());
+    Mosaro::BroadCastReceiver::Broadcast(event);
 }
 
 }  // namespace
@@ -123,24 +123,48 @@ int CPlayer::GetMCoin() {
 }
 
 void CPlayer::AddUndo(int amount) {
-    AddTileAid(kUndos, amount);
+    kUndos.Add(amount);
+    SaveUndo();
 }
 
 void CPlayer::AddCommission(int amount) {
-    AddTileAid(kCommissions, amount);
+    kCommissions.Add(amount);
+    SaveCommission();
 }
 
 void CPlayer::AddShuffle(int amount) {
-    AddTileAid(kShuffles, amount);
+    kShuffles.Add(amount);
+    SaveShuffle();
 }
 
 void CPlayer::AddRevival(int amount) {
-    AddTileAid(kRevivals, amount);
+    kRevivals.Add(amount);
+    SaveRevival();
 }
 
 void CPlayer::AddMCoin(int amount) {
     kTileCoins.Add(amount);
-    Mosaro::BroadCastReceiver::Broadcast(StringDefine::CHANGE_MCOIN);
+    SaveMCoin();
+}
+
+void CPlayer::SaveUndo() {
+    SaveAndAnnounce(kUndos, StringDefine::CHANGE_ITEM);
+}
+
+void CPlayer::SaveCommission() {
+    SaveAndAnnounce(kCommissions, StringDefine::CHANGE_ITEM);
+}
+
+void CPlayer::SaveShuffle() {
+    SaveAndAnnounce(kShuffles, StringDefine::CHANGE_ITEM);
+}
+
+void CPlayer::SaveRevival() {
+    SaveAndAnnounce(kRevivals, StringDefine::CHANGE_ITEM);
+}
+
+void CPlayer::SaveMCoin() {
+    SaveAndAnnounce(kTileCoins, StringDefine::CHANGE_MCOIN);
 }
 
 bool& CPlayer::goToVip3() {

@@ -32,12 +32,19 @@ public:
     static int GetRevival();
     static int GetMCoin();
 
-    // These stop at 0, and broadcast CHANGE_ITEM or, for coins, CHANGE_MCOIN on the tile puzzle's bus.
+    // These stop at 0, and then save.
     static void AddUndo(int amount);
     static void AddCommission(int amount);
     static void AddShuffle(int amount);
     static void AddRevival(int amount);
     static void AddMCoin(int amount);
+
+    // These store the count and broadcast CHANGE_ITEM or, for coins, CHANGE_MCOIN on the tile puzzle's bus.
+    static void SaveUndo();
+    static void SaveCommission();
+    static void SaveShuffle();
+    static void SaveRevival();
+    static void SaveMCoin();
 
     // Asks the VIP screen to open on the tier that unlocks quick buy.
     static bool& goToVip3();

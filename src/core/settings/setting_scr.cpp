@@ -30,6 +30,7 @@ void SettingScr::OnCreate() {
     _view.sound->clicked.Connect(*this, &SettingScr::OnClickSwichSound);
     _view.music->clicked.Connect(*this, &SettingScr::OnClickSwictMusic);
     _view.musicVolume->changed.Connect(*this, &SettingScr::OnChangeValueSlideMusic);
+    _view.rate->clicked.Connect(*this, [] { Signals().ratingRequested.Emit(); });
     _view.logOut->clicked.Connect(*this, [] { Signals().logOutRequested.Emit(); });
     _view.exit->clicked.Connect(*this, [] { Signals().exitRequested.Emit(); });
 }

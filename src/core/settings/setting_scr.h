@@ -6,7 +6,7 @@
 
 namespace Pawlind {
 
-// The settings screen: the sound switch, the music's volume, and the ways to log out and to leave.
+// The settings screen: the sound switch, the music's volume, and the ways to rate, log out and leave.
 // It holds no state of its own: a handler changes the sound manager, and Refresh shows what that says.
 class SettingScr : public BaseScreen {
 public:
@@ -22,6 +22,7 @@ public:
         engine::Ref<UIButton> music;
         engine::Ref<engine::Slider> musicVolume;
         engine::Ref<engine::Text> musicStatus;
+        engine::Ref<UIButton> rate;
         engine::Ref<UIButton> logOut;
         engine::Ref<UIButton> exit;
     };

@@ -23,17 +23,6 @@ void AddMusicRow(Node& panel, Vec2 at, SettingScr::View& view) {
     view.musicStatus = AddLabel(row, "status", {365, 0}, "", {.style = Heading, .align = Right});
 }
 
-// These three lead nowhere yet, so the behaviour does not know of them.
-void AddLinks(Node& panel, Vec2 at) {
-    Node& row = AddRow(panel, "links", at, 110);
-    AddIconButton(row, "rate", {},
-                  {.icon = "icons/rating", .caption = "Rate Us", .color = Honey, .size = 150});
-    AddIconButton(row, "contact", {},
-                  {.icon = "icons/mail", .caption = "Contact Us", .color = Sky, .size = 150});
-    AddIconButton(row, "more_games", {},
-                  {.icon = "icons/gamepad", .caption = "More Games", .color = Plum, .size = 150});
-}
-
 void AddWaysOut(Node& panel, Vec2 at, SettingScr::View& view) {
     constexpr Vec2 kSize{370, 120};
     Node& row = AddRow(panel, "ways_out", at, 40);
@@ -47,15 +36,17 @@ void AddWaysOut(Node& panel, Vec2 at, SettingScr::View& view) {
 
 SettingScr& BuildSettingScr(Node& screens) {
     const Popup popup = AddPopup(screens, "settings",
-                                 {.size = {900, 1020},
+                                 {.size = {900, 900},
                                   .title = "Settings",
                                   .showState = SettingScr::kShowState,
                                   .hideState = SettingScr::kHideState});
     SettingScr::View view{.animator = popup.animator, .close = popup.close};
-    AddSoundRow(popup.panel, {0, 300}, view);
-    AddMusicRow(popup.panel, {0, 110}, view);
-    AddLinks(popup.panel, {0, -120});
-    AddWaysOut(popup.panel, {0, -355}, view);
+    AddSoundRow(popup.panel, {0, 240}, view);
+    AddMusicRow(popup.panel, {0, 50}, view);
+    view.rate =
+        AddButton(popup.panel, "rate_us", {0, -140},
+                  {.size = {kRowSize.x, 120}, .label = "Rate Us", .color = Honey, .icon = "icons/rating"});
+    AddWaysOut(popup.panel, {0, -295}, view);
     return popup.root.SetActive(false).Add<SettingScr>(view);
 }
 

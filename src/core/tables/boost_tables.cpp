@@ -13,11 +13,11 @@ namespace {
 constexpr int kFewestOffers = 2;
 
 BoostData ReadBoost(const JsonView& row) {
-    const std::string icon = ReadText(row["icon"]);
+    const std::string icon = ReadPicture(row["icon"]);
     return {.Name = ReadText(row["name"]),
             .Description = ReadText(row["description"]),
             .Icon = icon,
-            .IconFree = row.StringOr("iconFree", icon),
+            .IconFree = row.Find("iconFree") ? ReadPicture(row["iconFree"]) : icon,
             .Time = static_cast<float>(ReadIntIn(row["time"], 1)),
             .Price = ReadIntIn(row["price"], 0),
             .Free = ReadIntIn(row["free"], 0)};
@@ -26,10 +26,10 @@ BoostData ReadBoost(const JsonView& row) {
 BoostFree ReadOffer(const JsonView& row) {
     return {.Name = ReadText(row["name"]),
             .FreeBoost = ReadEnum<FREEBOOST>(row["kind"]),
-            .ImgNormal = ReadText(row["normal"]),
-            .ImgDodad = ReadText(row["blink"]),
-            .ImgIcon = ReadText(row["icon"]),
-            .ImgIconMaxBoost = ReadText(row["maxIcon"]),
+            .ImgNormal = ReadPicture(row["normal"]),
+            .ImgDodad = ReadPicture(row["blink"]),
+            .ImgIcon = ReadPicture(row["icon"]),
+            .ImgIconMaxBoost = ReadPicture(row["maxIcon"]),
             .TimeFreeBoost = ReadIntIn(row["seconds"], 1)};
 }
 

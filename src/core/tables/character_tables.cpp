@@ -26,9 +26,9 @@ HeroData ReadHero(const JsonView& row) {
             .MinLuck = row["minLuck"].Float(),
             .MaxLuck = row["maxLuck"].Float(),
             .Slot = row["slots"].Ints(),
-            .Character = ReadText(row["character"]),
-            .Avatar = ReadText(row["avatar"]),
-            .SkillIcon = ReadText(row["skillIcon"])};
+            .Character = ReadPicture(row["character"]),
+            .Avatar = ReadPicture(row["avatar"]),
+            .SkillIcon = ReadPicture(row["skillIcon"])};
 }
 
 }  // namespace

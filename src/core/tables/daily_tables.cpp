@@ -16,7 +16,7 @@ DailyItem ReadDay(const JsonView& row, int day) {
     return {.DayStt = ReadText(row["caption"]),
             .Name = ReadText(row["name"]),
             .Id = ReadIntIn(row["day"], day, day),
-            .Icon = ReadText(row["icon"]),
+            .Icon = ReadPicture(row["icon"]),
             .DailyType = ReadEnum<DailyRewardType>(row["kind"]),
             .HeSo = ReadIntIn(row["factor"], 1),
             .SoMu = ReadIntIn(row["exponent"], -9, 9),
@@ -28,7 +28,7 @@ DailyQuestType ReadQuest(const JsonView& row) {
     return {.EnumType = ReadEnum<DailyQuest>(row["kind"]),
             .Types = ReadRisingInts(row["targets"]),
             .Description = ReadText(row["description"]),
-            .IconQuest = ReadText(row["icon"])};
+            .IconQuest = ReadPicture(row["icon"])};
 }
 
 MissionType ReadMission(const JsonView& row) {
@@ -36,7 +36,7 @@ MissionType ReadMission(const JsonView& row) {
             .Type = ReadEnum<Mission>(row["kind"]),
             .Targets = ReadRisingInts(row["targets"]),
             .Description = ReadText(row["description"]),
-            .IconMission = ReadText(row["icon"])};
+            .IconMission = ReadPicture(row["icon"])};
 }
 
 }  // namespace

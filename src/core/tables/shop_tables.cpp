@@ -22,7 +22,7 @@ IAPPack ReadPack(const JsonView& row) {
             .ID = row["id"].Int(),
             .GemReceived = static_cast<float>(ReadIntIn(row["gems"], 1)),
             .Price = row["price"].Float(),
-            .Icon = ReadText(row["icon"]),
+            .Icon = ReadPicture(row["icon"]),
             .vipPoint = ReadIntIn(row["vipPoints"], 0)};
 }
 

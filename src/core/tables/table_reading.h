@@ -24,6 +24,12 @@ Enum ReadEnum(const platform::JsonView& entry) {
 int ReadIntIn(const platform::JsonView& entry, int min, int max = std::numeric_limits<int>::max());
 // A text that is not empty.
 std::string ReadText(const platform::JsonView& entry);
+// The name of a packaged picture, sound clip or particle effect.
+std::string ReadPicture(const platform::JsonView& entry);
+std::string ReadClip(const platform::JsonView& entry);
+std::string ReadParticleEffect(const platform::JsonView& entry);
+// A list of such names.
+std::vector<std::string> ReadEach(const platform::JsonView& list, std::string (*read)(const platform::JsonView&));
 // One or more positive numbers, each above the one before.
 std::vector<int> ReadRisingInts(const platform::JsonView& entry);
 

@@ -175,6 +175,7 @@ void EnemyManager::Die() {
     _enemyActing = true;
     _killSequence = StartRoutine(KillSequence());
     PlaySound(SOUND::BOSS_DIE);
+    if (auto* pools = PoolManager::Instance()) pools->PlayFX(0, 0, 2, FXTYPE::ENEMY_DEAD);
     ReportQuest(DailyQuest::DefeatBoss, Mission::RaidBoss);
     ReportQuest(DailyQuest::None, Mission::KillEnemies);
 }

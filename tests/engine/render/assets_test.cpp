@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 
 #include "engine/figure/figure_data.h"
 #include "engine/render/asset_names.h"
@@ -54,6 +55,31 @@ TEST_F(AssetsTest, EverySkinDrawsAndNoTwoAlike) {
             const auto [look, isNew] = seen.emplace(Thumbnail(*figure, skin, drawn), skin.name);
             EXPECT_FALSE(look->first.empty()) << name << ": " << skin.name;
             EXPECT_TRUE(isNew) << name << ": " << skin.name << " draws like " << look->second;
+        }
+    }
+}
+
+TEST_F(AssetsTest, EveryAnimationOfTheBoardIsAMovementOfItsOwn) {
+    const std::map<std::string, std::vector<std::string>> needs{
+        {"cat",
+         {"Sit_Idle", "Sit_Bottom", "Sit_Knead", "Sit_Lazy", "Sit_Lick_Hand", "Sit_Lick_Hand_Tick",
+          "Sit_Lick_Leg", "Minigame_Belly_Rub", "Minigame_Belly_Rub_Pre", "Minigame_Brush_3"}},
+        {"egg", {"idle", "expl", "expl2"}},
+        {"bat", {"fly"}}};
+    for (const auto& [name, animations] : needs) {
+        const FigureData* figure = FigureData::Find(name);
+        ASSERT_NE(figure, nullptr);
+        for (const std::string& wanted : animations)
+            EXPECT_TRUE(FindNamed(figure->animations, wanted)) << wanted;
+
+        std::set<std::vector<float>> seen;
+        for (const Animation& animation : figure->animations) {
+            std::vector<float> samples;
+            for (const auto& [channel, curve] : animation.curves) {
+                const Curve::Value value = curve.At(animation.duration / 3);
+                samples.insert(samples.end(), {static_cast<float>(channel), value.x, value.y});
+            }
+            EXPECT_TRUE(!samples.empty() && seen.insert(samples).second) << name << ": " << animation.name;
         }
     }
 }

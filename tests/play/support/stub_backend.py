@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""A misbehaving backend: stub_backend.py FOLDER
+"""A misbehaving backend: stub_backend.py FOLDER [PEM]
 
 It writes its port to FOLDER/port, and each upload to FOLDER/uploads.MODE. The first step of a request's
 path is the mode. A mode ending in "-later" lets the login through and misbehaves from then on.
+With PEM, a key and its certificate, it speaks https.
 """
 import json
 import pathlib
+import ssl
 import sys
 import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
@@ -56,5 +58,9 @@ class Handler(BaseHTTPRequestHandler):
 
 server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
 server.socket.listen(64)
+if len(sys.argv) > 2:
+    tls = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    tls.load_cert_chain(sys.argv[2])
+    server.socket = tls.wrap_socket(server.socket, server_side=True)
 (FOLDER / "port").write_text(str(server.server_port))
 server.serve_forever()
