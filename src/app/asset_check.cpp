@@ -1,11 +1,14 @@
 #include "app/asset_check.h"
 
 #include "battle/manager/content_check.h"
+#include "battle_menus/shop/shop_datas.h"
+#include "core/defs/config.h"
 #include "core/tables/figure_check.h"
 #include "engine/scene/engine.h"
 #include "platform/files.h"
 #include "platform/format.h"
 #include "platform/json.h"
+#include "tile/levels/level_data.h"
 #include "tile/tile_config.h"
 
 namespace Pawlind {
@@ -41,7 +44,11 @@ void CheckTables() {
     const engine::Engine scratch;
     CheckFigures(GameAssets::Instance());
     battle::CheckContent();
+    battle::ShopDatas::Instance();
     Mosaro::TileConfig::Instance();
+    for (int level = 1; level <= Config::LEVEL_TILE; ++level) {
+        Mosaro::LevelData::Read(platform::JsonView::LoadAsset(fmt::format("tile_levels/{}.json", level)));
+    }
 }
 
 }  // namespace

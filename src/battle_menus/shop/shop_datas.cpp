@@ -18,7 +18,7 @@ Row ReadOffer(const JsonView& entry) {
     row.currencyType = Pawlind::ReadEnum<CurrencyType>(entry["currency"]);
     if (row.currencyType != CurrencyType::Gem && row.currencyType != CurrencyType::Tile)
         entry["currency"].Fail("prices are in Gem or Tile");
-    row.icon = ReadText(entry["icon"]);
+    row.icon = Pawlind::ReadPicture(entry["icon"]);
     row.amount = ReadIntIn(entry["amount"], 1, 1'000'000);
     row.name = ReadText(entry["name"]);
     row.des = entry.StringOr("text", "");

@@ -35,7 +35,8 @@ std::string ReadParticleEffect(const platform::JsonView& entry) {
     return entry.String();
 }
 
-std::vector<std::string> ReadEach(const platform::JsonView& list, std::string (*read)(const platform::JsonView&)) {
+std::vector<std::string> ReadEach(const platform::JsonView& list,
+                                  std::string (*read)(const platform::JsonView&)) {
     std::vector<std::string> names;
     for (const platform::JsonView& entry : list.Items()) names.push_back(read(entry));
     return names;

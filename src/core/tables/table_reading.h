@@ -29,7 +29,8 @@ std::string ReadPicture(const platform::JsonView& entry);
 std::string ReadClip(const platform::JsonView& entry);
 std::string ReadParticleEffect(const platform::JsonView& entry);
 // A list of such names.
-std::vector<std::string> ReadEach(const platform::JsonView& list, std::string (*read)(const platform::JsonView&));
+std::vector<std::string> ReadEach(const platform::JsonView& list,
+                                  std::string (*read)(const platform::JsonView&));
 // One or more positive numbers, each above the one before.
 std::vector<int> ReadRisingInts(const platform::JsonView& entry);
 
