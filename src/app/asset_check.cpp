@@ -5,6 +5,7 @@
 #include "core/defs/config.h"
 #include "core/tables/figure_check.h"
 #include "engine/scene/engine.h"
+#include "meta/shop_kit/shop_catalog.h"
 #include "platform/files.h"
 #include "platform/format.h"
 #include "platform/json.h"
@@ -43,6 +44,7 @@ void CheckTables() {
     // The battle keeps its skills as game state, so it needs a game to read them in.
     const engine::Engine scratch;
     CheckFigures(GameAssets::Instance());
+    ShopCatalog::Instance();
     battle::CheckContent();
     battle::ShopDatas::Instance();
     Mosaro::TileConfig::Instance();

@@ -83,7 +83,7 @@ void BuildPayWindow(Node& screenRoot) {
 
 WebShop BuildWebShop(Node& parent, Node& screenRoot, const WebShopOptions& options) {
     const Vec2 size = options.size;
-    Node& root = parent.AddChild("shopPanel", options.at, size);
+    Node& root = parent.AddChild("shop_panel", options.at, size);
     Node& tabs = root.AddChild("tabs", {0, (size.y - kTabHeight) / 2}, {size.x, kTabHeight});
     const float tabWidth = size.x / 2 - 30;
     const float tabX = tabWidth / 2 + 6;

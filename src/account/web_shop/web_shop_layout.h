@@ -13,7 +13,7 @@ struct WebShopOptions {
 };
 
 struct WebShop {
-    // Named "shopPanel".
+    // Named "shop_panel".
     engine::Node& root;
     // The first tab's page, shown at first and empty: the caller's own offers go here.
     engine::Node& propsPage;

@@ -31,7 +31,7 @@ BoostShopConfig ReadBoostShop(const JsonView& shop) {
 
 GemCard ReadCard(const JsonView& row) {
     return {.name = ReadText(row["name"]),
-            .icon = ReadText(row["icon"]),
+            .icon = ReadPicture(row["icon"]),
             .priceLabel = ReadText(row["price"]),
             .totalDay = ReadIntIn(row["days"], 1),
             .vipPoints = ReadIntIn(row["vipPoints"], 0),
@@ -43,7 +43,7 @@ GemCard ReadCard(const JsonView& row) {
 }
 
 SoulOffer ReadSoulOffer(const JsonView& row) {
-    return {ReadText(row["name"]), ReadText(row["icon"]), ReadIntIn(row["seconds"], 1),
+    return {ReadText(row["name"]), ReadPicture(row["icon"]), ReadIntIn(row["seconds"], 1),
             ReadIntIn(row["price"], 1)};
 }
 
@@ -56,7 +56,7 @@ StarShop ReadStarOffer(const JsonView& row) {
             .RewardValue = cat ? ReadIntIn(row["value"], 0, Config::MAX_BEAST) : ReadIntIn(row["value"], 1),
             .Price = ReadIntIn(row["price"], 1),
             .Description = cat ? "" : ReadText(row["description"]),
-            .Icon = cat ? "" : ReadText(row["icon"])};
+            .Icon = cat ? "" : ReadPicture(row["icon"])};
 }
 
 ShopCatalog Load() {
