@@ -133,13 +133,16 @@ TEST_F(QuestsTest, DamagedTextsKeepWhatCanBeRead) {
     EXPECT_EQ(mended.front().Percent, 7);
 }
 
-TEST_F(QuestsTest, NothingIsWrittenIntoTheNextPlayersStore) {
+TEST_F(QuestsTest, ARestoredStoreIsReadAndNotOverwritten) {
     Open();
-    Store::DeleteAll();
+    Store::LoadFromJson(R"({"mission-status": "2.50.7.0-"})");
     ReportQuest(DailyQuest::Merge, Mission::ReachStar);
     Store::Save();
     EXPECT_FALSE(Store::HasKey("Key-Quest"));
-    EXPECT_FALSE(Store::HasKey("mission-status"));
+    game.Wait(0.1);
+    ReportQuest(DailyQuest::None, Mission::ReachStar);
+    EXPECT_EQ(Store::GetString("mission-status"), "2.50.8.0-");
+    EXPECT_EQ(DailyQuestCtrl::Instance()->Quests().size(), 5U);
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ void DailyQuestCtrl::OnFirstFrame() {
     Signals().storeRestored.Connect(*this, [this] {
         _day.reset();
         _currentQuest.clear();
+        After(0, [this] { InitQuest(); });
     });
     InitQuest();
 }

@@ -76,7 +76,7 @@ private:
 
     View _view;
     std::vector<DayQuest> _currentQuest;
-    /// The day that the quests held belong to. None until they are loaded, and after a log-out.
+    /// The day that the quests held belong to. None until they are loaded.
     std::optional<platform::DateTime> _day;
     engine::RoutineHandle _ieTimeLeft;
     engine::RoutineHandle _closing;

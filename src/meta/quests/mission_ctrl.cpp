@@ -23,7 +23,10 @@ void MissionCtrl::OnFirstFrame() {
         _view.rows[i]->BtnGet().clicked.Connect(*this, [this, i] { ShowReward(i); });
     Signals().storeAboutToSave.Connect(*this, [this] { SaveMission(); });
     // One player's missions must not be written into the next one's store.
-    Signals().storeRestored.Connect(*this, [this] { _allMission.clear(); });
+    Signals().storeRestored.Connect(*this, [this] {
+        _allMission.clear();
+        After(0, [this] { InitMission(); });
+    });
     InitMission();
 }
 

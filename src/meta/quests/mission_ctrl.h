@@ -45,7 +45,7 @@ private:
     void CheckNotice() const;
 
     View _view;
-    /// In the order shown. Empty until they are loaded, and again once the player has logged out.
+    /// In the order shown. Empty until they are loaded.
     std::vector<ProgressMission> _allMission;
 };
 

@@ -7,9 +7,9 @@
 #include "core/economy/utils.h"
 #include "core/store/player_prefs_helper.h"
 #include "merge/bat/bat_man.h"
-#include "merge/enemies/enemy_rules.h"
 #include "merge/hud/ui_manager.h"
 #include "merge/upgrades/upgrade_rules.h"
+#include "meta/ascend/ascend_rules.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
 
@@ -86,17 +86,15 @@ int UpgradesOnSale() {
 
 bool CanBeFinished(const DailyQuestType& type) {
     const int most = std::ranges::max(type.Types);
-    const int enemy = Store::GetIntClamped(StringDefine::LEVEL_MONSTER, 0, 0, Config::MAX_MONSTER);
     switch (type.EnumType) {
         case DailyQuest::Upgrade:
             return UpgradesOnSale() >= most;
         case DailyQuest::UseMedalMerge:
             return Utils::GetMedalMerge() >= most;
         case DailyQuest::Ascend:
-            return enemy >=
-                   std::max(Store::GetInt(StringDefine::OLD_LEVEL_ASCEND), EnemyRules::kFirstAscendEnemy);
+            return AscendRules::CanAscend(AscendRules::CurrentLevel(), AscendRules::LastLevel() + 1);
         case DailyQuest::DefeatBoss:
-            return Config::MAX_MONSTER - enemy + 1 >= most;
+            return AscendRules::CurrentLevel() + most - 1 <= Config::MAX_MONSTER + 1;
         case DailyQuest::WatchAds:
             return Store::GetInt(StringDefine::CURRENT_SHOP_BEAST) >= BatMan::kFirstCat;
         case DailyQuest::BuyStarShop:
