@@ -1,5 +1,7 @@
 #include "battle/common/big_integer_helper.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <string>
 
@@ -20,7 +22,9 @@ Ratio Fraction(float d) {
 
 Ratio Pow2(float coso, const BigInt& mu) {
     const Ratio base = Fraction(coso);
-    const int exponent = mu.Abs().ToInt();
+    // Far beyond any level that play can reach; a damaged save would otherwise hang the game.
+    constexpr int kMaxExponent = 20000;
+    const int exponent = std::min(mu.Abs().ToInt(), kMaxExponent);
     const BigInt top = BigInt::Pow(base.numerator, exponent);
     const BigInt bottom = BigInt::Pow(base.denominator, exponent);
     return mu.Sign() > 0 ? Ratio{top, bottom} : Ratio{bottom, top};

@@ -39,9 +39,9 @@ void AddDriftingCloud(Node& parent, const std::string& picture, Vec2 from, float
 void AddAreas(Node& root, MapController::View& view) {
     for (const Vec2 at : kAreaPlaces) view.areas.emplace_back(root.AddChild("area", at));
     view.cloud = root.AddChild("clouds").SetActive(false);
-    AddDriftingCloud(*view.cloud, "scenes/cloud1", {-470, 300}, 120, 17);
-    AddDriftingCloud(*view.cloud, "scenes/cloud3", {440, 270}, -140, 23);
-    AddDriftingCloud(*view.cloud, "scenes/cloud2", {180, -290}, -130, 29);
+    AddDriftingCloud(*view.cloud, "scenes/cloud1", {-470, 60}, 120, 17);
+    AddDriftingCloud(*view.cloud, "scenes/cloud3", {440, 130}, -110, 23);
+    AddDriftingCloud(*view.cloud, "scenes/cloud2", {90, 170}, -130, 29);
 }
 
 // It waits on the last region, for a player who has left even that behind.
@@ -80,8 +80,8 @@ MapController& BuildMap(Node& parent, const MapController::Panels& panels) {
     Node& root = AddLayer(parent, "world");
     AddPicture(root, "backdrop", {}, "map/world").GetNode().SetOpaque(true).SetCatchesPointer(true);
     MapController::View view{.panels = panels};
-    AddRegions(root, view);
     AddAreas(root, view);
+    AddRegions(root, view);
     view.arrowHere = AddArrow(root);
     AddButtons(root, view);
     AddFirstVisit(root, view);
