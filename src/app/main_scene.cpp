@@ -142,7 +142,7 @@ void AddTutorials(const Layers& layers) {
     const HudView& hud = UIManager::Instance()->View();
     TutorialTargets targets{.buy = hud.buy->GetNode(),
                             .boostButton = hud.boost->GetNode(),
-                            .freeBoostSlots = layers.hud.Find("free-boosts")};
+                            .freeBoostSlots = layers.hud.Find("free_boosts")};
     if (const Node* shop = layers.screens.Find("boost_shop")) {
         targets.damageBoost = shop->Find("boost0");
         targets.closeShop = shop->Find("back");

@@ -62,7 +62,7 @@ TEST_F(EnemyTest, TheLastEnemyPaysNothingAndItsPopupLeavesTheWayToAscendOpen) {
     game.Tap("top/menu");
     game.Until("entries/ascend", 1);
     Events().Post(EventID::OnAscend);
-    EXPECT_TRUE(drive::Screen().TextsOf("game-over").empty());
+    EXPECT_TRUE(drive::Screen().TextsOf("game_over").empty());
 }
 
 TEST_F(EnemyTest, TheEndOfOneKillDoesNotReviveTheNextDeadEnemy) {
@@ -81,7 +81,7 @@ TEST_F(EnemyTest, AHealerRegainsOnePercentAndTellsSoWhileItsButtonIsHeld) {
     Open({{"LevelMonster", "2"}, {"MonsterHP", "100"}});
     game.Wait(20.1);
     EXPECT_EQ(Store::GetBigInt("MonsterHP"), 100 + FullHealth(2) / 100);
-    ExpectTooltip("enemy-skill", "skill-tip", "Healing:Each 20s restore 1%(134)of total HP");
+    ExpectTooltip("enemy_skill", "skill_tip", "Healing:Each 20s restore 1%(134)of total HP");
 }
 
 TEST_F(EnemyTest, ATimeJumpCarriesOnAlongTheChainEvenIfTheRowIsEmptied) {

@@ -56,17 +56,17 @@ protected:
 
 TEST_F(FreeBoostTest, AnOfferKeepsItsFirstDrawAndWaitsWhileItIsOpen) {
     OpenWithOffer({.id = static_cast<int>(SOUL)}, 5, {{"BeastTraningIndex0", "0"}});
-    Press("free-slot1/take");
+    Press("free_slot1/take");
     game.Wait(8);
     Press("free/cancel");
     EXPECT_GT(Board().TotalDamage(), 2);
-    Press("free-slot1/take");
+    Press("free_slot1/take");
     game.Expect("description", "Get 600 Soul.");
     Press("free/ok");
     EXPECT_EQ(Hud().CurrentCoin(), 600);
     EXPECT_EQ(reported[Mission::ActiveFreeBoost], 1);
     Reopen();
-    EXPECT_FALSE(drive::Screen().Shows("free-slot1/take"));
+    EXPECT_FALSE(drive::Screen().Shows("free_slot1/take"));
 }
 
 TEST_F(FreeBoostTest, AnUntakenOfferShowsAHandAndThenGoes) {
@@ -81,7 +81,7 @@ TEST_F(FreeBoostTest, AnUntakenOfferShowsAHandAndThenGoes) {
 
 TEST_F(FreeBoostTest, ATakenBoostComesBackForTheRestOfItsTime) {
     OpenWithOffer({.id = static_cast<int>(SPAWN_LEVEL), .value = 2, .remainTime = 10});
-    Press("free-slot1/take");
+    Press("free_slot1/take");
     Press("free/ok");
     game.Wait(3.6);
     Reopen();
@@ -94,7 +94,7 @@ TEST_F(FreeBoostTest, ATakenBoostComesBackForTheRestOfItsTime) {
 TEST_F(FreeBoostTest, TheLargeOfferReplacesTheBoostJustTaken) {
     OpenWithOffer({.id = static_cast<int>(SPAWN_TIME), .value = 50, .remainTime = 45});
     const float interval = Board().EggInterval();
-    Press("free-slot1/take");
+    Press("free_slot1/take");
     Press("free/ok");
     FreeBoostCtrl::Instance()->ShowLargeOffer();
     game.Wait(0.4);
@@ -117,13 +117,13 @@ TEST_F(BatTest, ItPaysOncePerCatchAndTenTimesADay) {
     ASSERT_TRUE(Comes());
     game.Tap("sky/bat");
     game.Wait(0.3);
-    const engine::Vec2 watch = drive::Screen().Locate("bat-offer/panel/watch");
+    const engine::Vec2 watch = drive::Screen().Locate("bat_offer/panel/watch");
     game.TapAt(watch);
     game.TapAt(watch);
     EXPECT_EQ(Utils::GetCurrentRubyMoney(), 2);
     game.Wait(0.5);
     game.Tap("sky/bat");
-    EXPECT_FALSE(drive::Screen().Shows("bat-offer/panel"));
+    EXPECT_FALSE(drive::Screen().Shows("bat_offer/panel"));
 
     game.Wait(15);
     EXPECT_FALSE(Comes());

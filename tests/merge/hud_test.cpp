@@ -62,7 +62,7 @@ TEST_F(HudTest, ALockedQuickBuyChargesNothingAndOpensWithTheTier) {
     Open({{"MoneyCoins", "9000"}});
     CPlayer::AddVipPoint(1);
     EXPECT_TRUE(Hud().View().quickBuyLocked->IsShown());
-    game.Tap("quick-buy");
+    game.Tap("quick_buy");
     EXPECT_EQ(Hud().CurrentCoin(), 9000);
     CPlayer::AddVipPoint(800);
     EXPECT_FALSE(Hud().View().quickBuyLocked->IsShown());
@@ -71,13 +71,13 @@ TEST_F(HudTest, ALockedQuickBuyChargesNothingAndOpensWithTheTier) {
 TEST_F(HudTest, HoldingACellShowsItsTooltip) {
     Open({{"BeastBattleIndex4", "2"}, {"TrainingSlot16", "-99"}, {"TrainingSlot17", "-99"}});
     game.Wait(1);
-    ExpectTooltip("battle4", "damage-tip", "DPS:14");
-    ExpectTooltip("merge17", "unlock-tip", "You need unlock slot 17 before");
+    ExpectTooltip("battle4", "damage_tip", "DPS:14");
+    ExpectTooltip("merge17", "unlock_tip", "You need unlock slot 17 before");
 }
 
 TEST_F(HudTest, AutoMergeWithoutAMedalCountsForNoQuest) {
     Open({{"AutoMerge", "0"}});
-    game.Tap("auto-merge");
+    game.Tap("auto_merge");
     EXPECT_EQ(reported[Mission::UseMergeMedal], 0);
 }
 

@@ -11,8 +11,8 @@ using EnemyRewardsTest = SavedBoardTest;
 TEST_F(EnemyRewardsTest, TheTooltipListsWhatTheCurrentEnemyPays) {
     Open({{"LevelMonster", "19"}});
     const EnemyReward reward = DataConfig::RewardOf(19);
-    ExpectTooltip("enemy-rewards", "enemy_tip/soul", Utils::FormatNumber(reward.soul));
-    ExpectTooltip("enemy-rewards", "enemy_tip/gems", std::to_string(reward.gems));
+    ExpectTooltip("enemy_rewards", "enemy_tip/soul", Utils::FormatNumber(reward.soul));
+    ExpectTooltip("enemy_rewards", "enemy_tip/gems", std::to_string(reward.gems));
 }
 
 TEST_F(EnemyRewardsTest, TheDefeatedPopupCountsDownToTheMap) {

@@ -6,7 +6,7 @@ driver=$1 folder=$2
 cat >"$folder/first.play" <<'END'
 login a@b.cc secret1
 wait 0.5
-tap free-slot1/take
+tap free_slot1/take
 wait 0.5
 tap free/ok
 until free_dps 1

@@ -15,7 +15,7 @@ BatMan& BuildBat(Node& hud, Node& popups) {
     AddPortrait(picture, "figure", {}, "bat", {.size = 200, .animation = "fly"});
 
     const Popup popup =
-        AddPopup(popups, "bat-offer", {.size = {820, 900}, .title = "Free Gems", .color = Sky});
+        AddPopup(popups, "bat_offer", {.size = {820, 900}, .title = "Free Gems", .color = Sky});
     AddRays(popup.panel, "rays", {0, 130}, 520, kSky);
     AddPortrait(popup.panel, "courier", {0, 150}, "bat", {.size = 400, .animation = "fly"});
     Node& prize =

@@ -53,9 +53,9 @@ void BuildIcon(Node& node) {
 }  // namespace
 
 BoostManager& BuildBoostManager(Node& hud) {
-    Node& shelf = hud.AddChild("running-boosts", {-326, MainPlan::FromTop(366)});
+    Node& shelf = hud.AddChild("running_boosts", {-326, MainPlan::FromTop(366)});
     shelf.Add<Shelf>();
-    return shelf.Add<BoostManager>(BoostManager::View{{"running-boost", BuildIcon}, shelf});
+    return shelf.Add<BoostManager>(BoostManager::View{{"running_boost", BuildIcon}, shelf});
 }
 
 }  // namespace Pawlind

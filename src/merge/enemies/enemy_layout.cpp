@@ -32,21 +32,21 @@ engine::Image& AddDial(Node& dial, Color rim, Color middle) {
     AddPicture(dial, "edge", {}, "ui/disc", {size, size}).SetColor(kInk);
     AddPicture(dial, "track", {}, "ui/disc", {size - 10, size - 10}).SetColor(kSoftInk);
     engine::Image& fill = AddRing(dial, "progress", size - 10, rim);
-    AddPicture(dial, "inner-edge", {}, "ui/disc", {size - 28, size - 28}).SetColor(kInk);
+    AddPicture(dial, "inner_edge", {}, "ui/disc", {size - 28, size - 28}).SetColor(kInk);
     AddPicture(dial, "middle", {}, "ui/disc", {size - 34, size - 34}).SetColor(middle);
     return fill;
 }
 
 void AddBanner(Node& arena, EnemyManager::View& view) {
-    view.name = AddLabel(arena, "enemy-name", {0, FromTop(182)}, "", {.style = Title, .size = {600, 0}});
-    view.healthBar = AddProgressBar(arena, "enemy-health", {0, kBarRow}, {.size = {540, 56}, .color = Berry});
-    Node& level = arena.AddChild("enemy-level", {-kBarEnd, kBarRow}, {104, 104});
+    view.name = AddLabel(arena, "enemy_name", {0, FromTop(182)}, "", {.style = Title, .size = {600, 0}});
+    view.healthBar = AddProgressBar(arena, "enemy_health", {0, kBarRow}, {.size = {540, 56}, .color = Berry});
+    Node& level = arena.AddChild("enemy_level", {-kBarEnd, kBarRow}, {104, 104});
     view.levelProgress = AddDial(level, kHoney, kNight);
     view.level = AddLabel(level, "number", {}, "", {.style = Number, .outline = kNight});
 }
 
 void AddRewardButton(Node& arena, UIManager& hud) {
-    Node& button = arena.AddChild("enemy-rewards", {kBarEnd, kBarRow}, {104, 104});
+    Node& button = arena.AddChild("enemy_rewards", {kBarEnd, kBarRow}, {104, 104});
     AddPicture(button, "face", {}, Art("round", Honey), button.Size());
     AddIcon(button, "icon", {0, 5}, "icons/gift", 68);
     auto& press = button.Add<engine::PressArea>();
@@ -55,12 +55,12 @@ void AddRewardButton(Node& arena, UIManager& hud) {
 }
 
 void AddSkillButton(Node& arena, EnemyManager::View& view) {
-    Node& button = arena.AddChild("enemy-skill", {196, FromTop(336)}, {90, 90});
+    Node& button = arena.AddChild("enemy_skill", {196, FromTop(336)}, {90, 90});
     view.skillButton = button;
     view.healCountdown = AddDial(button, kLeaf, kCream);
     AddIcon(button, "icon", {}, "icons/heart", 46);
 
-    Node& tip = AddPicture(arena, "skill-tip", {60, FromTop(470)}, "ui/toast", {640, 160}).GetNode();
+    Node& tip = AddPicture(arena, "skill_tip", {60, FromTop(470)}, "ui/toast", {640, 160}).GetNode();
     tip.SetSortingOrder(kPopupOrder).SetIgnoresPointer(true).SetActive(false);
     view.skillText = AddLabel(tip, "text", {0, 4}, "",
                               {.style = Number, .size = {570, 120}, .fontSize = 34, .outline = kNight});
@@ -100,12 +100,12 @@ Node& AddNumbers(Node& effects) {
 
 EnemyEffects& AddEffects(Node& arena, Node& enemy, const HudView& hud) {
     Node& effects =
-        AddLayer(arena, "enemy-effects").SetSortingOrder(kBoardEffectOrder).SetIgnoresPointer(true);
+        AddLayer(arena, "enemy_effects").SetSortingOrder(kBoardEffectOrder).SetIgnoresPointer(true);
     EnemyEffects::View view{.enemy =
-                                effects.AddChild("enemy-waist", enemy.LocalPosition() + Vec2{0, kWaist})};
+                                effects.AddChild("enemy_waist", enemy.LocalPosition() + Vec2{0, kWaist})};
     view.coins = {AddDrops(effects, "coins", "icons/soul", 52), hud.soulIcon};
     view.medals = {AddDrops(effects, "medals", "icons/merge_medal", 72), hud.autoMerge->Icon().GetNode()};
-    view.gems = {AddDrops(effects, "gem-drops", "icons/gem", 60), hud.gemIcon};
+    view.gems = {AddDrops(effects, "gem_drops", "icons/gem", 60), hud.gemIcon};
     view.numbers = AddNumbers(effects);
     return effects.Add<EnemyEffects>(std::move(view));
 }

@@ -18,7 +18,7 @@ constexpr float kPrizeRow = 250;
 constexpr float kPanelRow = -10;
 
 FreeBoostCtrl::SlotView AddSlot(Node& parent, int index, Vec2 at) {
-    Node& root = parent.AddChild("free-slot" + std::to_string(index), at).SetActive(false);
+    Node& root = parent.AddChild("free_slot" + std::to_string(index), at).SetActive(false);
     AddPopIn(root);
     AddRays(root, "rays", {}, 250, kWhite);
     UIButton& button = AddIconButton(root, "take", {}, {.color = Leaf, .size = kSlotSize});
@@ -77,7 +77,7 @@ FreeBoostPopup::Buttons AddAnswers(Node& panel, bool video) {
 }
 
 FreeBoostPopup& AddOfferPopup(Node& popups) {
-    const Popup popup = AddPopup(popups, "free-boost",
+    const Popup popup = AddPopup(popups, "free_boost",
                                  {.size = {860, 1060},
                                   .title = "Free boost",
                                   .color = Leaf,
@@ -96,8 +96,8 @@ FreeBoostPopup& AddOfferPopup(Node& popups) {
     view.damage = AddValuePanel(panel, "damage", "icons/sword", 56);
     view.soul = AddValuePanel(panel, "soul", "icons/soul", 84);
     view.gems = AddValuePanel(panel, "gems", "icons/gem", 84);
-    view.spawnLevel = AddCatPanel(panel, "spawn-level");
-    view.spawnTime = AddCatPanel(panel, "spawn-time");
+    view.spawnLevel = AddCatPanel(panel, "spawn_level");
+    view.spawnTime = AddCatPanel(panel, "spawn_time");
 
     // Dark, for the bright green of the amounts.
     Node& strip = AddPlate(panel, "strip", {0, -226}, {720, 150}, kNight).GetNode();
@@ -109,18 +109,18 @@ FreeBoostPopup& AddOfferPopup(Node& popups) {
 }
 
 FreeBoostTutorial& AddLesson(Node& lessons) {
-    Node& root = AddLayer(lessons, "free-boost-lesson").SetCatchesPointer(true).SetActive(false);
-    Node& first = AddLayer(root, "first-step");
+    Node& root = AddLayer(lessons, "free_boost_lesson").SetCatchesPointer(true).SetActive(false);
+    Node& first = AddLayer(root, "first_step");
     AddDimmer(first);
     Node& note = AddPanel(first, "note", {0, 40}, {820, 280});
     AddLabel(note, "message", {0, 6}, "A free boost!\nTap it before it goes.",
              {.style = Heading, .size = {700, 170}, .fontSize = 52});
-    UIButton& boost = AddIconButton(first, "lesson-take", {}, {.color = Leaf, .size = kSlotSize});
+    UIButton& boost = AddIconButton(first, "lesson_take", {}, {.color = Leaf, .size = kSlotSize});
     boost.Icon().GetNode().SetScale(1.25F);
     AddTapHand(boost.GetNode(), "hand", {20, -20});
 
     UIButton& ok = AddOkButton(root, {});
-    ok.GetNode().SetActive(false).SetName("lesson-ok");
+    ok.GetNode().SetActive(false).SetName("lesson_ok");
     AddTapHand(ok.GetNode(), "hand", {70, -20});
     return root.Add<FreeBoostTutorial>(FreeBoostTutorial::View{boost, ok, first});
 }
@@ -128,7 +128,7 @@ FreeBoostTutorial& AddLesson(Node& lessons) {
 }  // namespace
 
 FreeBoostCtrl& BuildFreeBoosts(Node& hud, Node& popups, Node& lessons) {
-    Node& root = AddLayer(hud, "free-boosts");
+    Node& root = AddLayer(hud, "free_boosts");
     return root.Add<FreeBoostCtrl>(
         FreeBoostCtrl::View{{AddSlot(root, 1, {316, FromTop(440)}), AddSlot(root, 2, {316, FromTop(600)})},
                             AddOfferPopup(popups),

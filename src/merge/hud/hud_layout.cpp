@@ -104,7 +104,7 @@ UIButton& AddSlab(Node& parent, std::string name, Vec2 at, Vec2 size, Tone tone,
 }
 
 void AddAutoMerge(Node& hud, HudView& view) {
-    view.autoMerge = AddSlab(hud, "auto-merge", {-kActionColumn, MainPlan::kUpperButtons}, kActionSize, Sky,
+    view.autoMerge = AddSlab(hud, "auto_merge", {-kActionColumn, MainPlan::kUpperButtons}, kActionSize, Sky,
                              "icons/merge_medal", "Merge all");
     Node& node = view.autoMerge->GetNode();
     view.autoMerge->Icon().GetNode().SetAnchoredPosition({-44, 28}).SetScale(0.86F);
@@ -114,7 +114,7 @@ void AddAutoMerge(Node& hud, HudView& view) {
 }
 
 void AddQuickBuy(Node& hud, HudView& view) {
-    view.quickBuy = AddSlab(hud, "quick-buy", {kActionColumn, MainPlan::kUpperButtons}, kActionSize, Plum,
+    view.quickBuy = AddSlab(hud, "quick_buy", {kActionColumn, MainPlan::kUpperButtons}, kActionSize, Plum,
                             "icons/quick_buy", "Quick buy");
     Node& node = view.quickBuy->GetNode();
     view.quickBuyOpen = view.quickBuy->Icon().GetNode();
@@ -146,7 +146,7 @@ void AddBottomBar(Node& hud, HudView& view) {
     view.upgrade = add("upgrade", "icons/upgrade", "Upgrade");
     view.boost = add("boost", "icons/boost", "Boost");
     view.book = add("book", "icons/book", "Book");
-    view.starShop = add("star-shop", "icons/star_shop", "Star shop");
+    view.starShop = add("star_shop", "icons/star_shop", "Star shop");
     view.shop = add("shop", "icons/shop", "Shop");
     view.upgradeNotice = AddNoticeDot(view.upgrade->GetNode());
     view.boostNotice = AddNoticeDot(view.boost->GetNode());
@@ -154,8 +154,8 @@ void AddBottomBar(Node& hud, HudView& view) {
 }
 
 void AddOverlays(Node& overlay, HudView& view) {
-    const Tooltip damage = AddTooltip(overlay, "damage-tip", {}, {320, 100});
-    const Tooltip unlock = AddTooltip(overlay, "unlock-tip", {}, {380, 136});
+    const Tooltip damage = AddTooltip(overlay, "damage_tip", {}, {320, 100});
+    const Tooltip unlock = AddTooltip(overlay, "unlock_tip", {}, {380, 136});
     view.damageTip = {damage.root, damage.text};
     view.unlockTip = {unlock.root, unlock.text};
 

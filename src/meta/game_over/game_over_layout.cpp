@@ -8,13 +8,13 @@ using namespace theme;
 
 GameOverController& BuildGameOver(Node& popups) {
     const Popup popup =
-        AddPopup(popups, "game-over",
+        AddPopup(popups, "game_over",
                  {.size = {900, 1080}, .title = "Victory!", .color = Honey, .closeButton = false});
     Node& panel = popup.panel;
     AddRays(panel, "rays", {0, 190}, 600);
     AddBob(AddIcon(panel, "trophy", {0, 210}, "icons/trophy", 340).GetNode());
-    AddPortrait(panel, "left-cat", {-270, 90}, "cat", {.size = 240, .skin = "050", .animation = "Sit_Idle"});
-    AddPortrait(panel, "right-cat", {270, 90}, "cat", {.size = 240, .skin = "100", .animation = "Sit_Idle"});
+    AddPortrait(panel, "left_cat", {-270, 90}, "cat", {.size = 240, .skin = "050", .animation = "Sit_Idle"});
+    AddPortrait(panel, "right_cat", {270, 90}, "cat", {.size = 240, .skin = "100", .animation = "Sit_Idle"});
     AddLabel(panel, "headline", {0, -100}, "The last enemy has fallen!",
              {.style = Heading, .size = {780, 0}, .fontSize = 52});
     AddLabel(panel, "text", {0, -220},
