@@ -36,8 +36,8 @@ TeamPanels BuildTeamPanels(Node& layer) {
 // The screen manager brings its screens to the front of their siblings, so these need orders of their own.
 TeamPanels BuildHomeTeamPanels(Node& screens) {
     using Pawlind::kScreenOrder;
-    Node& pages = AddLayer(screens, "beast-pages").SetSortingOrder(kScreenOrder + 1);
-    Node& overlays = AddLayer(screens, "beast-overlays").SetSortingOrder(kScreenOrder + 3);
+    Node& pages = AddLayer(screens, "beast_pages").SetSortingOrder(kScreenOrder + 1);
+    Node& overlays = AddLayer(screens, "beast_overlays").SetSortingOrder(kScreenOrder + 3);
     const TeamPanels panels = Build(pages, screens, overlays);
     panels.editor.GetNode().SetSortingOrder(kScreenOrder + 2);
     return panels;

@@ -109,7 +109,7 @@ TEST_F(MapTest, RefillsGrowDearerUntilTheNextDay) {
     for (const int price : {25, 50, 75, 100, 100}) EXPECT_EQ(refill(), price);
     EXPECT_EQ(refill(), 0);
     EXPECT_EQ(Store::GetInt("Crush_BuyPlayTicketAmount"), 5);
-    Press("notice-dialog/panel/ok");
+    Press("notice_dialog/panel/ok");
     game.Away(24 * 3600);
     EXPECT_EQ(refill(), 25);
 }
@@ -142,7 +142,7 @@ TEST_F(MapTest, TheThirdTeamIsBoughtBeforeItIsChosenAndCannotFightEmpty) {
     EXPECT_FALSE(CanPress("next_team"));
     Press("start_battle");
     EXPECT_FALSE(engine::Scenes().IsLoaded("InGame"));
-    EXPECT_TRUE(CanPress("notice-dialog/panel/ok"));
+    EXPECT_TRUE(CanPress("notice_dialog/panel/ok"));
 }
 
 TEST_F(MapTest, AMilestoneIsClaimedOnceHoweverOftenItsButtonFires) {

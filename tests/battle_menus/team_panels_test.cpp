@@ -152,7 +152,7 @@ TEST_F(TeamPanelsTest, EvolvingAfterAJoinDoesNotOfferItAgain) {
     EXPECT_EQ(Texts("slot0"), "4");
 
     Press("buff0", 0.1f);
-    EXPECT_TRUE(Texts("buff-tip").starts_with("Buff ")) << "the fourth star brings its buff";
+    EXPECT_TRUE(Texts("buff_tip").starts_with("Buff ")) << "the fourth star brings its buff";
 }
 
 TEST_F(TeamPanelsTest, SlotsAndTheThirdTeamCostGems) {
@@ -165,10 +165,10 @@ TEST_F(TeamPanelsTest, SlotsAndTheThirdTeamCostGems) {
     EXPECT_FALSE(TeamRules::IsMember(Vlad));
     Touch("actions/backdrop");
 
-    for (const char* offer : {"slot5", "buy-team"}) {
+    for (const char* offer : {"slot5", "buy_team"}) {
         Touch(offer);
         Touch("yes");
-        EXPECT_EQ(Texts("notice-dialog/panel/ribbon"), "Out Of Gem");
+        EXPECT_EQ(Texts("notice_dialog/panel/ribbon"), "Out Of Gem");
         Touch("ok");
     }
     Pawlind::Utils::SetRubyMoney(1550);
@@ -209,7 +209,7 @@ TEST_F(TeamPanelsTest, TheRevealStepsThroughItsRewardsAndTellsOfEachTap) {
     StepSeconds(0.5f);
     EXPECT_EQ(Texts("card0") + Texts("progress"), "X1010/10");
     Touch("reveal/next");
-    EXPECT_EQ(Texts("card1") + Texts("other-caption"), "X1.23MGold|x1234567");
+    EXPECT_EQ(Texts("card1") + Texts("other_caption"), "X1.23MGold|x1234567");
     Touch("reveal/next");
     EXPECT_EQ(Texts("card0") + Texts("progress"), "X312/...");
     Touch("reveal/next");
@@ -220,8 +220,8 @@ TEST_F(TeamPanelsTest, TheRevealStepsThroughItsRewardsAndTellsOfEachTap) {
     Open(sample);
     sample.Attack();
     EXPECT_EQ(Texts("progress"), "5/10");
-    Touch("sample-reveal/next");
-    Touch("sample-reveal/next");
+    Touch("sample_reveal/next");
+    Touch("sample_reveal/next");
     EXPECT_FALSE(sample.IsLive());
     EXPECT_EQ(heard, "tap tap end tap ");
 }
@@ -231,9 +231,9 @@ TEST_F(TeamPanelsTest, TooltipsShowWhileTheFingerIsDown) {
     Open(panels.list);
     Touch("Chaos");
     const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"element", "trait-tip", "Fire|"},
-        {"skill2", "skill-tip", "Axe Smash|Active"},
-        {"skill3", "skill-tip", "reach 4"}};
+        {"element", "trait_tip", "Fire|"},
+        {"skill2", "skill_tip", "Axe Smash|Active"},
+        {"skill3", "skill_tip", "reach 4"}};
     for (const auto& [target, tooltip, text] : cases) {
         const Vec2 finger = Press(target, 0.1f);
         EXPECT_NE(Texts(tooltip).find(text), std::string::npos) << Texts(tooltip);
@@ -251,10 +251,10 @@ TEST_F(TeamPanelsTest, TheRefillDialogCountsTodaysPurchases) {
     BuyCurrencyDialog& dialog = BuildBuyCurrencyDialog(layer);
     dialog.Setup(CurrencyType::PlayAmount, 25, 10, 0, {}, {});
     Open(dialog);
-    EXPECT_EQ(Texts("refill-dialog/panel/text"), "Get 10  price 25  ?\nYou've purchased 0 time today");
+    EXPECT_EQ(Texts("refill_dialog/panel/text"), "Get 10  price 25  ?\nYou've purchased 0 time today");
     dialog.Setup(CurrencyType::PlayAmount, 50, 10, 1, {}, {});
     Touch("yes");
-    EXPECT_TRUE(Texts("refill-dialog/panel/text").ends_with("1 times today"));
+    EXPECT_TRUE(Texts("refill_dialog/panel/text").ends_with("1 times today"));
 }
 
 TEST_F(TeamPanelsTest, NothingListensOnceThePanelsHaveGone) {

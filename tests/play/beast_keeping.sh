@@ -17,19 +17,19 @@ cat >"$folder/first.play" <<END
 $open_list
 tap Chaos
 wait 0.4
-tap level-up
+tap level_up
 tap evolve
 expect-key Crush_BeastData_0 3|4|10|13
-tap beast-detail/panel/close
+tap beast_detail/panel/close
 
-tap to-team
+tap to_team
 wait 0.3
 tap slot1
 tap bench/content/Pirato
 tap slot5
 wait 0.4
 tap yes
-tap buy-team
+tap buy_team
 wait 0.4
 tap yes
 tap bench/content/Vlad
@@ -37,7 +37,7 @@ tap team1
 tap footer/confirm
 expect-key MoneyGems 550
 
-tap to-shop
+tap to_shop
 until Premium/buy
 expect Premium/buy Open(1)
 $(ticket_chest Premium)
@@ -62,8 +62,8 @@ tap items
 until Atlantus/buy
 tap Atlantus/buy
 wait 0.4
-expect beast-detail/panel/ribbon/title Atlantus
-tap beast-detail/panel/close
+expect beast_detail/panel/ribbon/title Atlantus
+tap beast_detail/panel/close
 tap SweepTicket/buy
 wait 0.4
 tap yes
@@ -76,15 +76,15 @@ $open_list
 expect Chaos/stars/count 4
 expect-key Crush_Team_Value_0 3|30|16
 expect-key Crush_SweepAmount 10
-tap to-team
+tap to_team
 wait 0.3
 expect slot6/locked/price/amount 100
 tap team3
 expect slot0/member/stars/count 5
 tap footer/confirm
-tap to-shop
+tap to_shop
 until Premium/buy
-expect beast-shop/header/gems/amount 280
+expect beast_shop/header/gems/amount 280
 expect tickets/amount 70
 expect Premium/stock Instock:9/10
 expect MonsterFire/stock Instock:2/3
@@ -97,8 +97,8 @@ away 86400
 tap chests
 wait 0.3
 expect MonsterFire/stock Instock:3/3
-tap beast-shop/header/back
-tap to-map
+tap beast_shop/header/back
+tap to_map
 until Map
 END
 "$driver" --data-dir "$folder" "$folder/second.play"

@@ -40,7 +40,7 @@ expect play_tickets/amount 0
 
 tap stage8/battle
 wait 0.4
-tap refill-dialog/panel/yes
+tap refill_dialog/panel/yes
 wait 0.5
 expect mine/strength 2.47K
 tap next_team
@@ -48,7 +48,7 @@ expect team_name Team 2
 tap prepare/header/back
 tap teams/team3
 wait 0.4
-tap buy-dialog/panel/yes
+tap buy_dialog/panel/yes
 tap stage_panel/header/back
 tap world/back
 until Main

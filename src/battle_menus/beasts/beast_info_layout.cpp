@@ -110,7 +110,7 @@ void AddGrowthRows(Node& panel, Panel::View& view) {
     const auto [exp, expPrice] = AddCost(level, "battle_icons/reward_exp");
     view.curExpTxt = exp;
     view.maxExpTxt = expPrice;
-    view.levelUpBtn = AddButton(level, "level-up", kButtonPlace, {.size = kButtonSize, .label = "Level Up"});
+    view.levelUpBtn = AddButton(level, "level_up", kButtonPlace, {.size = kButtonSize, .label = "Level Up"});
     view.joinTeamBtn =
         AddButton(level, "join", kButtonPlace, {.size = kButtonSize, .label = "Join", .color = Sky});
 
@@ -150,10 +150,10 @@ void Connect(const Popup& popup, Panel& detail, engine::Button& statPage) {
 
 Panel& BuildBeastInfoHomePanel(Node& parent) {
     const Popup popup =
-        AddPopup(parent, "beast-detail", {.size = {1000, 1740}, .title = " ", .at = {0, -36}});
+        AddPopup(parent, "beast_detail", {.size = {1000, 1740}, .title = " ", .at = {0, -36}});
     popup.root.SetActive(false);
     Panel::View view{.beastNameTxt = popup.title, .closeBtn = popup.close};
-    AddStage(popup.panel, view, BuildInfoBubble(popup.root, "trait-tip"));
+    AddStage(popup.panel, view, BuildInfoBubble(popup.root, "trait_tip"));
     view.beastBgImg->GetNode().SetSiblingIndex(0);
     view.damageValueTxt = AddTotal(popup.panel, "atk", -305);
     view.hpValueTxt = AddTotal(popup.panel, "hp", 0);

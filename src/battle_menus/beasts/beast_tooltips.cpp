@@ -69,7 +69,7 @@ InfoBubble& BuildInfoBubble(Node& parent, std::string name) {
 }
 
 SkillToolTipView& BuildSkillToolTip(Node& parent) {
-    Node& bubble = AddBubble(parent, "skill-tip", {536, 420});
+    Node& bubble = AddBubble(parent, "skill_tip", {536, 420});
     const auto addNote = [&](const char* name, Color color) -> engine::Text& {
         return AddLabel(bubble, name, {0, -142}, "",
                         {.style = Caption, .size = {476, 80}, .align = Left, .color = color});
@@ -78,7 +78,7 @@ SkillToolTipView& BuildSkillToolTip(Node& parent) {
         .active = AddHeading(bubble, "active", -122, kBerryInk),
         .passive = AddHeading(bubble, "passive", -238, kSkyInk),
         .desTxt = AddLabel(bubble, "text", {0, -12}, "", {.size = {476, 160}, .align = Left, .fontSize = 32}),
-        .noteUnLockTxt = addNote("next-star", kLeafInk),
+        .noteUnLockTxt = addNote("next_star", kLeafInk),
         .noteLockTxt = addNote("locked", kBerryInk)};
     view.skillImg = AddIcon(*view.active.root, "icon", {-188, 130}, "", 104);
     return bubble.Add<SkillToolTipView>(std::move(view));

@@ -29,16 +29,16 @@ void AddFooter(Node& body, MonsterList& list) {
                          {.size = {330, 136}, .label = label, .color = color, .icon = icon})
             .clicked;
     };
-    add("to-team", -346, "Team", Sky, "icons/team").Connect(list, [&list] { list.ClickTeamBuild(); });
-    add("to-map", 0, "Battle", Leaf, "icons/battle").Connect(list, [&list] { list.LoadBattle(); });
-    add("to-shop", 346, "Shop", Honey, "icons/shop").Connect(list, [&list] { list.OnClickShop(); });
+    add("to_team", -346, "Team", Sky, "icons/team").Connect(list, [&list] { list.ClickTeamBuild(); });
+    add("to_map", 0, "Battle", Leaf, "icons/battle").Connect(list, [&list] { list.LoadBattle(); });
+    add("to_shop", 346, "Shop", Honey, "icons/shop").Connect(list, [&list] { list.OnClickShop(); });
 }
 
 }  // namespace
 
 MonsterList& BuildMonsterList(Node& parent, BeastInfoHomePanel& detail, ShopPanel& shop,
                               TeamBuildPanel& editor) {
-    const Page page = AddPage(parent, "beast-list", {.title = "Monsters", .backdrop = "ui/page_leaf"});
+    const Page page = AddPage(parent, "beast_list", {.title = "Monsters", .backdrop = "ui/page_leaf"});
     page.root.SetActive(false);
     engine::ScrollView& cards =
         AddScrollList(page.body, "cards", {0, 15}, {.size = kListSize, .columns = 3, .well = false});

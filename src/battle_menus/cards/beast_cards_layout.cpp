@@ -54,15 +54,15 @@ void BuildSlotCard(Node& card) {
 }  // namespace
 
 engine::Template BeastTeamItemView::Pref() {
-    return {"beast-card", [](Node& card) { BuildListCard(card, kSmallCard); }};
+    return {"beast_card", [](Node& card) { BuildListCard(card, kSmallCard); }};
 }
 
 engine::Template BeastTeamItemView::LargePref() {
-    return {"large-beast-card", [](Node& card) { BuildListCard(card, kLargeCard); }};
+    return {"large_beast_card", [](Node& card) { BuildListCard(card, kLargeCard); }};
 }
 
 engine::Template BeastInTeamItemView::Pref() {
-    return {"team-slot", BuildSlotCard};
+    return {"team_slot", BuildSlotCard};
 }
 
 }  // namespace battle

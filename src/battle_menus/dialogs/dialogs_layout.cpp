@@ -27,7 +27,7 @@ void AddAnswers(Node& panel, QuestionDialog& dialog) {
 }  // namespace
 
 BuyDialog& BuildBuyDialog(Node& parent) {
-    const Popup popup = AddDialog(parent, "buy-dialog", 680, Sky);
+    const Popup popup = AddDialog(parent, "buy_dialog", 680, Sky);
     Node& well = AddDarkWell(popup.panel, "well", {0, -10}, {420, 160});
     engine::Text& price = AddAmount(well, "price", {}, "icons/gem", "", 72);
     auto& dialog = popup.root.Add<BuyDialog>(
@@ -37,7 +37,7 @@ BuyDialog& BuildBuyDialog(Node& parent) {
 }
 
 BuyCurrencyDialog& BuildBuyCurrencyDialog(Node& parent) {
-    const Popup popup = AddDialog(parent, "refill-dialog", 820, Sky);
+    const Popup popup = AddDialog(parent, "refill_dialog", 820, Sky);
     AddRays(popup.panel, "rays", {0, 150}, 400);
     AddBob(AddIcon(popup.panel, "tickets", {0, 150}, "battle_icons/reward_play_ticket", 250).GetNode());
     auto& dialog = popup.root.Add<BuyCurrencyDialog>(AddTexts(popup, -90));
@@ -46,7 +46,7 @@ BuyCurrencyDialog& BuildBuyCurrencyDialog(Node& parent) {
 }
 
 ConfirmDialog& BuildConfirmDialog(Node& parent) {
-    const Popup popup = AddDialog(parent, "notice-dialog", 520, Berry);
+    const Popup popup = AddDialog(parent, "notice_dialog", 520, Berry);
     auto& dialog = popup.root.Add<ConfirmDialog>(AddTexts(popup, 50));
     AddButton(popup.panel, "ok", {0, -125}, {.label = "OK"}).clicked.Connect(dialog, [&dialog] {
         dialog.GetNode().SetActive(false);

@@ -59,7 +59,7 @@ engine::Text& AddCount(Node& line, float x) {
 }
 
 void AddCaptions(Node& root, RewardReveal::View& view) {
-    Node& beast = AddLayer(root, "beast-caption");
+    Node& beast = AddLayer(root, "beast_caption");
     AddRibbon(beast, "header", {0, 690}, "New Medals!", 760, Honey);
     Node& names = beast.AddChild("names", kNamePlace);
     Node& line = names.AddChild("line");
@@ -73,7 +73,7 @@ void AddCaptions(Node& root, RewardReveal::View& view) {
     view.rarityTxt = AddLabel(rarity, "label", {-78, -12}, "", {.style = Number, .align = Right});
     view.processSlider = AddProgressBar(beast, "progress", {0, -500}, {.size = {620, 72}});
 
-    Node& other = root.AddChild("other-caption", kNamePlace + Vec2{40, 0}).AddChild("line");
+    Node& other = root.AddChild("other_caption", kNamePlace + Vec2{40, 0}).AddChild("line");
     view.namePart2 = other;
     view.nameTxt2 = AddName(other);
     view.amountTxt2 = AddCount(other, 24);
@@ -108,7 +108,7 @@ PanelReceive2& BuildPanelReceive2(Node& parent) {
 }
 
 PanelReceive& BuildPanelReceive(Node& parent) {
-    return BuildReveal<PanelReceive>(parent, "sample-reveal");
+    return BuildReveal<PanelReceive>(parent, "sample_reveal");
 }
 
 }  // namespace battle

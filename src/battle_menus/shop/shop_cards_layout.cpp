@@ -76,15 +76,15 @@ void BuildPackCard(Node& card) {
 }  // namespace
 
 engine::Template ChestItemView::Pref() {
-    return {"chest-card", BuildChestCard};
+    return {"chest_card", BuildChestCard};
 }
 
 engine::Template ChestItemView::FortunePref() {
-    return {"fortune-card", BuildFortuneCard};
+    return {"fortune_card", BuildFortuneCard};
 }
 
 engine::Template ShopItemView::Pref() {
-    return {"pack-card", BuildPackCard};
+    return {"pack_card", BuildPackCard};
 }
 
 }  // namespace battle

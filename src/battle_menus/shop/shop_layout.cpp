@@ -68,7 +68,7 @@ FortuneChestPanel& BuildFortuneChestPanel(Node& parent, Node& shopCloseBtn, cons
 }
 
 ShopPanel& BuildShopPanel(Node& parent, const ShopOverlays& overlays) {
-    const Page page = AddPage(parent, "beast-shop", {.title = "Shop"});
+    const Page page = AddPage(parent, "beast_shop", {.title = "Shop"});
     page.root.SetActive(false);
     const ShopPanel::View view{
         .tabs = AddTabs(page.body, "tabs", {-165, 704}, 690, {{"chests", "Chests"}, {"items", "Items"}}),

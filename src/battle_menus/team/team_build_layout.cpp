@@ -30,7 +30,7 @@ void AddTeamWell(Node& body, TeamBuildPanel::View& view, InfoBubble& tooltip) {
 engine::ScrollView& AddBench(Node& body) {
     AddLabel(body, "hint", {0, -16}, "Tap a monster to move it. Hold it for more.",
              {.style = Number, .fontSize = 34, .outline = OutlineOn(Sky)});
-    AddPlate(body, "bench-plate", {0, -402}, {kWidth, 708}, kWhite.WithAlpha(0.3f));
+    AddPlate(body, "bench_plate", {0, -402}, {kWidth, 708}, kWhite.WithAlpha(0.3f));
     engine::ScrollView& bench =
         AddScrollList(body, "bench", {0, -402}, {.size = {kWidth, 700}, .columns = 5, .well = false});
     bench.GetNode().Add<DragChecker>();
@@ -41,12 +41,12 @@ engine::ScrollView& AddBench(Node& body) {
 
 TeamBuildPanel& BuildTeamBuildPanel(Node& parent, BeastInfoHomePanel& detail, BuyDialog& buyDialog,
                                     ConfirmDialog& confirmDialog) {
-    const Page page = AddPage(parent, "team-editor", {.title = "Team", .backdrop = "ui/page_sky"});
+    const Page page = AddPage(parent, "team_editor", {.title = "Team", .backdrop = "ui/page_sky"});
     page.root.SetActive(false);
     Tabs& tabs = AddTabs(page.body, "tabs", {0, kTabsY}, kWidth - 40,
                          {{"team1", "Team 1"}, {"team2", "Team 2"}, {"team3", "Team 3"}});
     Pawlind::UIButton& moreTeam =
-        AddButton(page.body, "buy-team", {338, kTabsY + 2},
+        AddButton(page.body, "buy_team", {338, kTabsY + 2},
                   {.size = {328, 100}, .label = "Team 3", .color = Sky, .icon = "icons/lock"});
     TeamBuildPanel::View view{
         .teamTabs = tabs,
@@ -56,7 +56,7 @@ TeamBuildPanel& BuildTeamBuildPanel(Node& parent, BeastInfoHomePanel& detail, Bu
         .beastInfoHomePanel = detail,
         .buyDialog = buyDialog,
         .confirmDialog = confirmDialog};
-    AddTeamWell(page.body, view, BuildInfoBubble(page.root, "buff-tip"));
+    AddTeamWell(page.body, view, BuildInfoBubble(page.root, "buff_tip"));
     Node& footer = AddPicture(page.body, "footer", {0, -860}, "ui/footer", {1080, 200}).GetNode();
     view.confirmBtn = AddButton(footer, "confirm", {0, -16}, {.size = {480, 128}, .label = "Confirm"});
     view.beastActionDialog = BuildBeastActionDialog(page.root);
