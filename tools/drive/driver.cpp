@@ -105,7 +105,9 @@ void Driver::Away(double seconds) {
 }
 
 void Driver::Expect(std::string_view target, std::string_view text) const {
-    const std::vector<std::string> seen = Screen().TextsOf(target);
+    const Screen screen;
+    screen.RejectAmbiguous(target);
+    const std::vector<std::string> seen = screen.TextsOf(target);
     if (seen.empty()) throw CommandError(fmt::format("{} shows no text", target));
     const auto matches = [&](const std::string& one) { return platform::Trim(one) == text; };
     if (std::ranges::none_of(seen, matches)) {

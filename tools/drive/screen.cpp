@@ -59,6 +59,11 @@ std::optional<Vec2> ParsePosition(std::string_view target) {
     return position;
 }
 
+void RequireAtMostOne(std::string_view target, const std::vector<std::string>& paths) {
+    if (paths.size() > 1)
+        throw CommandError(fmt::format("{} is ambiguous: {}", target, platform::Join(paths, ", ")));
+}
+
 const Text* VisibleText(const DrawItem& item) {
     const Text* text = item.node->Get<Text>();
     return text && text->IsLive() && text->GetColor().a > 0 && VisiblePart(item) ? text : nullptr;
@@ -105,6 +110,14 @@ std::vector<SeenControl> Screen::Controls() const {
     return controls;
 }
 
+void Screen::RejectAmbiguous(std::string_view target) const {
+    std::vector<std::string> paths;
+    for (const DrawItem& item : _visible) {
+        if (IsNamed(*item.node, target) && UncoveredPoint(item)) paths.push_back(item.node->Path());
+    }
+    RequireAtMostOne(target, paths);
+}
+
 Vec2 Screen::Locate(std::string_view target) const {
     if (const auto position = ParsePosition(target)) return *position;
     bool seen = false;
@@ -121,8 +134,7 @@ Vec2 Screen::Locate(std::string_view target) const {
     }
     if (paths.empty())
         throw CommandError(fmt::format("{} is {}", target, seen ? "covered" : "not on the screen"));
-    if (paths.size() > 1)
-        throw CommandError(fmt::format("{} is ambiguous: {}", target, platform::Join(paths, ", ")));
+    RequireAtMostOne(target, paths);
     return found;
 }
 

@@ -30,6 +30,8 @@ public:
     std::vector<std::string> TextsOf(std::string_view target) const;
     std::vector<SeenControl> Controls() const;
 
+    // Throws when `target` names several things that are in plain sight.
+    void RejectAmbiguous(std::string_view target) const;
     // Where to touch `target`. Throws when it is hidden, covered or ambiguous.
     engine::Vec2 Locate(std::string_view target) const;
     // Whether something that `target` names is visible and not covered.
