@@ -63,7 +63,10 @@ TEST_F(AssetsTest, EveryAnimationOfTheBoardIsAMovementOfItsOwn) {
     const std::map<std::string, std::vector<std::string>> needs{
         {"cat",
          {"Sit_Idle", "Sit_Bottom", "Sit_Knead", "Sit_Lazy", "Sit_Lick_Hand", "Sit_Lick_Hand_Tick",
-          "Sit_Lick_Leg", "Minigame_Belly_Rub", "Minigame_Belly_Rub_Pre", "Minigame_Brush_3"}},
+          "Sit_Lick_Leg", "Minigame_Belly_Rub", "Minigame_Belly_Rub_Pre", "Minigame_Brush_3", "Run",
+          "Whack A Mouse/Whack_A_Mouse_Left", "Whack A Mouse/Whack_A_Mouse_Middle",
+          "Whack A Mouse/Whack_A_Mouse_Right", "Level_Up", "Level_Up2", "Level_Up3", "Level_Up4",
+          "Level_Up5"}},
         {"egg", {"idle", "expl", "expl2"}},
         {"bat", {"fly"}}};
     for (const auto& [name, animations] : needs) {
