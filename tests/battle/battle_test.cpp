@@ -58,7 +58,7 @@ TEST_F(WholeBattle, TheSceneStartsTheSavedTeamOnTheChosenStageByItself) {
     EXPECT_TRUE(Shows("loading"));
     StepSeconds(0.3f);
     TapOn("retreat");
-    EXPECT_FALSE(Shows("retreatDialog")) << "not before the battle has begun";
+    EXPECT_FALSE(Shows("retreat_dialog")) << "not before the battle has begun";
     StepSeconds(1.6f);
     EXPECT_EQ(Texts("clock"), std::vector<std::string>{"01:59"});
     EXPECT_EQ(Mine(Chaos).curStar, 1);
@@ -172,15 +172,15 @@ TEST_F(WholeBattle, AnUltimateHasAButtonFromThreeStarsUntilItsBeastFalls) {
 
     const int countDown = Mine(Akwa).stats.skillDes[2].countDown;
     StepSeconds(static_cast<float>(countDown));
-    TapOn("ultimateAkwa/fire");
+    TapOn("ultimate_akwa/fire");
     EXPECT_EQ(Battle().MyTeamElement, Element::Water);
-    EXPECT_EQ(Texts("ultimateAkwa"), std::vector{std::to_string(countDown)});
+    EXPECT_EQ(Texts("ultimate_akwa"), std::vector{std::to_string(countDown)});
 
     Kill(Foe(Spike), Mine(Akwa));
     ASSERT_EQ(Ultimates().size(), 1U);
     Battle().GameOver(false);
     Step();
-    TapOn("ultimateFuriosa/fire");
+    TapOn("ultimate_furiosa/fire");
     EXPECT_NE(Battle().MyTeamElement, Element::Fire);
 }
 

@@ -80,7 +80,7 @@ TEST_F(BattleServices, ADraggedPanelGoesOnFromWhereItWasLeft) {
 
 TEST_F(BattleServices, TheFingerRubsADiscOutOfTheMask) {
     Node& node = World().AddChild("Mask");
-    const auto& mask = node.Add<engine::SpriteMask>("", 100, 100);
+    const auto& mask = node.Add<engine::SpriteMask>("ui/row", 100, 100);
     node.Add<engine::Collider>(engine::Shape::Box({1, 1}));
     node.Add<DrawLines>();
     Tap({-90, 0});

@@ -182,6 +182,30 @@ TEST_F(Skills, BatsAndHealingGiveLifeUpToTheMaximum) {
     }
 }
 
+TEST_F(Skills, TheAxeHangsInTheAirWhileTheClockIsStopped) {
+    const Dummy& walker = AddDummy({Battle().CameraX() + 0.3f, -0.5f});
+    SetArea(2);
+    Ultimate(R"("class": "ChaosAxeSmash", "effect": "axe_swung")");
+    engine::SetTimeScale(0);
+    Step(60);
+    EXPECT_EQ(walker.hits, "");
+    engine::SetTimeScale(1);
+    Step(20);
+    EXPECT_EQ(walker.hits, "s");
+}
+
+TEST_F(Skills, AShotThatCarriesAnAttackBoostBoostsItsVictimAndDoesNoHarm) {
+    BeastBase& spike = Foe(Spike);
+    Place(spike, -3);
+    SkillDes& skill = Hero().stats.skillDes[0];
+    skill.effect = AbilityType::AtkPerSec;
+    skill.chance = skill.effectValue = skill.effectTime = 100;
+    Attack(R"("class": "NormalShoot", "effect": "arrow")", spike);
+    StepSeconds(1);
+    EXPECT_EQ(spike.curHp, spike.maxHP);
+    EXPECT_EQ(spike.GetAttackerInfo(nullptr, nullptr, 1, false).atk, spike.curAtk * 2);
+}
+
 TEST_F(Skills, TheWeakestEnemyIsTheOneWithTheSmallestShareLeft) {
     AddDummy({0, 0}).curHp = 50;
     Dummy& giant = AddDummy({1, 0});

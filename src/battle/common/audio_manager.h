@@ -44,6 +44,9 @@ public:
     /// Starts the battle music.
     void StartCrush() const;
     void MonsterDie() const;
+    /// The music of the map plays on through a battle, so neither of these changes anything.
+    void StartBattle() const {}
+    void EndBattle() const {}
 
     void OnAttach() override;
 

@@ -1,7 +1,6 @@
 #include "battle/common/big_integer_helper.h"
 
 #include <algorithm>
-
 #include <cmath>
 #include <string>
 
@@ -32,6 +31,12 @@ Ratio Pow2(float coso, const BigInt& mu) {
 
 BigInt BigMultiplyFloat(const BigInt& bi, float f) {
     return f == 1 ? bi : Fraction(f).Of(bi);
+}
+
+float Share(const BigInt& value, const BigInt& full) {
+    constexpr int kSteps = 10000;
+    if (full <= 0) return 0;
+    return static_cast<float>(std::clamp((value * kSteps / full).ToInt(), 0, kSteps)) / kSteps;
 }
 
 }  // namespace battle::BigIntegerHelper

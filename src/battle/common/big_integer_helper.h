@@ -19,5 +19,7 @@ struct Ratio {
 Ratio Fraction(float d);
 Ratio Pow2(float coso, const platform::BigInt& mu);
 platform::BigInt BigMultiplyFloat(const platform::BigInt& bi, float f);
+/// How full a bar is, from 0 to 1, however large the numbers. Empty when `full` is not above 0.
+float Share(const platform::BigInt& value, const platform::BigInt& full);
 
 }  // namespace battle::BigIntegerHelper

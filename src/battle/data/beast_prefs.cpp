@@ -117,7 +117,7 @@ BeastTemplate ReadBeast(const JsonView& row) {
     ReadAbilities(row["abilities"], beast);
     ReadTeamBuff(row["teamBuff"], beast);
 
-    const std::string artName = platform::ToLower(platform::ReplaceAll(BeastName(beast.beastId), " ", "_"));
+    const std::string artName = BeastSlug(beast.beastId);
     beast.figure = "beasts/" + artName;
     beast.icons = {"beast_icons/" + artName};
     return beast;
@@ -160,6 +160,10 @@ const BeastTemplate& BeastPrefs::GetBeastPref(BeastId beastId) const {
 
 std::string BeastName(BeastId beastId) {
     return Helper::WordFilt(Pawlind::EnumName(beastId));
+}
+
+std::string BeastSlug(BeastId beastId) {
+    return platform::ToLower(platform::ReplaceAll(BeastName(beastId), " ", "_"));
 }
 
 }  // namespace battle

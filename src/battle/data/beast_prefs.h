@@ -37,5 +37,7 @@ struct SkeletonDatas {
 
 /// "Robin Hood".
 std::string BeastName(BeastId beastId);
+/// "robin_hood": the name of its art and of its object.
+std::string BeastSlug(BeastId beastId);
 
 }  // namespace battle

@@ -4,8 +4,8 @@
 #include "battle/entities/beast_statuses.h"
 #include "battle/entities/damage.h"
 #include "battle/entities/health_bar.h"
-#include "battle/entities/rolls.h"
 #include "battle/manager/game_manager.h"
+#include "battle/rules/rolls.h"
 #include "engine/figure/figure.h"
 #include "platform/clock.h"
 
@@ -128,6 +128,7 @@ BigInt BeastBase::AbsorbByShield(const BigInt& total, Element attackerElement) c
 }
 
 void BeastBase::OnTakeDamage(const AttackParam& attackParam, bool isDodged) {
+    if (!isDodged) healthBar->GetNode().SetPosition(EffectPosition(EffectPos::HpTip));
     ShowHit(attackParam, isDodged);
     if (!attackParam.attackerInfo.damage.IsZero() && !_tint.IsRunning()) {
         parts.figure->SetColor(kHurtTint);

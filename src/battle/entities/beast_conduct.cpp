@@ -231,15 +231,19 @@ void BeastConduct::OnAnimationComplete(std::string_view animation) {
 
 void BeastConduct::OnShoot(std::string_view animation) {
     if (!_currentTaget || !_beast.IsAlive() || Battle().settings.debug.offSkill0102) return;
-    const BeastBase::Parts& parts = _beast.parts;
-    if (animation == Constant::SkillPairs[0][1]) {
-        _skill02Order = 0;
-        if (parts.skill01) parts.skill01->Active(1, _beast, *_currentTaget);
-    } else if (animation == Constant::SkillPairs[1][1]) {
-        ++_skill02Order;
-        if (_beast.beastId == BeastId::GrooVine && _skill02Order != 1) return;
-        if (parts.skill02) parts.skill02->Active(_skill02Order, _beast, *_currentTaget);
-    }
+    if (animation == Constant::SkillPairs[0][1]) OnSkill01(*_currentTaget);
+    if (animation == Constant::SkillPairs[1][1]) OnSkill02(*_currentTaget);
+}
+
+void BeastConduct::OnSkill01(EntityBase& target) {
+    _skill02Order = 0;
+    if (_beast.parts.skill01) _beast.parts.skill01->Active(1, _beast, target);
+}
+
+void BeastConduct::OnSkill02(EntityBase& target) {
+    ++_skill02Order;
+    if (_beast.beastId == BeastId::GrooVine && _skill02Order != 1) return;
+    if (_beast.parts.skill02) _beast.parts.skill02->Active(_skill02Order, _beast, target);
 }
 
 }  // namespace battle

@@ -56,6 +56,8 @@ private:
     void PlayAttackAnimation(std::string_view animation) const;
     void OnAnimationComplete(std::string_view animation);
     void OnShoot(std::string_view animation);
+    void OnSkill01(EntityBase& target);
+    void OnSkill02(EntityBase& target);
 
     BeastBase& _beast;  // On the same node.
     BeastState _state = BeastState::None;

@@ -12,11 +12,12 @@ namespace {
 constexpr int kRiseSteps = 10;
 constexpr float kRisePerStep = 0.1f;
 constexpr float kStepSeconds = 0.05f;
+constexpr float kOutlineWidth = 4;
 
 void BuildCritical(engine::Node& root) {
     using namespace Pawlind::theme;
     root.SetSortingOrder(kHitTextOrder).SetScale(kUnzoomed);
-    root.Add<Critical>(AddLabel(root, "text", {0, 36}, "", {.style = Tag, .fontSize = 30}),
+    root.Add<Critical>(AddLabel(root, "text", {0, 36}, "", {.style = Tag, .fontSize = 36}),
                        AddIcon(root, "image", {0, 50}, "", 116));
 }
 
@@ -25,7 +26,7 @@ void BuildCritical(engine::Node& root) {
 Critical::Critical(engine::Text& text, engine::Image& image) : _text(text), _image(image) {}
 
 void Critical::Pop(engine::Vec2 position, const Look& look) {
-    auto& critical = *ObjectPool::GetPooledObject({"hitText", BuildCritical}, position).Get<Critical>();
+    auto& critical = *ObjectPool::GetPooledObject({"hit_text", BuildCritical}, position).Get<Critical>();
     critical.SetUp(look);
     critical.StartRoutine(critical.MoveIE(look.delay));
 }
@@ -35,6 +36,8 @@ void Critical::SetUp(const Look& look) const {
     _image->GetNode().SetActive(!look.sprite.empty());
     _text->SetText(look.txt);
     _text->SetColor(look.color);
+    // Red drowns in the dark outline that the brighter colours need.
+    _text->SetOutline(look.color.g > 0.5f ? Pawlind::theme::kInk : Pawlind::theme::kCream, kOutlineWidth);
     _image->SetPicture(look.sprite);
 }
 

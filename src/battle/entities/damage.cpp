@@ -2,8 +2,8 @@
 
 #include "battle/common/big_integer_helper.h"
 #include "battle/entities/entity_base.h"
-#include "battle/entities/rolls.h"
 #include "battle/manager/game_manager.h"
+#include "battle/rules/rolls.h"
 #include "platform/numbers.h"
 
 namespace battle {

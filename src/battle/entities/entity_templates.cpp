@@ -2,6 +2,7 @@
 
 #include "battle/data/beast_prefs.h"
 #include "battle/entities/beast_conduct.h"
+#include "battle/entities/beast_kinds.h"
 #include "battle/entities/beast_statuses.h"
 #include "battle/entities/gate.h"
 #include "battle/entities/health_bar.h"
@@ -21,16 +22,37 @@ using namespace Pawlind::theme;
 using engine::Collider;
 using engine::Shape;
 
-constexpr float kBeastScale = 1.12f;
-constexpr float kGateScale = 1.25f;
+constexpr float kBeastScale = 1.18f;
+constexpr float kGateScale = 1.3f;
 
 engine::Figure& AddFigure(Node& root, const BeastTemplate& pref) {
     return root.AddChild("figure").SetScale(kBeastScale).Add<engine::Figure>(pref.figure);
 }
 
+BeastBase& AddBeastOfKind(Node& root, const BeastTemplate& pref) {
+    const BeastId id = pref.beastId;
+    // clang-format off
+    switch (id) {
+        case BeastId::Atlantus: return root.Add<Atlantus>(id);
+        case BeastId::BugonautArcher: return root.Add<BugonautArcher>(id);
+        case BeastId::Chaos: return root.Add<Chaos>(id);
+        case BeastId::GrooVine: return root.Add<GrooVine>(id);
+        case BeastId::Kage: return root.Add<Kage>(id);
+        case BeastId::LeafBlade: return root.Add<LeafBlade>();
+        case BeastId::OneEye: return root.Add<OneEye>(id);
+        case BeastId::RobinHood: return root.Add<RobinHood>(id);
+        case BeastId::Thorn: return root.Add<Thorn>(id);
+        default: break;
+    }
+    // clang-format on
+    if (pref.moveType == MoveType::Fly) return root.Add<CommonFlyer>(id);
+    if (pref.beastClass == BeastClass::Archer) return root.Add<CommonArcher>(id);
+    return root.Add<BeastBase>(id);
+}
+
 void BuildBeast(Node& root, BeastId beastId) {
     const BeastTemplate& pref = BeastPrefs::Instance().GetBeastPref(beastId);
-    BeastBase& beast = beastId == BeastId::LeafBlade ? root.Add<LeafBlade>() : root.Add<BeastBase>(beastId);
+    BeastBase& beast = AddBeastOfKind(root, pref);
     if (pref.moveType == MoveType::Ground) {
         AddPicture(root, "shadow", {0, 2}, "ui/shadow", {190, 54}).GetNode().SetSortingOrder(kShadowOrder);
     }
@@ -49,7 +71,7 @@ void BuildBeast(Node& root, BeastId beastId) {
 
 // `outward` is the way out of the field: the art stands back from the line where the beasts enter.
 Node& AddGateArt(Node& root, const std::string& side, float outward) {
-    Node& art = root.AddChild(side, {outward * 100, 240}).SetScale(kGateScale);
+    Node& art = root.AddChild(side, {outward * 100, 252}).SetScale(kGateScale);
     for (const char* piece : {"tower", "base", "flag"}) {
         AddPicture(art, piece, {}, "battle_field/gate_" + side + "_" + piece, {400, 640});
     }
@@ -61,7 +83,7 @@ void BuildGate(Node& root) {
     Node& gateEnemy = AddGateArt(root, "enemy", 1);
     Gate& gate = root.Add<Gate>(gatePlayer, gateEnemy);
     gate.centerPoint = root.AddChild("center", {0, 150});
-    gate.healthBar = BuildHealthBar(root, {0, 700}, 220);
+    gate.healthBar = BuildHealthBar(root, {0, 730}, 220);
     // It spans every lane, so that nothing flies past it.
     root.Add<Collider>(Shape::Box({0.8f, 4.2f}, {0, 1.2f}), kGateTag);
 }
@@ -69,11 +91,11 @@ void BuildGate(Node& root) {
 }  // namespace
 
 engine::Template BeastObject(BeastId beastId) {
-    return {std::string(Pawlind::EnumName(beastId)), [beastId](Node& root) { BuildBeast(root, beastId); }};
+    return {BeastSlug(beastId), [beastId](Node& root) { BuildBeast(root, beastId); }};
 }
 
 engine::Template GateObject() {
-    return {"Gate", BuildGate};
+    return {"gate", BuildGate};
 }
 
 void AddUnseenArt(Node& parent, const std::vector<BeastId>& beasts) {

@@ -1,5 +1,6 @@
 #include "battle/entities/health_bar.h"
 
+#include "battle/common/big_integer_helper.h"
 #include "battle/data/game_data.h"
 #include "battle/entities/critical.h"
 #include "battle/scene/field_view.h"
@@ -9,6 +10,7 @@
 namespace battle {
 namespace {
 
+using BigIntegerHelper::Share;
 using engine::Color;
 
 constexpr Color kGreen{0, 1, 0};
@@ -17,10 +19,6 @@ constexpr Color kBlue{0, 0, 1};
 constexpr Color kYellow{1, 0.92156863f, 0.015686275f};
 constexpr float kShownSeconds = 0.35f;
 constexpr float kMessageDelay = 0.2f;
-
-float Share(const BigInt& value, const BigInt& full) {
-    return full > 0 ? engine::Clamp01(static_cast<float>(value.ToDouble() / full.ToDouble())) : 0;
-}
 
 // A dark track named `name` and its fill.
 engine::Image& AddBar(engine::Node& parent, const char* name, engine::Vec2 at, engine::Vec2 size) {
@@ -77,7 +75,7 @@ void HealthBar::PushMessage(const std::string& message) const {
 
 HealthBar& BuildHealthBar(engine::Node& entity, engine::Vec2 at, float width) {
     engine::Node& root =
-        entity.AddChild("healthBar", at).SetSortingOrder(kHealthBarOrder).SetScale(kUnzoomed);
+        entity.AddChild("health_bar", at).SetSortingOrder(kHealthBarOrder).SetScale(kUnzoomed);
     engine::Node& bars = root.AddChild("bars");
     engine::Image& subFill = AddBar(bars, "shield", {0, 14}, {width, 16});
     engine::Image& fill = AddBar(bars, "hp", {}, {width, 20});

@@ -28,7 +28,7 @@ void StatusDisplay::Show(Status status) {
     Marks& marks = _shown[status];
     const StatusSprites& table = GameData::Instance().statusSprites;
     if (const std::string sprite = table.GetStatusSprite(status); !sprite.empty()) {
-        marks.icon = ObjectPool::GetPooledObject({"statusIcon", BuildStatusIcon}, *_statusContainer);
+        marks.icon = ObjectPool::GetPooledObject({"status_icon", BuildStatusIcon}, *_statusContainer);
         marks.icon->GetInChildren<engine::Image>()->SetPicture(sprite);
     }
     // The effect of FreezeExplode is its blast; until then it looks like any freeze.

@@ -1,13 +1,19 @@
 #include "battle/hud/beast_info_item_view.h"
 
+#include "battle/common/big_integer_helper.h"
 #include "battle/common/helper.h"
 #include "battle/common/object_pool.h"
 #include "core/theme/theme.h"
+#include "engine/ui/layout_group.h"
 
 namespace battle {
 namespace {
 
 using namespace Pawlind::theme;
+
+constexpr float kSmallestText = 28;
+// Room for the longest amount, "999.99mm".
+constexpr float kValueWidthInEms = 5.2f;
 
 void BuildRow(Node& row, Vec2 size) {
     row.SetSize(size).Add<engine::Image>("ui/row");
@@ -15,19 +21,31 @@ void BuildRow(Node& row, Vec2 size) {
     const float portraitX = (portrait - size.x) / 2 + 10;
     const float left = portraitX + portrait / 2 + 8;
     const float width = size.x / 2 - 18 - left;
-    const Vec2 line{left + width / 2, size.y * 0.18f};
-    const float fontSize = size.y * 0.36f;
+    const float fontSize = std::max(size.y * 0.36f, kSmallestText);
+    const float barWidth = width - fontSize * kValueWidthInEms;
+    const float upper = size.y * 0.23f;
+    const float lower = size.y * -0.15f;
 
     engine::Image& image = AddIcon(row, "portrait", {portraitX, 0}, "", portrait);
     Node& skull = AddIcon(image.GetNode(), "fallen", Vec2{0.26f, -0.22f} * portrait, "battle_icons/skull",
                           portrait * 0.6f)
                       .GetNode();
-    engine::Text& name = AddLabel(row, "name", {left, line.y}, "", {.align = Left, .fontSize = fontSize});
-    engine::Text& value = AddLabel(row, "value", {left + width, line.y}, "",
+    engine::Text& name = AddLabel(row, "name", {left, upper}, "", {.align = Left, .fontSize = fontSize});
+    engine::Text& value = AddLabel(row, "value", {left + width, lower}, "",
                                    {.align = Right, .fontSize = fontSize, .color = kHoneyInk});
     ProgressBar& bar =
-        AddProgressBar(row, "bar", {line.x, size.y * -0.21f}, {.size = {width, size.y * 0.3f}});
+        AddProgressBar(row, "bar", {left + barWidth / 2, lower}, {.size = {barWidth, size.y * 0.3f}});
     row.Add<BeastInfoItemView>(BeastInfoItemView::View{image, skull, name, value, bar});
+}
+
+// A grid of rows that hangs from `top` and fills from the left.
+Node& AddRowGrid(Node& parent, std::string name, Vec2 top, const RankingOptions& options) {
+    const Vec2 spacing{options.spacing * 2, options.spacing};
+    const float width = static_cast<float>(options.columns) * (options.rowSize.x + spacing.x) - spacing.x;
+    Node& grid = parent.AddChild(std::move(name), top, {width, 0}).SetPivot({0.5f, 1});
+    grid.Add<engine::LayoutGroup>(
+        engine::Layout{.columns = options.columns, .spacing = spacing, .align = {0, 1}, .fitHeight = true});
+    return grid;
 }
 
 }  // namespace
@@ -39,7 +57,7 @@ void BeastInfoItemView::SetUp(const BeastInfoItem& row, const BigInt& maxDmg, bo
     _view.beastName->SetText(row.beastName);
     _view.value->SetText(Helper::FormatNumber(amount)).SetColor(showDamage ? kHoneyInk : kBerryInk);
     _view.slider->SetTone(showDamage ? Honey : Berry);
-    _view.slider->SetValue(maxDmg > 0 ? static_cast<float>(amount.ToDouble() / maxDmg.ToDouble()) : 0);
+    _view.slider->SetValue(BigIntegerHelper::Share(amount, maxDmg));
 }
 
 BeastScrollView::BeastScrollView(Team team, Vec2 rowSize)
@@ -65,9 +83,12 @@ void BeastScrollView::RemoveItemViews() const {
 }
 
 BeastScrollView& AddRanking(Node& parent, std::string name, Vec2 top, const RankingOptions& options) {
-    Node& list =
-        AddGrid(parent, std::move(name), top, options.columns, {options.spacing * 2, options.spacing});
-    return list.SetPivot({0.5f, 1}).Add<BeastScrollView>(options.team, options.rowSize);
+    Node& slots = AddRowGrid(parent, name + "_slots", top, options);
+    for (int i = 0; i < options.slots; ++i) {
+        AddPlate(slots, "slot", {}, options.rowSize, kInk).GetNode().SetAlpha(0.08f);
+    }
+    return AddRowGrid(parent, std::move(name), top, options)
+        .Add<BeastScrollView>(options.team, options.rowSize);
 }
 
 }  // namespace battle

@@ -43,6 +43,7 @@ private:
 struct RankingOptions {
     Team team = Team::My;
     engine::Vec2 rowSize;
+    int slots = 0;  // Faint places for this many rows show where there are none.
     int columns = 1;
     float spacing = 6;
 };

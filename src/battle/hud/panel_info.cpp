@@ -56,9 +56,9 @@ PanelInfo& BuildPanelInfo(engine::Node& parent, SpriteDuplicator& mark) {
     const std::string hint =
         fmt::format("Beasts of {} <icon=icons/star> bring their ultimate here", kUltimateStar);
     Node& hintLabel = AddLabel(root, "hint", {0, -78}, hint, {.style = Tag, .fontSize = 34}).GetNode();
-    return root.Add<PanelInfo>(
-        PanelInfo::View{AddRanking(root, "damage", {0, -161}, {.rowSize = {508, 74}, .columns = 2}),
-                        AddRow(root, "ultimates", {0, -62}, kButtonSpacing), hintLabel, mark});
+    return root.Add<PanelInfo>(PanelInfo::View{
+        AddRanking(root, "damage", {0, -161}, {.rowSize = {508, 74}, .slots = kLargestTeam, .columns = 2}),
+        AddRow(root, "ultimates", {0, -62}, kButtonSpacing), hintLabel, mark});
 }
 
 }  // namespace battle

@@ -29,7 +29,7 @@ void PanelRetreat::No() const {
 
 PanelRetreat& BuildPanelRetreat(engine::Node& parent) {
     using namespace Pawlind::theme;
-    const Popup popup = AddPopup(parent, "retreatDialog", {.size = {860, 640}, .title = "Retreat"});
+    const Popup popup = AddPopup(parent, "retreat_dialog", {.size = {860, 640}, .title = "Retreat"});
     AddIcon(popup.panel, "flag", {0, 120}, "battle_icons/retreat", 160);
     const PanelRetreat::View view{
         .label = popup.title,

@@ -15,8 +15,11 @@ namespace {
 
 constexpr std::size_t kBeastsListedAfterWin = 3;
 constexpr std::size_t kBeastsListedAfterLoss = 5;
-// More reward cards than fit this width shrink together.
-constexpr float kRewardRoom = 800;
+// Up to this many reward cards stand in one row, as large as its room allows; more are split in two.
+constexpr std::ptrdiff_t kRewardsInOneRow = 5;
+constexpr float kRewardRoom = 790;
+constexpr float kTwoRowScale = 0.94f;
+constexpr float kTwoRowOffset = 84;
 
 enum StatsPage { kDamagePage, kDamageTakenPage };
 
@@ -67,9 +70,16 @@ void PanelWin::ShowLosses(int lost) const {
 }
 
 void PanelWin::ShowRewards(const std::vector<RewardModel>& rewards) const {
-    RewardItemView::Fill(*_view.rewardContainer, rewards);
-    const float width = static_cast<float>(rewards.size()) * RewardItemView::kSize.x;
-    _view.rewardContainer->SetScale(kRewardRoom / std::max(width, kRewardRoom));
+    const std::ptrdiff_t count = std::ssize(rewards);
+    const bool split = count > kRewardsInOneRow;
+    const auto middle = rewards.begin() + (split ? (count + 1) / 2 : count);
+    const float width = static_cast<float>(std::max(count, kRewardsInOneRow - 1)) * RewardItemView::kSize.x;
+    const float scale = split ? kTwoRowScale : kRewardRoom / width;
+    const auto& [upper, lower] = _view.rewardRows;
+    RewardItemView::Fill(*upper, {rewards.begin(), middle});
+    RewardItemView::Fill(*lower, {middle, rewards.end()});
+    upper->SetScale(scale).SetLocalPosition({0, split ? kTwoRowOffset : 0});
+    lower->SetScale(scale).SetLocalPosition({0, -kTwoRowOffset});
 }
 
 void PanelWin::Ok() const {

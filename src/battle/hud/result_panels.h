@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include "battle/hud/beast_info_item_view.h"
 #include "core/theme/controls.h"
 
@@ -16,7 +17,7 @@ public:
         engine::Ref<Pawlind::UIButton> statsBtn;
         engine::Ref<Pawlind::UIButton> okBtn;
         engine::Ref<Pawlind::theme::StarRow> stars;
-        engine::Ref<engine::Node> rewardContainer;
+        std::array<engine::Ref<engine::Node>, 2> rewardRows;
     };
 
     explicit PanelWin(View view) : _view(std::move(view)) {}

@@ -16,7 +16,7 @@ constexpr Vec2 kButtonSize{260, 120};
 BeastScrollView& AddBestBeasts(Node& panel, float top, int rows) {
     const float height = static_cast<float>(rows) * (kWideRow.y + 6) + 26;
     AddWell(panel, "well", {0, top - height / 2}, {kWideRow.x + 32, height});
-    return AddRanking(panel, "beasts", {0, top - 16}, {.rowSize = kWideRow});
+    return AddRanking(panel, "beasts", {0, top - 16}, {.rowSize = kWideRow, .slots = rows});
 }
 
 UIButton& AddStatsButton(Node& row) {
@@ -43,7 +43,7 @@ StarRow& AddResultStars(Node& panel, Vec2 at) {
 
 PanelWin& BuildPanelWin(Node& parent, WinPanelKind kind) {
     const bool sweep = kind == WinPanelKind::Sweep;
-    const float half = sweep ? 430 : 610;
+    const float half = sweep ? 505 : 685;
     const Popup popup = AddPopup(parent, "win",
                                  {.size = {kPanelWidth, half * 2},
                                   .title = sweep ? "Swept!" : "Victory!",
@@ -51,15 +51,17 @@ PanelWin& BuildPanelWin(Node& parent, WinPanelKind kind) {
                                   .closeButton = false});
     Node& panel = popup.panel;
     Node& buttons = AddRow(panel, "buttons", {0, 115 - half}, 30);
+    StarRow& stars = AddResultStars(panel, {0, half - 220});
+    Node& rewards = panel.AddChild("rewards", {0, 370 - half});
     const PanelWin::View view{
         .scrollViewResult = sweep ? AddRanking(panel, "beasts", {}, {.rowSize = kWideRow})
                                   : AddBestBeasts(panel, half - 400, 3),
         .lostMonsterTxt = AddLabel(panel, "lost", {0, half - 355}, ""),
-        .rewardTxt = AddLabel(panel, "rewardTitle", {0, 430 - half}, "", {.style = Heading}),
+        .rewardTxt = AddLabel(panel, "reward_title", {0, 580 - half}, "", {.style = Heading}),
         .statsBtn = AddStatsButton(buttons),
         .okBtn = AddOkButton(buttons),
-        .stars = AddResultStars(panel, {0, half - 220}),
-        .rewardContainer = AddRow(panel, "rewards", {0, 295 - half}, 8)};
+        .stars = stars,
+        .rewardRows = {AddRow(rewards, "upper", {}, 8), AddRow(rewards, "lower", {}, 8)}};
     return popup.root.SetActive(false).Add<PanelWin>(view);
 }
 
@@ -72,7 +74,7 @@ PanelLose& BuildPanelLose(Node& parent) {
     const PanelLose::View view{
         .scrollViewResult = AddBestBeasts(panel, 150, 5),
         .lostMonsterTxt = AddLabel(panel, "lost", {0, 285}, ""),
-        .damagePerMonsterTxt = AddLabel(panel, "listTitle", {0, 195}, "", {.style = Heading}),
+        .damagePerMonsterTxt = AddLabel(panel, "list_title", {0, 195}, "", {.style = Heading}),
         .statsBtn = AddStatsButton(buttons),
         .restartBtn =
             AddButton(buttons, "restart", {}, {.size = kButtonSize, .label = "Restart", .color = Honey}),
@@ -81,21 +83,21 @@ PanelLose& BuildPanelLose(Node& parent) {
 }
 
 PanelStats& BuildPanelStats(Node& parent) {
-    constexpr Vec2 kRow{452, 78};
-    const Popup popup =
-        AddPopup(parent, "statistics", {.size = {1020, 1260}, .title = "Stats", .color = Sky});
+    constexpr Vec2 kRow{430, 88};
+    const Popup popup = AddPopup(parent, "statistics", {.size = {980, 1370}, .title = "Stats", .color = Sky});
     const auto addSide = [&](const std::string& name, const char* heading, Team team) -> BeastScrollView& {
-        const float x = team == Team::My ? -238 : 238;
-        AddLabel(popup.panel, name + "Title", {x, 335}, heading,
+        const float x = team == Team::My ? -227 : 227;
+        AddLabel(popup.panel, name + "_title", {x, 390}, heading,
                  {.style = Heading, .color = team == Team::My ? kSkyInk : kBerryInk});
-        AddWell(popup.panel, name + "Well", {x, -140}, {kRow.x + 16, 862});
-        return AddRanking(popup.panel, name, {x, 277}, {.team = team, .rowSize = kRow});
+        AddWell(popup.panel, name + "_well", {x, -135}, {kRow.x + 16, 962});
+        return AddRanking(popup.panel, name, {x, 332},
+                          {.team = team, .rowSize = kRow, .slots = kLargestTeam});
     };
     const PanelStats::View view{
         .myScrollViewStats = addSide("mine", "Your team", Team::My),
         .enemyScrollViewStats = addSide("enemies", "Enemy", Team::Enemy),
         .title = popup.title,
-        .pages = AddTabs(popup.panel, "pages", {0, 445}, 860, {{"dealt", ""}, {"taken", ""}}),
+        .pages = AddTabs(popup.panel, "pages", {0, 500}, 860, {{"dealt", ""}, {"taken", ""}}),
         .closeBtn = popup.close};
     return popup.root.SetActive(false).Add<PanelStats>(view);
 }

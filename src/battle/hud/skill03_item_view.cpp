@@ -43,7 +43,7 @@ void Skill03ItemView::SetUp(BeastBase& beast) {
     _countDown = ultimate.countDown;
     _view.skillImg->SetPicture(ultimate.skillSp);
     _view.beastImg->SetPicture(beast.stats.icons.front());
-    GetNode().SetName("ultimate" + beast.GetNode().Name());
+    GetNode().SetName("ultimate_" + beast.GetNode().Name());
     StartRoutine(CountDownIE());
 }
 

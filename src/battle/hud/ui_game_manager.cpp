@@ -70,7 +70,7 @@ void UIGameManager::Stats() const {
 
 UIGameManager& BuildHud(engine::Node& canvas, SpriteDuplicator& ground) {
     using namespace Pawlind::theme;
-    Node& root = AddLayer(canvas, "battleHud");
+    Node& root = AddLayer(canvas, "battle_hud");
     const Counter clock = AddCounter(root, "clock", {0, 865}, {.icon = "icons/clock", .width = 260});
     clock.root.SetScale(1.25f);
     const IconButtonOptions retreat{.icon = "battle_icons/retreat", .caption = "Retreat", .color = Berry};

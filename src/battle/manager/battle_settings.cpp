@@ -55,8 +55,14 @@ BattleSettings Load() {
                             .HpRatio = table["hpRatio"].Float(),
                             .DefRatio = table["defRatio"].Float(),
                             .AtkRatio = table["atkRatio"].Float(),
+                            .battleSeconds = table["battleSeconds"].Int(),
+                            .spawnSeconds = table["spawnSeconds"].Float(),
+                            .respawnSeconds = table["respawnSeconds"].Float(),
                             .fakeSkill2 = table["attacksBeforeSecondSkill"].Int()};
-    if (settings.fakeSkill2 < 1) table["attacksBeforeSecondSkill"].Fail("must be at least 1");
+    for (const char* key : {"hpRatio", "defRatio", "atkRatio", "battleSeconds", "spawnSeconds",
+                            "respawnSeconds", "attacksBeforeSecondSkill"}) {
+        if (table[key].Float() <= 0) table[key].Fail("must be above 0");
+    }
     for (const JsonView& row : table["elementFactors"].Items()) {
         settings.dmgByElements.push_back(
             {ReadEnum<Element>(row["attacker"]), ReadEnum<Element>(row["target"]), row["factor"].Float()});

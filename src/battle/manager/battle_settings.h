@@ -40,7 +40,10 @@ struct BattleSettings {
     float HpRatio = 1;
     float DefRatio = 1;
     float AtkRatio = 1;
-    int fakeSkill2 = 6;  // First-skill attacks between two uses of the second.
+    int battleSeconds = 120;
+    float spawnSeconds = 2;     // Between two beasts of a side entering.
+    float respawnSeconds = 60;  // By the wall clock.
+    int fakeSkill2 = 6;         // First-skill attacks between two uses of the second.
     DebugSwitches debug;
 
     static const BattleSettings& Packaged();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/common/audio_manager.h"
 #include "battle/common/helper.h"
 #include "battle/common/object_pool.h"
 #include "battle/data/beast_prefs.h"
@@ -12,6 +13,7 @@
 #include "battle/manager/spawner.h"
 #include "battle/rules/level_helper.h"
 #include "battle/rules/reward_helper.h"
+#include "battle/rules/rolls.h"
 #include "battle/save/player_data.h"
 #include "battle/scene/camera_controller.h"
 #include "battle/scene/field_view.h"
@@ -21,7 +23,6 @@
 namespace battle {
 namespace {
 
-constexpr int kBattleSeconds = 120;
 constexpr int kEndlessSeconds = 100000;
 constexpr float kStartDelay = 1;
 constexpr float kWinPanelDelay = 2;
@@ -106,7 +107,7 @@ void GameManager::ResetField() {
     _worldIndex = 0;
     _rewardModels.clear();
     _currentGameState = GameState::None;
-    _totalSec = settings.debug.fakeDamage ? kEndlessSeconds : kBattleSeconds;
+    _totalSec = settings.debug.fakeDamage ? kEndlessSeconds : settings.battleSeconds;
     MyTeamElement = Element::None;
     _view.camera->Restart();
     _view.hud->StartGame();
@@ -124,7 +125,7 @@ void GameManager::InitBeastItemViews() {
 void GameManager::PrepareArt() const {
     std::vector<BeastId> beasts;
     for (const BeastInfoItem& row : _beastInfoItems) beasts.push_back(row.beastId);
-    AddUnseenArt(GetNode().AddChild("unseenArt").SetPosition({CameraX(), 0}), beasts);
+    AddUnseenArt(GetNode().AddChild("unseen_art").SetPosition({CameraX(), 0}), beasts);
 }
 
 engine::Routine GameManager::RunBattle() {
@@ -137,6 +138,7 @@ engine::Routine GameManager::RunBattle() {
     _currentGameState = GameState::Start;
     _view.mySpawner->Begin(_myMonsterDatas, myBuffs, enemyBuffs);
     _view.enemySpawner->Begin(_enemyMonsterDatas, enemyBuffs, myBuffs);
+    AudioManager::Instance().StartBattle();
     while (_totalSec > 0) {
         co_await engine::Seconds(1);
         _view.hud->SetTimeText(Helper::TimeFormat(--_totalSec));
@@ -148,17 +150,22 @@ void GameManager::GameOver(bool isWin) {
     if (IsGameOver()) return;
     _currentGameState = isWin ? GameState::Win : GameState::Lose;
     StopAllRoutines();
-    for (const Team team : {Team::My, Team::Enemy}) {
-        for (BeastBase* beast : GetBeastInTeam(team)) beast->StopAll();
-    }
+    StopAllBeastMove();
     if (isWin) {
         _rewardModels = RewardHelper::GetStageRewards(PlayerData::instance().CurStage);
         SaveEndGame();
     } else if (IsFallenGateOutOfView()) {
         _view.camera->MoveToStartPos();
     }
+    AudioManager::Instance().EndBattle();
     After(isWin ? kWinPanelDelay : kLosePanelDelay,
           [this, isWin] { _view.hud->EndGame(isWin, _beastInfoItems, _rewardModels); });
+}
+
+void GameManager::StopAllBeastMove() const {
+    for (const Team team : {Team::My, Team::Enemy}) {
+        for (BeastBase* beast : GetBeastInTeam(team)) beast->StopAll();
+    }
 }
 
 bool GameManager::IsFallenGateOutOfView() const {
@@ -231,7 +238,7 @@ float GameManager::CameraX() const {
 }
 
 float GameManager::GetRandomLanePosition() const {
-    return Field().laneGround.at(platform::RandomInt(0, static_cast<int>(Field().laneGround.size())));
+    return PickRandom(GetPosGroundLanes());
 }
 
 void GameManager::UpdateBeastItemView(const BeastBase& beast, const BigInt& moreDamage,

@@ -69,6 +69,8 @@ public:
     const FieldLayout& Field() const { return settings.field; }
     /// The middle of the view, which reaches kViewHalfWidth to either side.
     float CameraX() const;
+    /// The heights of the ground lanes, the lowest first.
+    const std::vector<float>& GetPosGroundLanes() const { return Field().laneGround; }
     /// The height of a random ground lane.
     float GetRandomLanePosition() const;
 
@@ -85,6 +87,7 @@ private:
     void InitBeastItemViews();
     void PrepareArt() const;
     engine::Routine RunBattle();
+    void StopAllBeastMove() const;
     void SaveEndGame() const;
     bool IsFallenGateOutOfView() const;
 

@@ -7,20 +7,13 @@
 #include "battle/entities/entity_templates.h"
 #include "battle/entities/gate.h"
 #include "battle/manager/game_manager.h"
+#include "battle/rules/rolls.h"
 #include "platform/clock.h"
-#include "platform/random.h"
 
 namespace battle {
 namespace {
 
-constexpr float kSpawnSeconds = 2;
-constexpr double kRespawnSeconds = 60;
 constexpr int kEmptySideGateHp = 2000;
-
-template <class Item>
-const Item& PickOne(const std::vector<Item>& items) {
-    return items.at(platform::RandomInt(0, static_cast<int>(items.size())));
-}
 
 }  // namespace
 
@@ -48,7 +41,7 @@ engine::Routine Spawner::GenBeasts(BeastTeam members, TeamBuffData ownBuffs, Tea
     GenGate();
     while (Battle().IsPlaying()) {
         SendNext();
-        co_await engine::Seconds(kSpawnSeconds);
+        co_await engine::Seconds(Battle().settings.spawnSeconds);
     }
 }
 
@@ -73,10 +66,10 @@ void Spawner::GenGate() {
 void Spawner::SendNext() {
     std::vector<const Member*> waiting;
     for (const Member& member : _members) {
-        const bool rested = platform::Now().SecondsSince(member.diedAt) > kRespawnSeconds;
+        const bool rested = platform::Now().SecondsSince(member.diedAt) > Battle().settings.respawnSeconds;
         if (member.beast->curIndex == 0 && rested) waiting.push_back(&member);
     }
-    if (!waiting.empty()) ActiveBeastOnScreen(*PickOne(waiting));
+    if (!waiting.empty()) ActiveBeastOnScreen(*PickRandom(waiting));
 }
 
 void Spawner::ActiveBeastOnScreen(const Member& member) const {
@@ -100,7 +93,7 @@ int Spawner::PickLane(bool flying, int laneCount) const {
     for (int lane = 0; lane < laneCount; ++lane) {
         if (occupants[lane] == fewest) emptiest.push_back(lane);
     }
-    return PickOne(emptiest);
+    return PickRandom(emptiest);
 }
 
 void Spawner::OnBeastRemove(BeastBase& beast) {

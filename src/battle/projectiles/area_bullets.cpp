@@ -64,7 +64,10 @@ Routine BulletChaos03::Swing(Vec2 startPoint, Vec2 pivot) {
         const auto angle = static_cast<float>(-turned);
         GetNode().SetPosition(RotatePointAroundPivot(startPoint, pivot, angle));
         MoveEffect(weapon, Position(), angle);
-        co_await engine::NextFrame();
+        // It turns by the step, not by the second, so it has to notice a stopped clock itself.
+        do {
+            co_await engine::NextFrame();
+        } while (engine::DeltaTime() == 0);
     }
     EndEffect(weapon);
 

@@ -27,8 +27,15 @@ void BulletBase::Follow(int worldIndex) const {
         GetNode().SetPosition(entity->centerPoint->Position());
 }
 
+AttackerInfo BulletBase::GetDamage(const EntityBase& victim) const {
+    AttackerInfo info = _bulletParam.attackerInfo;
+    if (info.specialSkill != AbilityType::AtkPerSec) return battle::GetDamage(info, _bulletTeam, victim);
+    info.critFactor = 0;
+    return info;
+}
+
 BigInt BulletBase::Hit(EntityBase& victim, bool isSplash, bool onFoot) const {
-    AttackParam attack{.attackerInfo = GetDamage(_bulletParam.attackerInfo, _bulletTeam, victim)};
+    AttackParam attack{.attackerInfo = GetDamage(victim)};
     if (onFoot) attack.collidePosition = victim.Position();
     return victim.TakeDamage(attack, isSplash);
 }

@@ -73,6 +73,9 @@ protected:
     bool _isActive = false;  // False once it has hit or arrived.
 
 private:
+    /// The record of one hit. A projectile that carries an attack boost does no damage.
+    AttackerInfo GetDamage(const EntityBase& victim) const;
+
     std::vector<Effect> _particles;
 };
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "battle/entities/entity_base.h"
+#include "battle/rules/rolls.h"
 #include "engine/physics/collider.h"
-#include "platform/random.h"
 
 // How skills and projectiles find whom to act on.
 namespace battle {
@@ -16,12 +16,5 @@ EntityBase* FindLiving(int worldIndex);
 std::vector<EntityBase*> FoesWithin(Team team, const engine::Shape& shape);
 /// The living entities of `team` that have lost hit points.
 std::vector<EntityBase*> WoundedOf(Team team, bool onlyBeast);
-
-/// Any one of the items; null or 0 when there are none.
-template <class T>
-T PickRandom(const std::vector<T>& items) {
-    if (items.empty()) return {};
-    return items[static_cast<std::size_t>(platform::RandomInt(0, static_cast<int>(items.size())))];
-}
 
 }  // namespace battle

@@ -7,6 +7,7 @@
 #include "battle/common/helper.h"
 #include "battle/data/beast_prefs.h"
 #include "battle/data/game_data.h"
+#include "battle/rules/rolls.h"
 #include "battle/save/crush_string_helper.h"
 #include "battle/save/player_data.h"
 #include "core/defs/enum_define.h"
@@ -16,7 +17,6 @@
 #include "merge/board/game_manager.h"
 #include "merge/hud/ui_manager.h"
 #include "platform/format.h"
-#include "platform/random.h"
 
 namespace battle::RewardHelper {
 namespace {
@@ -61,7 +61,7 @@ void AddRandomMedal(std::vector<RewardModel>& rewards, std::optional<Rarity> rar
     for (const BeastTemplate& beast : BeastPrefs::Instance().All()) {
         if (!rarity || beast.rarity == rarity) pool.push_back(RewardOfBeast(beast.beastId));
     }
-    const RewardType medal = pool.at(platform::RandomInt(0, static_cast<int>(pool.size())));
+    const RewardType medal = PickRandom(pool);
     const auto row = std::ranges::find(rewards, medal, &RewardModel::rewardType);
     if (row == rewards.end()) {
         rewards.push_back({medal, 1});

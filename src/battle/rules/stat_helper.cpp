@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "battle/common/big_integer_helper.h"
+#include "battle/rules/rolls.h"
 #include "engine/scene/per_game.h"
-#include "platform/random.h"
 
 namespace battle {
 namespace {
@@ -41,8 +41,7 @@ GrownStat StatHelper::GetBaseAtribute(const BigInt& atk, int curStar, const BigI
 }
 
 float StatHelper::GetCritFactor(float critRate, float critFactor) {
-    const auto roll = static_cast<float>(platform::RandomInt(0, 100));
-    return roll < critRate && critFactor > 0 ? critFactor : 1;
+    return RollBelow(critRate) && critFactor > 0 ? critFactor : 1;
 }
 
 BigInt StatHelper::GetDamageSkill(const SkillHit& hit, bool fakeDamage) {

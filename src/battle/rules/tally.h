@@ -23,6 +23,8 @@ struct BeastInfoItem {
 /// A row for every beast of a battle, the own team first.
 using Tally = std::vector<BeastInfoItem>;
 
+inline constexpr int kLargestTeam = 10;
+
 int CountLost(const Tally& tally);
 /// The stars of a win that cost so many own beasts.
 int StarsForLosses(int lost);

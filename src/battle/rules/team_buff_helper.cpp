@@ -2,8 +2,8 @@
 
 #include "battle/common/big_integer_helper.h"
 #include "battle/data/beast_prefs.h"
+#include "battle/rules/rolls.h"
 #include "battle/rules/stat_helper.h"
-#include "platform/random.h"
 
 namespace battle::TeamBuffHelper {
 namespace {
@@ -79,7 +79,7 @@ TeamBuffData CalculateTeamBuffData(const BeastTeam& beastTeamInfos) {
         const BeastTemplate& beast = BeastPrefs::Instance().GetBeastPref(member->beastId);
         float chance = beast.teamBuffChance;
         if (beast.beastId == BeastId::Furiosa) chance = IncrByStar(chance, beast, member->curStar);
-        if (chance < static_cast<float>(platform::RandomInt(1, 101))) continue;
+        if (!RollAtMost(chance)) continue;
         if (beast.teamBuff == TeamBuff::None || member->curStar < kUnlockStar) continue;
         sums[GenKey(beast.buffForElement, beast.buffForClass, beast.teamBuff)] +=
             IncrByStar(beast.teamBuffValue, beast, member->curStar);

@@ -61,16 +61,15 @@ Routine LaneVolley::Volley(Ref<BeastBase> attacker) {
 }
 
 void ChaosAxeSmash::Passive(BeastBase& attacker) {
-    const FieldLayout& field = Battle().Field();
-    const Vec2 start{Battle().CameraX(), field.axeSmash};
+    const Vec2 start{Battle().CameraX(), Battle().Field().axeSmash};
     const BulletParam param{.attackerInfo = Record(attacker, kUltimateIndex, Combo::Off), .skill = GetNode()};
     TakeBullet<BulletChaos03>(start).Setup(attacker.currentTeam, start, param,
-                                           {start.x, field.laneGround.at(kAxeLane)});
+                                           {start.x, Battle().GetPosGroundLanes().at(kAxeLane)});
 }
 
 void IcePillars::Passive(BeastBase& attacker) {
     const float rightEdge = Battle().CameraX() + kViewHalfWidth;
-    const Vec2 start{rightEdge - kPillarsFromRightEdge, Battle().Field().laneGround.front()};
+    const Vec2 start{rightEdge - kPillarsFromRightEdge, Battle().GetPosGroundLanes().front()};
     const BulletParam param{.attackerInfo = Record(attacker, kUltimateIndex, Combo::On), .skill = GetNode()};
     TakeBullet<BulletIcePillars>(start).Setup(attacker.currentTeam, start, param);
 }
