@@ -5,6 +5,7 @@
 #include "core/defs/config.h"
 #include "core/tables/figure_check.h"
 #include "engine/scene/engine.h"
+#include "meta/common/gem_terms.h"
 #include "meta/shop_kit/shop_catalog.h"
 #include "platform/files.h"
 #include "platform/format.h"
@@ -45,6 +46,7 @@ void CheckTables() {
     const engine::Engine scratch;
     CheckFigures(GameAssets::Instance());
     ShopCatalog::Instance();
+    GemTerms::Instance();
     battle::CheckContent();
     battle::ShopDatas::Instance();
     Mosaro::TileConfig::Instance();

@@ -15,13 +15,13 @@ namespace {
 // Outside the main scene there is nobody to tell, and a report is dropped.
 void ConnectQuests() {
     Merge().questProgressed.Connect([](DailyQuest quest, Mission mission) {
-        if (DailyQuestCtrl* quests = DailyQuestCtrl::Instance()) quests->UpdateQuest(quest, mission);
+        if (DailyQuestCtrl* quests = DailyQuestCtrl::Instane()) quests->UpdateQuest(quest, mission);
     });
     Merge().quickBought.Connect([](int cats) {
-        if (DailyQuestCtrl* quests = DailyQuestCtrl::Instance()) quests->QuickBuyBeast(cats);
+        if (DailyQuestCtrl* quests = DailyQuestCtrl::Instane()) quests->QuickBuyBeast(cats);
     });
     Signals().gemsSpent.Connect([](int change) {
-        if (const DailyQuestCtrl* quests = DailyQuestCtrl::Instance()) quests->SpendGem(change);
+        if (const DailyQuestCtrl* quests = DailyQuestCtrl::Instane()) quests->SpendGem(change);
     });
     Signals().videoRewarded.Connect([] { ReportQuest(DailyQuest::WatchAds, Mission::None); });
     Merge().calendarDue.Connect([] {

@@ -157,12 +157,12 @@ TEST_F(BoostShopTest, FreeAndVideoRowsShowTheirCountAndCooldown) {
 TEST_F(BoostShopTest, ABoardButtonIsLockedByABoostThatCameBack) {
     game.Until("Start");
     Open({{"MoneyGems", "5"}, {"BoostTimeUp0", std::to_string(platform::UnixSeconds() + 200)}});
-    game.Expect("quick-boost0/label", "03:20");
-    game.Tap("quick-boost0");
+    game.Expect("quick_boost0/label", "03:20");
+    game.Tap("quick_boost0");
     EXPECT_EQ(Gems(), 5);
-    game.Tap("quick-boost10");
+    game.Tap("quick_boost10");
     EXPECT_EQ(Gems(), 0);
-    game.Tap("quick-boost18");
+    game.Tap("quick_boost18");
     game.Expect("toast", "you have not enough gem!");
 }
 

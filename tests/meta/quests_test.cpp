@@ -114,7 +114,7 @@ TEST_F(QuestsTest, MilestonesArePaidInTurnAndACompletedMissionGoesLast) {
     Open({{"mission-status", "12.5.0.0-8.30.299.0-"}});
     for (int i = 0; i < 3; ++i) ReportQuest(DailyQuest::None, Mission::UseMergeMedal);
     OpenPanel();
-    game.Tap("missions-tab");
+    game.Tap("missions_tab");
     for (const int gems : {30, 40, 50}) EXPECT_EQ(Collect("content/row0/collect"), gems);
     game.Expect("content/row1/progress", "300/300");
     EXPECT_EQ(Store::GetString("mission-status"), "12.5.0.0-8.300.300.1-");

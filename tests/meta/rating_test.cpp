@@ -26,7 +26,7 @@ TEST_F(RatingTest, FeedbackThatNeverArrivesIsNotedAndStillThanked) {
     game.Wait(0.3);
     EXPECT_EQ(Store::GetInt("RateSuccess", -1), 0);
     EXPECT_EQ(Utils::GetCurrentRubyMoney(), 0);
-    game.Tap("claim-popup/panel/claim");
+    game.Tap("claim_popup/panel/claim");
     game.Wait(0.3);
     EXPECT_EQ(Utils::GetCurrentRubyMoney(), 30);
     EXPECT_FALSE(ScreenManager::Instance()->IsAnyOpen());

@@ -74,7 +74,7 @@ TEST_F(ShopsTest, EachKindOfStarOfferIsGrantedAndCounted) {
     Show(SCREEN::STAR_SHOP);
     for (const char* slot : {"slot0", "slot1", "slot3", "slot2"}) {
         Order(slot);
-        game.Tap("prize/dismiss");
+        game.Tap("congrat/dismiss");
     }
     ASSERT_EQ(Board().Gifts().size(), 1U);
     EXPECT_EQ(Board().Gifts()[0].ID, 7);

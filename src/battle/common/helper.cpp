@@ -1,12 +1,14 @@
 #include "battle/common/helper.h"
 
 #include "battle/save/player_data.h"
+#include "core/economy/time_text.h"
 #include "core/economy/utils.h"
+#include "platform/format.h"
 
 namespace battle::Helper {
 
 std::string TimeFormat(int totalSec) {
-    return fmt::format("{:02}:{:02}", totalSec / 60, totalSec % 60);
+    return Pawlind::TimeUtil::MinutesText(totalSec);
 }
 
 std::string WordFilt(std::string_view mystr, int* numSpace) {

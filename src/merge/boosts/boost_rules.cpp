@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/defs/config.h"
+#include "core/economy/time_text.h"
 #include "platform/numbers.h"
 
 namespace Pawlind::BoostRules {
@@ -137,8 +138,7 @@ std::string CountdownText(double seconds) {
     constexpr int kDay = 24 * kHour;
     const int left = std::max(0, platform::Saturate<int>(seconds));
     if (left >= kDay) return fmt::format("{:02} days", left / kDay);
-    const std::string hours = left >= kHour ? fmt::format("{:02}:", left / kHour) : "";
-    return fmt::format("{}{:02}:{:02}", hours, left % kHour / 60, left % 60);
+    return left >= kHour ? TimeUtil::HoursText(left) : TimeUtil::MinutesText(left);
 }
 
 }  // namespace Pawlind::BoostRules

@@ -2,9 +2,9 @@
 #include "engine/render/particle_system.h"
 #include "engine/ui/pointer.h"
 #include "merge/board/cat_figure.h"
-#include "meta/ascend/ascend_rules.h"
 #include "meta/ascend/ascend_scr.h"
 #include "meta/ascend/ascend_wheel_scr.h"
+#include "meta/common/gem_terms.h"
 #include "platform/format.h"
 
 namespace Pawlind {
@@ -61,7 +61,7 @@ Node& AddInfo(Node& root, AscendScr::View& view) {
                                   .label = "Ascend x2",
                                   .color = Sky,
                                   .currency = "icons/gem",
-                                  .price = std::to_string(AscendRules::kGemPrice)});
+                                  .price = std::to_string(GemTerms::Instance().prices.doubleAscend)});
     // No item that pays for an ascend can be won yet.
     view.ascendByItem = AddButton(panel, "by_item", {0, -790}, {.label = "Use Item", .color = Plum});
     view.ascendByItem->GetNode().SetActive(false);
@@ -89,7 +89,7 @@ void AddConfirm(Node& root, AscendScr::View& view) {
              {.size = {720, 170}});
     view.confirmPrice = terms.AddChild("price", {}, {720, 70});
     AddAmount(*view.confirmPrice, "gems", {}, "icons/gem",
-              platform::Format("{0} for twice the bonus", AscendRules::kGemPrice));
+              platform::Format("{0} for twice the bonus", GemTerms::Instance().prices.doubleAscend));
     view.cancel = AddButton(panel, "cancel", {-190, -300}, {.label = "Cancel", .color = Berry});
     view.ok = AddButton(panel, "ok", {190, -300}, {.label = "OK"});
     view.confirm = popup.animator;

@@ -17,20 +17,20 @@ constexpr float kBlinkSeconds = 0.1F;
 
 void PrizeLights::Turn() const {
     const float degrees = kDegreesPerSecond * engine::DeltaTime();
-    first->SetRotation(first->Rotation() + degrees);
-    second->SetRotation(second->Rotation() - degrees);
+    ImgLight->SetRotation(ImgLight->Rotation() + degrees);
+    ImgLight2->SetRotation(ImgLight2->Rotation() - degrees);
 }
 
 void AscendRewardItem::SetPrize(const AscendRules::WheelPrize& prize) {
     _view.icon->SetPicture(prize.icon);
-    _view.amount->SetText(prize.label);
-    _myDes = prize.description;
+    _view.TxtSl->SetText(prize.label);
+    SetDescription(prize.description);
 }
 
 void AscendRewardItem::Light(float lights, float frame) const {
-    _view.lights.first->SetAlpha(lights);
-    _view.lights.second->SetAlpha(lights);
-    _view.frame->SetAlpha(frame).SetActive(true);
+    _view.lights.ImgLight->SetAlpha(lights);
+    _view.lights.ImgLight2->SetAlpha(lights);
+    _view.ImgSelected->SetAlpha(frame).SetActive(true);
 }
 
 void AscendRewardItem::ResetState() {
@@ -49,10 +49,10 @@ void AscendRewardItem::OnFrame() {
 
 engine::Routine AscendRewardItem::Blink() {
     for (int i = 0; i < kBlinks; ++i) {
-        _view.frame->SetActive(!_view.frame->IsActive());
+        _view.ImgSelected->SetActive(!_view.ImgSelected->IsActive());
         co_await engine::Seconds(kBlinkSeconds);
     }
-    _view.frame->SetActive(true);
+    _view.ImgSelected->SetActive(true);
 }
 
 }  // namespace Pawlind

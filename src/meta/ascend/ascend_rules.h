@@ -9,7 +9,6 @@
 namespace Pawlind::AscendRules {
 
 inline constexpr int kFirstLevel = 30;
-inline constexpr int kGemPrice = 50;
 
 /// The level of the enemy being fought, and the level of the last ascend; both kept within the chain.
 int CurrentLevel();

@@ -11,6 +11,7 @@
 #include "merge/hud/ui_manager.h"
 #include "merge/merge_signals.h"
 #include "meta/ascend/ascend_rules.h"
+#include "meta/common/gem_terms.h"
 #include "platform/format.h"
 
 namespace Pawlind {
@@ -85,13 +86,9 @@ void AscendScr::OnClickOKAscend() {
 }
 
 bool AscendScr::Pay() const {
-    if (!_ascendByGem) return true;
-    if (Utils::GetCurrentRubyMoney() < AscendRules::kGemPrice) {
-        Notify("Not Enought Gems.");
-        return false;
-    }
-    Utils::AddRubyCoin(-AscendRules::kGemPrice);
-    return true;
+    if (!_ascendByGem || SpendGems(GemTerms::Instance().prices.doubleAscend)) return true;
+    Notify("Not Enought Gems.");
+    return false;
 }
 
 void AscendScr::Ascend() const {

@@ -46,8 +46,8 @@ void AscendWheelScr::OnCreate() {
     _view.spin->clicked.Connect(*this, &AscendWheelScr::OnClickWheel);
     _view.close->clicked.Connect(*this, &AscendWheelScr::OnClickHidePopup);
     for (const auto& cell : _view.cells) {
-        cell->pressed.Connect(*this, [this, cell] { ShowToolTip(cell->Description()); });
-        cell->released.Connect(*this, [this] { CloseToolTip(); });
+        cell->showToolTip.Connect(*this, [this](const std::string& des) { ShowToolTip(des); });
+        cell->hideTooltip.Connect(*this, [this] { CloseToolTip(); });
     }
     _introWheel = StartRoutine(IdleChase());
 }

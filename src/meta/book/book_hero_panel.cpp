@@ -21,12 +21,18 @@ RarityLook LookOf(RARITY rarity) {
     return {Leaf, "Rarity : <color=#44F427FF>Common</color>"};
 }
 
-UIButton& AddHeroCard(Node& cards, const HeroData& hero) {
+// A hero's card on the shelf.
+struct BookHeroItem {
+    UIButton& BtnHero;
+    engine::Image& ImgAvatar;
+};
+
+BookHeroItem AddHeroCard(Node& cards, const HeroData& hero) {
     UIButton& card = AddPictureButton(cards, platform::ToLower(hero.Name), {},
                                       Art("card", LookOf(hero.Rarity).tone), {186, 240});
-    AddIcon(card.GetNode(), "avatar", {0, 24}, hero.Avatar, 170);
+    engine::Image& avatar = AddIcon(card.GetNode(), "avatar", {0, 24}, "", 170);
     AddLabel(card.GetNode(), "name", {0, -78}, hero.Name, {.style = Tag});
-    return card;
+    return {card, avatar};
 }
 
 }  // namespace
@@ -35,7 +41,9 @@ void BookHeroPanel::OnCreate() {
     const auto& heroes = GameAssets::Instance().heroes.Heroes;
     for (const auto& entry : heroes) {
         const HeroData& hero = entry.second;
-        AddHeroCard(*_view.cards, hero).clicked.Connect(*this, [this, &hero] { OnClickPickHero(hero); });
+        const BookHeroItem card = AddHeroCard(*_view.cards, hero);
+        card.ImgAvatar.SetPicture(hero.Avatar);
+        card.BtnHero.clicked.Connect(*this, [this, &hero] { OnClickPickHero(hero); });
     }
     OnClickPickHero(heroes.begin()->second);
 }

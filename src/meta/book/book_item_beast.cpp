@@ -12,7 +12,7 @@ namespace Pawlind {
 using BookRules::CatState;
 
 void BookItemBeast::OnCreate() {
-    _view.purchase->clicked.Connect(*this, [this] { purchaseAsked.Emit(_price, _id); });
+    _view.BtnPurchase->clicked.Connect(*this, [this] { purchaseAsked.Emit(_price, _id); });
 }
 
 void BookItemBeast::Show(const BeastData& cat, const BookRules::Progress& progress) {
@@ -21,17 +21,17 @@ void BookItemBeast::Show(const BeastData& cat, const BookRules::Progress& progre
     _id = cat.ID;
     _price = progress.PriceOf(cat.ID);
 
-    _view.background->SetPicture(theme::Art("card", known ? theme::Cream : theme::Grey));
-    _view.cat->SetSkin(cat.Character.skin)
+    _view.ImgBG->SetPicture(theme::Art("card", known ? theme::Cream : theme::Grey));
+    _view.AnimCat->SetSkin(cat.Character.skin)
         .SetSilhouette(!known)
         .SetColor(known ? theme::kWhite : theme::kNight);
-    _view.level->SetText(std::to_string(cat.Level));
-    _view.name->SetText(known ? cat.Name : "???");
-    _view.dps->SetText(Utils::FormatNumber(Utils::GetDameByLevelAndAscend(cat.Level)) +
-                       "<color=#FFC51CFF>/second</color>");
-    _view.badge->SetPicture(state == CatState::Buyable ? "ui/tick" : "icons/lock");
-    _view.purchase->GetNode().SetActive(_price > 0);
-    _view.purchase->SetLabel(Utils::FormatNumber(_price));
+    _view.TxtLevel->SetText(std::to_string(cat.Level));
+    _view.TxtName->SetText(known ? cat.Name : "???");
+    _view.TxtDPS->SetText(Utils::FormatNumber(Utils::GetDameByLevelAndAscend(cat.Level)) +
+                          "<color=#FFC51CFF>/second</color>");
+    _view.ImgUpgrade->SetPicture(state == CatState::Buyable ? "ui/tick" : "icons/lock");
+    _view.BtnPurchase->GetNode().SetActive(_price > 0);
+    _view.BtnPurchase->SetLabel(Utils::FormatNumber(_price));
 }
 
 }  // namespace Pawlind

@@ -11,13 +11,13 @@ struct BeastData;
 class BookItemBeast : public engine::Behaviour {
 public:
     struct View {
-        engine::Ref<engine::Image> background;
-        engine::Ref<engine::Figure> cat;
-        engine::Ref<engine::Text> level;
-        engine::Ref<engine::Text> name;
-        engine::Ref<engine::Text> dps;
-        engine::Ref<engine::Image> badge;
-        engine::Ref<UIButton> purchase;
+        engine::Ref<engine::Image> ImgBG;
+        engine::Ref<engine::Figure> AnimCat;
+        engine::Ref<engine::Text> TxtLevel;
+        engine::Ref<engine::Text> TxtName;
+        engine::Ref<engine::Text> TxtDPS;
+        engine::Ref<engine::Image> ImgUpgrade;
+        engine::Ref<UIButton> BtnPurchase;
     };
 
     explicit BookItemBeast(View view) : _view(std::move(view)) {}

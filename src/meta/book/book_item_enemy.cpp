@@ -9,34 +9,67 @@
 
 namespace Pawlind {
 
+engine::Vec2 BookItemEnemy::HeldPicture::Position() const {
+    return press->GetNode().Position();
+}
+
 void BookItemEnemy::OnCreate() {
-    Bind(*_view.gift.press, &IBookEnemy::OnDownStats, &IBookEnemy::OnUpStats);
-    Bind(*_view.health.press, &IBookEnemy::OnDownHP, &IBookEnemy::OnUpHP);
-    Bind(*_view.skill.press, &IBookEnemy::OnDownSkill, &IBookEnemy::OnUpSkill);
+    _view.BtnGift.press->pressed.Connect(*this, &BookItemEnemy::OnClickDownGift);
+    _view.BtnGift.press->released.Connect(*this, &BookItemEnemy::OnUpClickGift);
+    _view.BtnHP.press->pressed.Connect(*this, &BookItemEnemy::OnClickDownHP);
+    _view.BtnHP.press->released.Connect(*this, &BookItemEnemy::OnUpHP);
+    _view.BtnSkill.press->pressed.Connect(*this, &BookItemEnemy::OnDownKill);
+    _view.BtnSkill.press->released.Connect(*this, &BookItemEnemy::OnUpSkill);
 }
 
-void BookItemEnemy::Bind(engine::PressArea& press, void (IBookEnemy::*down)(int, engine::Vec2),
-                         void (IBookEnemy::*up)()) {
-    press.pressed.Connect(*this, [this, &press, down] {
-        if (_iBook) (_iBook->*down)(_id, press.GetNode().Position());
-    });
-    press.released.Connect(*this, [this, up] {
-        if (_iBook) (_iBook->*up)();
-    });
+void BookItemEnemy::Show(const MonsterData& enemy) const {
+    _view.TxtName->SetText(enemy.Name);
+    _view.AnimBoss->SetFigure(enemy.Skeleton.figure, enemy.Skeleton.skin);
+    _view.AnimBoss->SetAnimation(0, "idle", true);
 }
 
-void BookItemEnemy::Show(const MonsterData& enemy, IBookEnemy* book) {
-    _iBook = book;
-    _id = enemy.ID;
-    const bool shadow = book == nullptr;
+void BookItemEnemy::SetEvent(IBookEnemy& iBook, int id) {
+    _iBook = &iBook;
+    _id = id;
+    Paint();
+}
+
+void BookItemEnemy::ClearEvent() {
+    _iBook = nullptr;
+    Paint();
+}
+
+void BookItemEnemy::Paint() const {
+    const bool shadow = _iBook == nullptr;
     const engine::Color color = shadow ? theme::kNight : theme::kWhite;
-    _view.name->SetText(enemy.Name);
-    _view.monster->SetFigure(enemy.Skeleton.figure, enemy.Skeleton.skin)
-        .SetSilhouette(shadow)
-        .SetColor(color);
-    _view.monster->SetAnimation(0, "idle", true);
-    for (const auto& picture : {_view.lootbox, _view.gift.picture, _view.health.picture, _view.skill.picture})
+    _view.AnimBoss->SetSilhouette(shadow).SetColor(color);
+    for (const auto& picture :
+         {_view.ImgLootbox, _view.BtnGift.picture, _view.BtnHP.picture, _view.BtnSkill.picture})
         picture->SetSilhouette(shadow).SetColor(color);
+}
+
+void BookItemEnemy::OnClickDownGift() {
+    if (_iBook) _iBook->OnDownStats(_id, _view.BtnGift.Position());
+}
+
+void BookItemEnemy::OnUpClickGift() {
+    if (_iBook) _iBook->OnUpStats();
+}
+
+void BookItemEnemy::OnClickDownHP() {
+    if (_iBook) _iBook->OnDownHP(_id, _view.BtnHP.Position());
+}
+
+void BookItemEnemy::OnUpHP() {
+    if (_iBook) _iBook->OnUpHP();
+}
+
+void BookItemEnemy::OnDownKill() {
+    if (_iBook) _iBook->OnDownSkill(_id, _view.BtnSkill.Position());
+}
+
+void BookItemEnemy::OnUpSkill() {
+    if (_iBook) _iBook->OnUpSkill();
 }
 
 }  // namespace Pawlind

@@ -33,26 +33,36 @@ public:
     struct HeldPicture {
         engine::Ref<engine::PressArea> press;
         engine::Ref<engine::Image> picture;
+
+        engine::Vec2 Position() const;
     };
     struct View {
-        engine::Ref<engine::Text> name;
-        engine::Ref<engine::Figure> monster;
-        engine::Ref<engine::Image> lootbox;
-        HeldPicture gift;
-        HeldPicture health;
-        HeldPicture skill;
+        engine::Ref<engine::Text> TxtName;
+        engine::Ref<engine::Figure> AnimBoss;
+        engine::Ref<engine::Image> ImgLootbox;
+        HeldPicture BtnGift;
+        HeldPicture BtnHP;
+        HeldPicture BtnSkill;
     };
 
     explicit BookItemEnemy(View view) : _view(std::move(view)) {}
 
-    /// `book`, which must outlive the card, is null for an enemy not yet reached: that one is only a shadow.
-    void Show(const MonsterData& enemy, IBookEnemy* book);
+    void Show(const MonsterData& enemy) const;
+    /// Colours the card and has its pictures answer. `iBook` must outlive it.
+    void SetEvent(IBookEnemy& iBook, int id);
+    /// An enemy not yet reached is only a shadow, and tells nothing.
+    void ClearEvent();
 
     void OnCreate() override;
 
 private:
-    void Bind(engine::PressArea& press, void (IBookEnemy::*down)(int, engine::Vec2),
-              void (IBookEnemy::*up)());
+    void Paint() const;
+    void OnClickDownGift();
+    void OnUpClickGift();
+    void OnClickDownHP();
+    void OnUpHP();
+    void OnDownKill();
+    void OnUpSkill();
 
     View _view;
     IBookEnemy* _iBook = nullptr;

@@ -18,11 +18,11 @@ Node& AddTab(const Page& page, Node& footer, BookScreen::View& view, const std::
     const std::string name = platform::ToLower(label);
     // The holder grows when the tab is chosen; the button has its own scale for presses.
     Node& holder = footer.AddChild(name + "_holder", {(static_cast<float>(view.tabs.size()) - 1) * 336, -6});
-    UIButton& button = AddPictureButton(holder, name + "_tab", {}, Art("button", Honey), {280, 124});
-    AddIcon(button.GetNode(), "icon", {-88, 8}, icon, 76);
+    UIButton& button = AddPictureButton(holder, name + "_tab", {}, "ui/tab_off", {280, 124});
+    engine::Image& picture = AddIcon(button.GetNode(), "icon", {-88, 4}, icon, 76);
     engine::Text& text =
-        AddLabel(button.GetNode(), "label", {40, 8}, label, {.style = Number, .size = {170, 0}});
-    view.tabs.push_back({button, text, AddLayer(page.body, name).SetActive(false)});
+        AddLabel(button.GetNode(), "label", {40, 4}, label, {.style = Number, .size = {170, 0}});
+    view.tabs.push_back({button, picture, text, AddLayer(page.body, name).SetActive(false)});
     return *view.tabs.back().panel;
 }
 

@@ -1,6 +1,5 @@
 #include "meta/book/book_screen.h"
 
-#include "account/player_data_model.h"
 #include "core/economy/utils.h"
 #include "core/events/game_events.h"
 #include "core/screens/screen_manager.h"
@@ -11,6 +10,8 @@
 #include "merge/board/game_manager.h"
 #include "merge/enemies/data_config.h"
 #include "merge/hud/ui_manager.h"
+#include "meta/common/closing.h"
+#include "meta/common/gem_terms.h"
 #include "platform/format.h"
 
 namespace Pawlind {
@@ -25,7 +26,8 @@ namespace {
 constexpr int kCatsPerFrame = 10;
 constexpr int kBuyQuestion = 2;
 constexpr float kChosenTabScale = 1.3F;
-constexpr Color kDarkTab = Color::Hex(0x383838);
+constexpr std::size_t kHeroTab = 2;
+constexpr Color kDarkHeroTab = Color::Hex(0x383838);
 constexpr Color kDarkTabText{0.7F, 0.7F, 0.7F};
 
 // A restored game may know less than the one before it.
@@ -43,15 +45,14 @@ void ShowTooltip(engine::Node& tip, int enemyId, Vec2 position) {
 }
 
 bool CanAfford(int price) {
-    if (Utils::GetCurrentRubyMoney() >= price) return true;
+    if (HasGems(price)) return true;
     ScreenManager::Instance()->ShowNoti("You not enough money");
     return false;
 }
 
 // The balance may have changed while the question was open.
 void BuyCat(int price, int id) {
-    if (!CanAfford(price)) return;
-    Utils::AddRubyCoin(-price);
+    if (!CanAfford(price) || !SpendGems(price)) return;
     ScreenManager::Instance()->ShowNoti(
         Format("Congratulations.You have just acquired a beast lv {0}", id + 1));
     GameManager::Instance()->AddGift(id);
@@ -62,7 +63,7 @@ void BuyCat(int price, int id) {
 void BookScreen::OnCreate() {
     for (std::size_t i = 0; i < _view.tabs.size(); ++i)
         _view.tabs[i].button->clicked.Connect(*this, [this, i] { OnClickTab(i); });
-    _view.close->clicked.Connect(*this, [this] { ScreenManager::Instance()->DeActiveScreen(Screen); });
+    _view.close->clicked.Connect(*this, &BookScreen::OnClickClose);
     _view.enemies->dragBegan.Connect(*this, &BookScreen::HideTooltips);
     Events().Register(EventID::OnUpDateMoney, *this, [this] { UpdateGem(); });
 }
@@ -77,10 +78,12 @@ void BookScreen::OnShow() {
 }
 
 void BookScreen::OnHide() {
-    // Still active means that the whole scene is going, not that the book was closed.
-    if (GetNode().IsActive()) return;
-    GameManager::Instance()->ReadySpawnGift();
-    account::PlayerDataModel::GetInstance().SaveData();
+    if (GameManager* board = GameManager::Instance()) board->ReadySpawnGift();
+    CloudSaveIfClosed(GetNode());
+}
+
+void BookScreen::OnClickClose() {
+    ScreenManager::Instance()->DeActiveScreen(Screen);
 }
 
 void BookScreen::UpdateGem() const {
@@ -92,7 +95,8 @@ void BookScreen::OnClickTab(std::size_t chosen) {
         const Tab& tab = _view.tabs[i];
         const bool lit = i == chosen;
         tab.panel->SetActive(lit);
-        tab.button->Face().SetColor(lit ? theme::kWhite : kDarkTab);
+        tab.button->Face().SetPicture(lit ? "ui/tab_on" : "ui/tab_off");
+        if (i == kHeroTab) tab.icon->SetColor(lit ? theme::kWhite : kDarkHeroTab);
         tab.label->SetColor(lit ? theme::kWhite : kDarkTabText);
         tab.button->GetNode().Parent()->SetScale(lit ? kChosenTabScale : 1);
     }
@@ -133,8 +137,13 @@ engine::Routine BookScreen::ListEnemies(BookRules::Progress progress) {
         co_await engine::NextFrame();
         if (id == std::ssize(_listItemEnemy))
             _listItemEnemy.emplace_back(AddBookEnemyCard(_view.enemies->Content(), id));
-        _listItemEnemy[static_cast<std::size_t>(id)]->Show(GameAssets::Instance().monsters.NearestMonster(id),
-                                                           id <= progress.reachedEnemy ? this : nullptr);
+        BookItemEnemy& card = *_listItemEnemy[static_cast<std::size_t>(id)];
+        card.Show(GameAssets::Instance().monsters.NearestMonster(id));
+        if (id <= progress.reachedEnemy) {
+            card.SetEvent(*this, id);
+        } else {
+            card.ClearEvent();
+        }
     }
     _view.enemies->SetNormalizedPosition(0);
 }

@@ -19,6 +19,7 @@ class BookScreen : public BaseScreen, public IBookEnemy {
 public:
     struct Tab {
         engine::Ref<UIButton> button;
+        engine::Ref<engine::Image> icon;
         engine::Ref<engine::Text> label;
         engine::Ref<engine::Node> panel;
     };
@@ -54,6 +55,7 @@ public:
     void OnHide() override;
 
 private:
+    void OnClickClose();
     void UpdateGem() const;
     void OnClickTab(std::size_t chosen);
     void HideTooltips();

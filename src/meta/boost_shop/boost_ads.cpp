@@ -5,6 +5,7 @@
 #include "core/economy/utils.h"
 #include "merge/hud/ui_manager.h"
 #include "meta/boost_shop/boost_sales.h"
+#include "meta/common/gem_terms.h"
 
 namespace Pawlind {
 
@@ -12,7 +13,7 @@ void BoostAds::OnCreate() {
     _view.buyByAds->clicked.Connect(*this, &BoostAds::OnClickBuyByAds);
 }
 
-void BoostAds::OnLateFrame() {
+void BoostAds::UpdateStatus() const {
     const bool running = BoostSales::SecondsLeft(_boostType) > 0;
     _view.buyByAds->SetInteractable(!running);
     _view.price->SetActive(!running);
@@ -20,12 +21,13 @@ void BoostAds::OnLateFrame() {
 }
 
 void BoostAds::OnClickBuyByAds() {
-    if (Utils::GetCurrentRubyMoney() < kPrice) {
+    const int price = GemTerms::Instance().prices.boardBoost;
+    if (!HasGems(price)) {
         Notify("you have not enough gem!");
         return;
     }
-    const auto reward = [this] {
-        Utils::SetRubyMoney(Utils::GetCurrentRubyMoney() - kPrice);
+    const auto reward = [this, price] {
+        Utils::SetRubyMoney(Utils::GetCurrentRubyMoney() - price);
         BoostSales::StartShortBoost(_boostType);
         Notify("Receive " + BoostSales::NameOf(_boostType));
     };

@@ -18,14 +18,14 @@ public:
         engine::Ref<engine::Node> noticeAds;
     };
 
-    static constexpr int kPrice = 5;
-
     BoostAds(View view, BOOST boost) : _view(std::move(view)), _boostType(boost) {}
 
     void OnClickBuyByAds();
+    /// Locks the button while its boost runs.
+    void UpdateStatus() const;
 
     void OnCreate() override;
-    void OnLateFrame() override;
+    void OnLateFrame() override { UpdateStatus(); }
 
 private:
     View _view;

@@ -26,10 +26,11 @@ public:
     /// Empty once the time is up.
     static std::string Text(double seconds, Style style);
 
-    void OnShow() override { OnLateFrame(); }
-    void OnLateFrame() override;
+    void OnShow() override { StartRoutine(IECountTimeBoost()); }
 
 private:
+    engine::Routine IECountTimeBoost();
+
     View _view;
     BOOST _boost;
     Style _style;

@@ -2,6 +2,7 @@
 
 #include "core/ads/ads_manager.h"
 #include "core/defs/string_define.h"
+#include "core/economy/time_text.h"
 #include "core/economy/utils.h"
 #include "core/screens/screen_manager.h"
 #include "core/store/player_prefs_helper.h"
@@ -10,6 +11,7 @@
 #include "merge/board/game_manager.h"
 #include "merge/boosts/boost_manager.h"
 #include "meta/boost_shop/boost_sales.h"
+#include "meta/common/gem_terms.h"
 #include "meta/shop_kit/shopping.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
@@ -77,7 +79,7 @@ int BoostItem::FreeCount() const {
 }
 
 bool BoostItem::CanAfford() const {
-    if (Utils::GetCurrentRubyMoney() >= BoostManager::Boost(BoostType)->Price) return true;
+    if (HasGems(BoostManager::Boost(BoostType)->Price)) return true;
     Shopping::TurnDown(Shopping::kBoostRowQuestion, "You do not have enough Gem.Would you like to top up?");
     return false;
 }
@@ -128,7 +130,7 @@ int BoostItem::CooldownLeft() const {
 engine::Routine BoostItem::IETimeFreeBoost() {
     _view.purchase->SetInteractable(false);
     for (int left = CooldownLeft(); left > 0; left = CooldownLeft()) {
-        _view.purchase->SetLabel(BoostSales::MinutesText(left));
+        _view.purchase->SetLabel(TimeUtil::MinutesText(left));
         _view.clockCD->SetFillAmount(static_cast<float>(left) /
                                      static_cast<float>(std::max(left, GetMaxTimeFree())));
         _view.clockCD->GetNode().SetActive(true);

@@ -12,6 +12,7 @@
 #include "meta/boost_shop/boost_sales.h"
 #include "meta/shop_kit/shopping.h"
 #include "platform/format.h"
+#include "platform/log.h"
 
 namespace Pawlind {
 
@@ -60,7 +61,9 @@ void BoostItemAds::OnFrame() {
 }
 
 void BoostItemAds::UpdateStatus() const {
-    if (EndsLater(_boostType)) _view.buyByAds->SetInteractable(false);
+    if (!EndsLater(_boostType)) return;
+    if (UnlocksItself(_boostType)) platform::LogInfo("free {}", GetNode().Name());
+    _view.buyByAds->SetInteractable(false);
 }
 
 void BoostItemAds::OnClickBuyByAds() {

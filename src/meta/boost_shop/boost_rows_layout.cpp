@@ -6,6 +6,8 @@
 #include "meta/boost_shop/boost_countdown.h"
 #include "meta/boost_shop/boost_sales.h"
 #include "meta/boost_shop/boost_screen.h"
+#include "meta/common/showcase.h"
+#include "meta/shop_kit/shop_widgets.h"
 #include "meta/shop_kit/shopping.h"
 #include "platform/format.h"
 

@@ -48,8 +48,4 @@ std::string Stressed(const std::string& text) {
     return "<color=#D37100FF>" + text + "</color>";
 }
 
-std::string MinutesText(int seconds) {
-    return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
-}
-
 }  // namespace Pawlind::BoostSales

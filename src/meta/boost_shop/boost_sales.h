@@ -17,7 +17,5 @@ bool EndsLater(BOOST boost);
 const std::string& NameOf(BOOST boost);
 /// In the colour that the shop's texts stress things with.
 std::string Stressed(const std::string& text);
-/// "62:05".
-std::string MinutesText(int seconds);
 
 }  // namespace Pawlind::BoostSales

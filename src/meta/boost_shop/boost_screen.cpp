@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "account/player_data_model.h"
 #include "core/defs/enum_names.h"
 #include "core/screens/screen_manager.h"
 #include "merge/boosts/boost_manager.h"
 #include "meta/boost_shop/boost_chest_item.h"
 #include "meta/boost_shop/daily_boost.h"
+#include "meta/common/closing.h"
+#include "meta/common/gem_terms.h"
 #include "meta/shop_kit/shopping.h"
 
 namespace Pawlind {
@@ -19,12 +20,21 @@ constexpr int kDailyCardPosition = 5;
 
 }  // namespace
 
+int BoostScreen::DealPrice(BOOST boost) {
+    const GemTerms::Prices& prices = GemTerms::Instance().prices;
+    return boost == BOOST::FEW_MERGE_MEDAL ? prices.medalDeal : prices.boostDeal;
+}
+
 void BoostScreen::OnCreate() {
-    _view.close->clicked.Connect(*this, [this] { ScreenManager::Instance()->DeActiveScreen(Screen); });
+    _view.close->clicked.Connect(*this, &BoostScreen::OnClickClose);
+}
+
+void BoostScreen::OnClickClose() {
+    ScreenManager::Instance()->DeActiveScreen(Screen);
 }
 
 void BoostScreen::OnShow() {
-    ReloadBoostChestItem(BoostInventory::Load());
+    SetUpBoostChest();
     for (std::size_t kind = 0; kind < EnumCount<EnumDefine::DailyBoost>(); ++kind)
         ShowDailyCard(static_cast<EnumDefine::DailyBoost>(kind));
     OnFrame();
@@ -39,17 +49,30 @@ void BoostScreen::OnFrame() {
 }
 
 void BoostScreen::OnHide() {
-    account::PlayerDataModel::GetInstance().SaveData();
+    CloudSaveIfClosed(GetNode());
 }
 
+void BoostScreen::SetUpBoostChest() {
+    _listItemChest = BoostInventory::Load();
+    ReloadBoostChestItem();
+}
+
+// The inventory is read afresh, since rewards go on arriving while the shop is open.
 void BoostScreen::UpdateBoostChest(BOOST id, int amount) {
-    ReloadBoostChestItem(BoostInventory::Add(id, amount));
+    _listItemChest = BoostInventory::Add(id, amount);
+    ReloadBoostChestItem();
 }
 
-void BoostScreen::ReloadBoostChestItem(const std::vector<BoostChestData>& chests) const {
+bool BoostScreen::CheckIdInListChest(BOOST id) const {
+    return std::ranges::count(_listItemChest, static_cast<int>(id), &BoostChestData::id) > 0;
+}
+
+void BoostScreen::ReloadBoostChestItem() const {
     for (const auto& card : _view.chestCards) {
-        const auto entry = std::ranges::find(chests, static_cast<int>(card->Boost()), &BoostChestData::id);
-        card->SetInfo(entry == chests.end() ? 0 : entry->amount);
+        if (!CheckIdInListChest(card->Boost())) card->SetInfo(0);
+        for (const BoostChestData& entry : _listItemChest) {
+            if (entry.id == static_cast<int>(card->Boost())) card->SetInfo(entry.amount);
+        }
     }
 }
 

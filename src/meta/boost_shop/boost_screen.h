@@ -29,13 +29,20 @@ public:
 
     /// A deal on FEW_MERGE_MEDAL pays this many medals.
     static constexpr int kDealMedals = 200;
-    static constexpr int DealPrice(BOOST boost) { return boost == BOOST::FEW_MERGE_MEDAL ? 20 : 25; }
+    static int DealPrice(BOOST boost);
 
     explicit BoostScreen(View view) : BaseScreen(SCREEN::BOOST), _view(std::move(view)) {}
 
+    /// Reads the inventory and draws its cards.
+    void SetUpBoostChest();
+    void ReloadBoostChestItem() const;
+    bool CheckIdInListChest(BOOST id) const;
     /// Adds to the inventory, or takes from it, and redraws its cards.
     void UpdateBoostChest(BOOST id, int amount);
 
+    void OnClickClose();
+    /// Does nothing: the shop is one list.
+    static void OnClickTab(int /*n*/) {}
     /// Buys a featured boost, at its own price.
     static void OnClickBuy3BoostFirst(BOOST boost);
     /// Buys a deal.
@@ -47,10 +54,10 @@ public:
     void OnHide() override;
 
 private:
-    void ReloadBoostChestItem(const std::vector<BoostChestData>& chests) const;
     void ShowDailyCard(EnumDefine::DailyBoost kind);
 
     View _view;
+    std::vector<BoostChestData> _listItemChest;
     std::map<EnumDefine::DailyBoost, engine::Ref<DailyBoost>> _dictDilyBoost;
 };
 

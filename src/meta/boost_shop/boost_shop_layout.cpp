@@ -6,7 +6,9 @@
 #include "meta/boost_shop/boost_countdown.h"
 #include "meta/boost_shop/boost_rows_layout.h"
 #include "meta/boost_shop/boost_screen.h"
+#include "meta/common/gem_terms.h"
 #include "meta/shop_kit/shop_catalog.h"
+#include "meta/shop_kit/shop_widgets.h"
 
 namespace Pawlind {
 
@@ -25,8 +27,7 @@ BoostScreen& BuildBoostScreen(Node& screens) {
         .close = page.back, .list = list, .ownedHeading = AddListHeading(items, "owned", "Your Items", Leaf)};
     for (const auto& kind : BoostChestItem::kKinds) view.chestCards.emplace_back(AddChestCard(items, kind));
 
-    DailyBoost::Prizes prizes{.popup = AddPrizePopup(page.root, "Boost Chest")};
-    prizes.icon = AddIcon(*prizes.popup.stage, "icon", {0, 6}, "", 320);
+    DailyBoost::Prizes prizes{.popup = BuildCongratPanel(page.root)};
     AddListHeading(items, "quick", "Quick Boosts", Berry);
     for (const BOOST boost : config.videoRows) prizes.listBoost.emplace_back(AddVideoRow(items, boost));
     view.dailyCard = {"daily", [prizes](Node& card) { FurnishDailyCard(card, prizes); }};
@@ -41,13 +42,14 @@ BoostScreen& BuildBoostScreen(Node& screens) {
 
 void BuildBoostButtons(const HudView& hud) {
     for (const BOOST boost : ShopCatalog::Instance().boosts.boardButtons) {
-        UIButton& button = AddHudOpener(hud, HudPlace::Left, StringDefine::Key("quick-boost", boost),
+        UIButton& button = AddHudOpener(hud, HudPlace::Left, StringDefine::Key("quick_boost", boost),
                                         BoostManager::Boost(boost)->Icon, " ");
         Node& node = button.GetNode();
         const Vec2 foot = button.Label().GetNode().AnchoredPosition();
         const BoostAds::View view{
             .buyByAds = button,
-            .price = AddLabel(node, "price", foot, "<icon=icons/gem>" + std::to_string(BoostAds::kPrice),
+            .price = AddLabel(node, "price", foot,
+                              "<icon=icons/gem>" + std::to_string(GemTerms::Instance().prices.boardBoost),
                               {.style = Tag, .fontSize = 34})
                          .GetNode(),
             .noticeAds = AddIcon(node, "notice", {44, 42}, "icons/video", 50).GetNode()};

@@ -59,7 +59,11 @@ void DailyBoost::SetBoost(EnumDefine::DailyBoost bost, int quantity) {
     _view.name->SetText(hours > 0 ? Format("Time Jump {0}h", hours) : "Boost Chest");
     _view.description->SetText(hours > 0 ? Format("Jump progress to next {0}h", hours)
                                          : "Received random boost");
-    _view.icon->SetPicture(hours > 0 ? "icons/time_jump" : "icons/boost_chest");
+    SetIconBoost(static_cast<int>(bost));
+}
+
+void DailyBoost::SetIconBoost(int index) const {
+    _view.icon->SetPicture(index == 0 ? "icons/boost_chest" : "icons/time_jump");
 }
 
 // The count is the store's, since enemies go on dropping chests while the shop is open.
@@ -76,15 +80,14 @@ void DailyBoost::OnClickBoostChest() {
     const auto& rows = _prizes.listBoost;
     const BoostItemAds& row = *rows[platform::RandomInt(0, static_cast<int>(rows.size()))];
     const BoostData& prize = *BoostManager::Boost(row.Kind());
-    _prizes.popup.root->SetActive(true);
-    _prizes.icon->SetPicture(prize.Icon);
-    _prizes.popup.name->SetText(prize.Name);
-    if (row.Kind() == BOOST::PILE_SOUL) {
+    const bool soul = row.Kind() == BOOST::PILE_SOUL;
+    _prizes.popup->Show({.icon = prize.Icon,
+                         .quantity = soul ? Format("x{0}", BoostItemAds::PileOfSoul()) : "x1",
+                         .name = prize.Name});
+    if (soul) {
         row.DailyActiveBoost();
-        _prizes.popup.detail->SetText(Format("x{0}", BoostItemAds::PileOfSoul()));
     } else {
         GetNode().GetInParents<BoostScreen>()->UpdateBoostChest(row.Kind(), 1);
-        _prizes.popup.detail->SetText("x1");
     }
     Notify("Received " + prize.Name);
     UpdateQuantityBoost();

@@ -5,7 +5,7 @@
 #include "core/defs/enum_define.h"
 #include "core/theme/ui_button.h"
 #include "meta/boost_shop/boost_item_ads.h"
-#include "meta/shop_kit/shop_widgets.h"
+#include "meta/common/congrat_panel.h"
 
 namespace Pawlind {
 
@@ -15,8 +15,7 @@ public:
     /// What a boost chest draws from, and where it shows what it drew.
     struct Prizes {
         std::vector<engine::Ref<BoostItemAds>> listBoost;
-        theme::PrizePopup popup;
-        engine::Ref<engine::Image> icon;
+        engine::Ref<CongratPanel> popup;
     };
 
     struct View {
@@ -32,6 +31,8 @@ public:
     static int StoredCount(EnumDefine::DailyBoost kind);
 
     void SetBoost(EnumDefine::DailyBoost bost, int quantity);
+    /// `index` is a kind's number.
+    void SetIconBoost(int index) const;
     void OnClickBoostChest();
     /// `time` is in hours.
     void OnClickTimeJump(int time);

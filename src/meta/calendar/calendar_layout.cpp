@@ -3,7 +3,7 @@
 #include "core/theme/theme.h"
 #include "meta/calendar/daily_reward_scr.h"
 #include "meta/calendar/item_daily.h"
-#include "meta/rewards/congrat_panel.h"
+#include "meta/common/congrat_panel.h"
 #include "platform/format.h"
 
 namespace Pawlind {
@@ -33,12 +33,12 @@ Node& AddClaimedMark(Node& cell) {
 ItemDaily& AddCell(Node& grid, const DailyItem& day) {
     Node& cell = AddCard(grid, "day" + std::to_string(day.Id), {}, kCellSize);
     const LabelOptions lettering{.style = Tag, .size = {kCellSize.x - 6, 0}};
-    ItemDaily::View view{.background = cell.Get<engine::Image>(), .select = AddHighlight(cell)};
-    view.icon = AddIcon(cell, "icon", {0, 4}, "", 112);
-    view.day = AddLabel(cell, "caption", {0, 76}, "", lettering);
-    view.quantity = AddLabel(cell, "quantity", {0, -64}, "", lettering);
-    view.quantity->SetColor(kHoney);
-    view.done = AddClaimedMark(cell);
+    ItemDaily::View view{.BgItem = cell.Get<engine::Image>(), .ObjSelect = AddHighlight(cell)};
+    view.Icon = AddIcon(cell, "icon", {0, 4}, "", 112);
+    view.TxtDay = AddLabel(cell, "caption", {0, 76}, "", lettering);
+    view.TxtQuantity = AddLabel(cell, "quantity", {0, -64}, "", lettering);
+    view.TxtQuantity->SetColor(kHoney);
+    view.ObjDone = AddClaimedMark(cell);
     return cell.Add<ItemDaily>(day, view);
 }
 

@@ -9,6 +9,7 @@
 #include "core/profile/c_player.h"
 #include "core/store/player_prefs_helper.h"
 #include "merge/board/boost_inventory.h"
+#include "merge/boosts/boost_manager.h"
 #include "merge/hud/ui_manager.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
@@ -43,8 +44,7 @@ void Grant(DailyRewardType type, int amount) {
         case DailyRewardType::SOUL:
             return UIManager::Instance()->UpdateMoneyCoin(amount);
         case DailyRewardType::MERGE:
-            Utils::AddMedalMerge(amount, true);
-            return Events().Post(EventID::OnUpdateAutoMergeMedal);
+            return BoostManager::OnBoostMedalMerge(amount);
         case DailyRewardType::TIME_JUMP:
             return BoostInventory::AddDaily(EnumDefine::DailyBoost::TIME_JUMP_2H, amount);
         case DailyRewardType::BOOST_CHEST:

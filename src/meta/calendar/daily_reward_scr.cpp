@@ -1,12 +1,12 @@
 #include "meta/calendar/daily_reward_scr.h"
 
-#include "account/player_data_model.h"
 #include "core/profile/c_player.h"
 #include "core/theme/theme.h"
 #include "merge/tutorial/lessons.h"
 #include "meta/calendar/calendar_rules.h"
 #include "meta/calendar/item_daily.h"
-#include "meta/rewards/congrat_panel.h"
+#include "meta/common/closing.h"
+#include "meta/common/congrat_panel.h"
 #include "meta/side_menu/option.h"
 #include "platform/format.h"
 
@@ -27,9 +27,9 @@ ItemDaily::State StateOf(const DailyItem& day, const CalendarState& calendar) {
 void DailyRewardScr::OnCreate() {
     _view.close->clicked.Connect(*this, &DailyRewardScr::OnClickClose);
     for (const auto& cell : _view.cells) {
-        cell->claimed.Connect(*this, [this](const ItemDaily& day) { OnClickReward(day); });
-        cell->held.Connect(*this, [this](const ItemDaily& day) { OnClickTooltip(day); });
-        cell->released.Connect(*this, [this] { _view.tooltip.root->SetActive(false); });
+        cell->DelegateReward.Connect(*this, [this](const ItemDaily& day) { OnClickReward(day); });
+        cell->DelegateTooltip.Connect(*this, [this](const ItemDaily& day) { OnClickTooltip(day); });
+        cell->DelegateClose.Connect(*this, [this] { OnClickCloseToolTip(); });
     }
 }
 
@@ -47,6 +47,10 @@ void DailyRewardScr::SetUp() {
     _closing.Stop();
     _view.animator->SetTrigger(kAppearState);
     _view.congrat->Hide();
+    UpdateValue();
+}
+
+void DailyRewardScr::UpdateValue() const {
     const CalendarState calendar = CalendarState::Read();
     const VipConfig& tier = CPlayer::GetVipConfig();
     for (const auto& cell : _view.cells)
@@ -77,14 +81,23 @@ void DailyRewardScr::OnClickTooltip(const ItemDaily& cell) const {
     tip.description->SetText(platform::Format(cell.Day().Description, cell.Value()));
 }
 
+void DailyRewardScr::OnClickCloseToolTip() const {
+    _view.tooltip.root->SetActive(false);
+}
+
 void DailyRewardScr::OnClickClose() {
     if (_closing.IsRunning()) return;
     _view.animator->SetTrigger(kHideState);
-    _closing = After(kCloseSeconds, [this] { GetNode().SetActive(false); });
+    _closing = StartRoutine(IEHideMe());
+}
+
+engine::Routine DailyRewardScr::IEHideMe() {
+    co_await engine::Seconds(kCloseSeconds);
+    GetNode().SetActive(false);
 }
 
 void DailyRewardScr::OnHide() {
-    if (!GetNode().IsActive()) account::PlayerDataModel::GetInstance().SaveData();
+    CloudSaveIfClosed(GetNode());
 }
 
 }  // namespace Pawlind

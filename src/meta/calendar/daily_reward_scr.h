@@ -44,10 +44,13 @@ public:
 
 private:
     void SetUp();
+    void UpdateValue() const;
     void SetNotice(bool lit) const;
     void OnClickReward(const ItemDaily& cell) const;
     void OnClickTooltip(const ItemDaily& cell) const;
+    void OnClickCloseToolTip() const;
     void OnClickClose();
+    engine::Routine IEHideMe();
 
     View _view;
     engine::RoutineHandle _closing;

@@ -10,20 +10,20 @@ void ItemDaily::Show(int value, State state) {
     _value = value;
     _isReward = state == State::Due;
     const bool gems = _daily.DailyType == DailyRewardType::GEM;
-    _view.background->SetPicture(theme::Art("card", gems ? theme::Berry : theme::Cream));
-    _view.icon->SetPicture(_daily.Icon);
-    _view.day->SetText(_daily.DayStt);
-    _view.quantity->SetText(platform::Format("x{0}", value));
-    _view.select->SetActive(_isReward);
-    _view.done->SetActive(state == State::Claimed);
+    _view.BgItem->SetPicture(theme::Art("card", gems ? theme::Berry : theme::Cream));
+    _view.Icon->SetPicture(_daily.Icon);
+    _view.TxtDay->SetText(_daily.DayStt);
+    _view.TxtQuantity->SetText(platform::Format("x{0}", value));
+    _view.ObjSelect->SetActive(_isReward);
+    _view.ObjDone->SetActive(state == State::Claimed);
 }
 
-void ItemDaily::OnPointerDown(const engine::Pointer&) {
+void ItemDaily::OnClickDown() {
     if (_isReward) {
         Show(_value, State::Claimed);
-        claimed.Emit(*this);
+        DelegateReward.Emit(*this);
     } else {
-        held.Emit(*this);
+        DelegateTooltip.Emit(*this);
     }
 }
 

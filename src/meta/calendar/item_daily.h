@@ -13,12 +13,12 @@ public:
     enum class State { Claimed, Due, Later };
 
     struct View {
-        engine::Ref<engine::Image> background;
-        engine::Ref<engine::Image> icon;
-        engine::Ref<engine::Text> quantity;
-        engine::Ref<engine::Text> day;
-        engine::Ref<engine::Node> done;
-        engine::Ref<engine::Node> select;
+        engine::Ref<engine::Image> BgItem;
+        engine::Ref<engine::Image> Icon;
+        engine::Ref<engine::Text> TxtQuantity;
+        engine::Ref<engine::Text> TxtDay;
+        engine::Ref<engine::Node> ObjDone;
+        engine::Ref<engine::Node> ObjSelect;
     };
 
     ItemDaily(const DailyItem& daily, View view) : _daily(daily), _view(std::move(view)) {}
@@ -28,14 +28,17 @@ public:
     /// The amount that it shows, and pays.
     int Value() const { return _value; }
 
-    engine::Signal<const ItemDaily&> claimed;
-    engine::Signal<const ItemDaily&> held;
-    engine::Signal<> released;
+    engine::Signal<const ItemDaily&> DelegateReward;
+    engine::Signal<const ItemDaily&> DelegateTooltip;
+    engine::Signal<> DelegateClose;
 
-    void OnPointerDown(const engine::Pointer&) override;
-    void OnPointerUp(const engine::Pointer&) override { released.Emit(); }
+    void OnPointerDown(const engine::Pointer&) override { OnClickDown(); }
+    void OnPointerUp(const engine::Pointer&) override { OnClickUp(); }
 
 private:
+    void OnClickDown();
+    void OnClickUp() { DelegateClose.Emit(); }
+
     const DailyItem& _daily;
     View _view;
     int _value = 0;

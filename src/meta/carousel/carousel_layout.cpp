@@ -1,6 +1,7 @@
 #include "core/theme/theme.h"
-#include "merge/board/cat_figure.h"
+#include "engine/figure/figure.h"
 #include "meta/carousel/drag_battle.h"
+#include "meta/common/showcase.h"
 
 namespace Pawlind {
 
@@ -33,9 +34,7 @@ void PaintTileMonster(Node& art) {
         AddIcon(tile, "face", {0, 10}, "icons/heart", 100);
         AddBob(tile.SetRotation(side * -13), 12, 2.4F + side * 0.3F);
     }
-    engine::Figure& cat = AddCatFigure(art, "cat", {0, -110}, 1.45F);
-    DressAs(cat, 4);
-    cat.SetAnimation(0, "Sit_Knead", true);
+    AddMascot(art, "cat", {0, -110}, 4, "Sit_Knead", 1.45F);
 }
 
 void PaintCrush(Node& art) {
@@ -68,7 +67,8 @@ DragBattle& BuildModeCarousel(Node& area, UIButton& enter) {
     DragBattle::View view{.enter = enter};
     AddCards(root, view);
     view.modeName = AddRibbon(root, "mode", {0, -490}, "", 700, Honey);
-    engine::Text& blurb = AddLabel(root, "blurb", {0, -610}, kBlurbs.back(), {.style = Number, .outline = kNight});
+    engine::Text& blurb =
+        AddLabel(root, "blurb", {0, -610}, kBlurbs.back(), {.style = Number, .outline = kNight});
     UIButton& previous = AddPictureButton(root, "previous", {-430, -480}, "ui/arrow_left", {110, 110});
     UIButton& next = AddPictureButton(root, "next", {430, -480}, "ui/arrow_right", {110, 110});
 

@@ -3,6 +3,7 @@
 #include "account/web_shop/web_shop_layout.h"
 #include "core/tables/game_assets.h"
 #include "core/theme/theme.h"
+#include "meta/common/showcase.h"
 #include "meta/gem_shop/gem_shop_rules.h"
 #include "meta/gem_shop/iap_scr.h"
 #include "meta/shop_kit/shop_catalog.h"

@@ -1,6 +1,5 @@
 #include "meta/gem_shop/iap_scr.h"
 
-#include "account/player_data_model.h"
 #include "core/economy/utils.h"
 #include "core/events/game_events.h"
 #include "core/profile/c_player.h"
@@ -9,6 +8,7 @@
 #include "engine/motion/animator.h"
 #include "engine/render/text.h"
 #include "merge/hud/ui_manager.h"
+#include "meta/common/closing.h"
 #include "meta/gem_shop/gem_shop_rules.h"
 #include "meta/shop_kit/shop_catalog.h"
 #include "meta/vip/vip_bar.h"
@@ -36,8 +36,7 @@ void IAPScr::OnCreate() {
     ListenForPurchases(*this);
     _view.close->clicked.Connect(*this, [this] { ScreenManager::Instance()->DeActiveScreen(Screen); });
     for (std::size_t i = 0; i < _view.listItem.size(); ++i) {
-        _view.listItem[i].BtnBuy->clicked.Connect(
-            *this, [this, i] { OnPurchaseSuccess(GemPacks().Packs[i].PurchaseID); });
+        _view.listItem[i].BtnBuy->clicked.Connect(*this, [this, i] { OnClickBuyIAP(GemPacks().Packs[i]); });
     }
 }
 
@@ -47,7 +46,7 @@ void IAPScr::OnShow() {
 }
 
 void IAPScr::OnHide() {
-    account::PlayerDataModel::GetInstance().SaveData();
+    CloudSaveIfClosed(GetNode());
 }
 
 void IAPScr::UpdateVipPoint() const {
@@ -56,6 +55,10 @@ void IAPScr::UpdateVipPoint() const {
 
 void IAPScr::GetShopInfo() {
     ScreenManager::Instance()->RefreshBalance();
+}
+
+void IAPScr::OnClickBuyIAP(const IAPPack& pack) const {
+    OnPurchaseSuccess(pack.PurchaseID);
 }
 
 void IAPScr::OnPurchaseSuccess(const std::string& productId) const {

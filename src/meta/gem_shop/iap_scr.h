@@ -9,6 +9,7 @@
 namespace Pawlind {
 
 class VipBar;
+struct IAPPack;
 
 /// The gem shop. Its packs and cards are granted at once, with no payment; only its web tab asks for one.
 class IAPScr : public BaseScreen {
@@ -31,6 +32,7 @@ public:
     void UpdateVipPoint() const;
     /// Asks for gems bought on the web.
     static void GetShopInfo();
+    void OnClickBuyIAP(const IAPPack& pack) const;
     /// Grants the gem pack with that product id, if there is one; twice over the first time.
     void OnPurchaseSuccess(const std::string& productId) const;
 

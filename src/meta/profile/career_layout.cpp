@@ -1,6 +1,7 @@
 #include "core/theme/theme.h"
 #include "merge/board/cat_figure.h"
 #include "merge/hud/hud_view.h"
+#include "meta/common/showcase.h"
 #include "meta/profile/career_scr.h"
 
 namespace Pawlind {
@@ -32,9 +33,7 @@ CareerScr::Request AddRequest(Node& panel, Vec2 at, const std::string& label) {
 
 // Returns the button that renames the player.
 UIButton& AddNameCard(Node& panel, CareerScr::View& view) {
-    Node& card = AddCard(panel, "card", {0, 320}, {kWidth, 440}, Sky);
-    AddRays(card.AddChild("sky", {0, 4}, {kWidth - 24, 404}).SetClipsChildren(true), "rays", {0, 50}, 900,
-            kWhite.WithAlpha(0.7F));
+    Node& card = AddShowcase(panel, "card", {0, 320}, {kWidth, 440}, Sky, {0, 50});
     DressAs(AddCatFigure(card, "cat", {0, -96}, 1.3F), 1);
     Node& plate = AddPicture(card, "plate", {0, -140}, "ui/pill_dark", {560, 84}).GetNode();
     view.playerName = AddLabel(plate, "name", {}, "", {.style = Number, .size = {500, 0}, .fontSize = 48});
@@ -53,7 +52,7 @@ engine::Text& AddFact(Node& list, std::string name, const std::string& icon, con
 
 Node& AddLoginPanel(Node& parent, CareerScr::View& view) {
     const Popup popup =
-        AddClosablePopup(parent, "login-panel", {.size = {880, 700}, .title = "Log In", .color = Sky});
+        AddClosablePopup(parent, "login_panel", {.size = {880, 700}, .title = "Log In", .color = Sky});
     AddInputField(popup.panel, "mail", {0, 150}, {.placeholder = "E-mail"});
     AddInputField(popup.panel, "password", {0, 24}, {.placeholder = "Password", .masked = true});
     view.errorLogin = AddLabel(popup.panel, "error", {0, -84}, "Could not log in. Please try again later.",
@@ -66,18 +65,18 @@ Node& AddLoginPanel(Node& parent, CareerScr::View& view) {
 
 void AddRegisterPanel(Node& parent, CareerScr::View& view) {
     const Popup popup =
-        AddClosablePopup(parent, "register-panel", {.size = {880, 700}, .title = "Register", .color = Leaf});
+        AddClosablePopup(parent, "register_panel", {.size = {880, 700}, .title = "Register", .color = Leaf});
     AddLabel(popup.panel, "hint", {0, 186}, "Add an e-mail to your profile");
     view.panelRegister = popup.root;
     view.inputGmail = AddInputField(popup.panel, "mail", {0, 76}, {.placeholder = "E-mail"});
     view.inputConfirmMail =
-        AddInputField(popup.panel, "confirm-mail", {0, -50}, {.placeholder = "Confirm e-mail"});
+        AddInputField(popup.panel, "confirm_mail", {0, -50}, {.placeholder = "Confirm e-mail"});
     view.registration = AddRequest(popup.panel, {0, -214}, "Register");
 }
 
 void AddNamePanel(Node& parent, CareerScr::View& view) {
     const Popup popup =
-        AddClosablePopup(parent, "name-panel", {.size = {880, 560}, .title = "Your Name", .color = Honey});
+        AddClosablePopup(parent, "name_panel", {.size = {880, 560}, .title = "Your Name", .color = Honey});
     AddLabel(popup.panel, "hint", {0, 120}, "What shall the cats call you?");
     view.panelChangeName = popup.root;
     view.inputName =

@@ -27,7 +27,7 @@ void CareerScr::Request::SetWaiting(bool waiting) const {
 }
 
 void CareerScr::OnCreate() {
-    _view.login.button->clicked.Connect(*this, [this] { StartRoutine(IEFakeLogin()); });
+    _view.login.button->clicked.Connect(*this, &CareerScr::OnClickLogin);
     _view.registration.button->clicked.Connect(*this, &CareerScr::OnClickRegister);
     _view.confirmName->clicked.Connect(*this, [this] { OnClickChangeName(); });
 }
@@ -49,8 +49,12 @@ void CareerScr::OnFrame() {
     _view.totalEarning->SetText(_view.rootTotalEarning->GetText());
 }
 
-engine::Routine CareerScr::IEFakeLogin() {
+void CareerScr::OnClickLogin() {
     _view.errorLogin->SetActive(false);
+    StartRoutine(IEFakeLogin());
+}
+
+engine::Routine CareerScr::IEFakeLogin() {
     _view.login.SetWaiting(true);
     co_await FakeWait();
     _view.login.SetWaiting(false);

@@ -50,11 +50,15 @@ public:
 
     explicit CareerScr(View view) : _view(std::move(view)) {}
 
+    /// Does nothing: the game has no web page.
+    static void OnClickDirectLink(const std::string& /*link*/) {}
+
     void OnCreate() override;
     void OnShow() override;
     void OnFrame() override;
 
 private:
+    void OnClickLogin();
     void OnClickRegister();
     void OnClickChangeName() const;
     engine::Routine IEFakeLogin();

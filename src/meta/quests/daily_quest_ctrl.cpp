@@ -3,16 +3,18 @@
 #include <algorithm>
 
 #include "account/player_data_model.h"
+#include "core/economy/time_text.h"
 #include "core/economy/utils.h"
 #include "core/events/core_signals.h"
 #include "core/store/player_prefs_helper.h"
 #include "core/tables/game_assets.h"
 #include "engine/motion/animator.h"
 #include "engine/render/text.h"
+#include "meta/common/congrat_panel.h"
+#include "meta/common/gem_terms.h"
 #include "meta/quests/daily_quest_item.h"
 #include "meta/quests/mission_ctrl.h"
 #include "meta/quests/quest_notices.h"
-#include "meta/rewards/congrat_panel.h"
 #include "meta/side_menu/option.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
@@ -25,12 +27,17 @@ using Store = PlayerPrefsHelper;
 constexpr char kDayKey[] = "Quest-Day";
 constexpr char kQuestsKey[] = "Key-Quest";
 constexpr int kQuests = DailyQuestConfig::kQuestsADay;
+constexpr int kSecondsADay = 24 * 3600;
 constexpr float kCloseSeconds = 0.5F;
+
+const GemTerms::Rewards& Rewards() {
+    return GemTerms::Instance().rewards;
+}
 
 std::string TimeLeftText() {
     const platform::DateTime now = platform::Now();
     const int left = platform::FloorToInt(now.Date().AddDays(1).AddSeconds(1).SecondsSince(now));
-    return fmt::format("{:02}:{:02}:{:02} time left", left / 3600 % 24, left / 60 % 60, left % 60);
+    return TimeUtil::HoursText(left % kSecondsADay) + " time left";
 }
 
 }  // namespace
@@ -38,7 +45,8 @@ std::string TimeLeftText() {
 void DailyQuestCtrl::OnFirstFrame() {
     _view.open->clicked.Connect(*this, &DailyQuestCtrl::OnClickOpenQuest);
     _view.close->clicked.Connect(*this, &DailyQuestCtrl::OnClickClose);
-    _view.tabs->chosen.Connect(*this, &DailyQuestCtrl::OnClickTab);
+    _view.tabs->chosen.Connect(*this,
+                               [this](int tab) { tab == 0 ? OnClickActiveDaily() : OnClickAchievement(); });
     _view.getBigQuest->clicked.Connect(*this, &DailyQuestCtrl::OnClickGetBigQuest);
     for (std::size_t i = 0; i < _view.rows.size(); ++i)
         _view.rows[i]->BtnGet().clicked.Connect(*this, [this, i] { OnClickReceived(i); });
@@ -52,22 +60,25 @@ void DailyQuestCtrl::OnFirstFrame() {
 }
 
 void DailyQuestCtrl::InitQuest() {
-    const DailyQuestConfig& config = GameAssets::Instance().quests;
     _day = platform::Now().Date();
     if (Store::GetString(kDayKey) == _day->ToString()) {
-        _currentQuest = QuestRules::Parse(Store::GetString(kQuestsKey), config);
+        _currentQuest = QuestRules::Parse(Store::GetString(kQuestsKey), GameAssets::Instance().quests);
     } else {
         _currentQuest.clear();
-        Store::SetDate(kDayKey, *_day);
         // The key names only the day of the month, so a mark under it is an earlier month's.
         Store::DeleteKey(BigQuestKey());
     }
-    QuestRules::FillUp(_currentQuest, config);
-    SaveQuest();
+    CreateQuest();
     RefrestItem();
 }
 
-void DailyQuestCtrl::KeepUpWithTheDay() {
+void DailyQuestCtrl::CreateQuest() {
+    QuestRules::FillUp(_currentQuest, GameAssets::Instance().quests);
+    Store::SetDate(kDayKey, _day.value_or(platform::Now().Date()));
+    SaveQuest();
+}
+
+void DailyQuestCtrl::RefreshQuestForNewDay() {
     if (_day && *_day != platform::Now().Date()) InitQuest();
 }
 
@@ -94,12 +105,13 @@ void DailyQuestCtrl::SpendGem(int gem) const {
 }
 
 void DailyQuestCtrl::Advance(DailyQuest kind, int amount) {
-    KeepUpWithTheDay();
+    RefreshQuestForNewDay();
     const auto quest = std::ranges::find(_currentQuest, kind, &DayQuest::kind);
     if (quest == _currentQuest.end()) return;
     quest->Add(amount);
     SaveQuest();
-    if (_view.notices->Announce(*quest)) CheckNotice();
+    // Redrawn, so that a quest finished behind the open panel can be claimed.
+    if (_view.notices->Announce(*quest)) RefrestItem();
 }
 
 int DailyQuestCtrl::FinishedCount() const {
@@ -113,7 +125,7 @@ bool DailyQuestCtrl::IsComplete() const {
 void DailyQuestCtrl::RefrestItem() const {
     for (std::size_t i = 0; i < _view.rows.size(); ++i) {
         _view.rows[i]->GetNode().SetActive(i < _currentQuest.size());
-        if (i < _currentQuest.size()) _view.rows[i]->Show(_currentQuest[i], QuestRules::kQuestGems);
+        if (i < _currentQuest.size()) _view.rows[i]->Show(_currentQuest[i], Rewards().quest);
     }
     RefreshBigQuest();
     CheckNotice();
@@ -129,8 +141,12 @@ void DailyQuestCtrl::RefreshBigQuest() const {
     _view.doneBigQuest->SetActive(claimed);
 }
 
+bool DailyQuestCtrl::IsShowNoticeDaily() const {
+    return std::ranges::any_of(_currentQuest, &ProgressQuest::IsClaimable);
+}
+
 void DailyQuestCtrl::CheckNotice() const {
-    _view.notices->SetDailyDot(std::ranges::any_of(_currentQuest, &ProgressQuest::IsClaimable));
+    _view.notices->SetDailyDot(IsShowNoticeDaily());
 }
 
 engine::Routine DailyQuestCtrl::IECounDownTimeLeft() {
@@ -158,27 +174,30 @@ void DailyQuestCtrl::OnClickOpenQuest() {
 void DailyQuestCtrl::OnClickClose() {
     if (_closing.IsRunning()) return;
     _view.animator->Play(kHideState);
-    _closing = After(kCloseSeconds, [this] {
-        _view.congrat->Hide();
-        Panel().SetActive(false);
-    });
+    _closing = StartRoutine(IEDeactive());
     _ieTimeLeft.Stop();
     account::PlayerDataModel::GetInstance().SaveData();
 }
 
-void DailyQuestCtrl::OnClickTab(int tab) {
-    if (tab == 0) {
-        _view.mission->ActiveDaily();
-        RefrestItem();
-    } else {
-        _view.mission->ActiveAchievement();
-    }
+engine::Routine DailyQuestCtrl::IEDeactive() {
+    co_await engine::Seconds(kCloseSeconds);
+    _view.congrat->Hide();
+    Panel().SetActive(false);
+}
+
+void DailyQuestCtrl::OnClickActiveDaily() const {
+    _view.mission->ActiveDaily();
+    RefrestItem();
+}
+
+void DailyQuestCtrl::OnClickAchievement() const {
+    _view.mission->ActiveAchievement();
 }
 
 void DailyQuestCtrl::OnClickReceived(std::size_t index) {
     if (index >= _currentQuest.size() || !_currentQuest[index].IsClaimable()) return;
     _currentQuest[index].HasReceived = true;
-    Pay(QuestRules::kQuestGems);
+    Pay(Rewards().quest);
 }
 
 void DailyQuestCtrl::OnClickGetBigQuest() {
@@ -188,7 +207,7 @@ void DailyQuestCtrl::OnClickGetBigQuest() {
         if (!std::exchange(_currentQuest[i].HasReceived, true)) swept.push_back(_view.rows[i]);
     }
     Store::SetInt(BigQuestKey(), 1);
-    Pay(QuestRules::kBigQuestGems + QuestRules::kQuestGems * static_cast<int>(swept.size()));
+    Pay(Rewards().allQuests + Rewards().quest * static_cast<int>(swept.size()));
     for (const auto& row : swept) row->Progress().SetLabel("");
 }
 

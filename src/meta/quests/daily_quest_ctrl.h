@@ -41,6 +41,9 @@ public:
 
     explicit DailyQuestCtrl(View view) : _view(std::move(view)) {}
 
+    /// Null outside the main scene.
+    static DailyQuestCtrl* Instane() { return Instance(); }
+
     /// One step of a quest and of a mission; either may be None.
     void UpdateQuest(DailyQuest quest, Mission mission);
     void QuickBuyBeast(int amount);
@@ -50,11 +53,14 @@ public:
     const std::vector<DayQuest>& Quests() const { return _currentQuest; }
 
     void OnFirstFrame() override;
-    void OnFrame() override { KeepUpWithTheDay(); }
+    void OnFrame() override { RefreshQuestForNewDay(); }
 
 private:
     void InitQuest();
-    void KeepUpWithTheDay();
+    /// Draws quests until there are five, and stores them as the day's.
+    void CreateQuest();
+    /// Does nothing until the date has changed.
+    void RefreshQuestForNewDay();
     void SaveQuest() const;
     void Advance(DailyQuest kind, int amount);
     int FinishedCount() const;
@@ -63,13 +69,16 @@ private:
 
     void RefrestItem() const;
     void RefreshBigQuest() const;
+    bool IsShowNoticeDaily() const;
     void CheckNotice() const;
     engine::Routine IECounDownTimeLeft();
+    engine::Routine IEDeactive();
     engine::Node& Panel() const;
 
     void OnClickOpenQuest();
     void OnClickClose();
-    void OnClickTab(int tab);
+    void OnClickActiveDaily() const;
+    void OnClickAchievement() const;
     void OnClickReceived(std::size_t index);
     void OnClickGetBigQuest();
     void Pay(int gems) const;

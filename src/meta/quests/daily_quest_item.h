@@ -13,20 +13,20 @@ class DailyQuestItem : public engine::Behaviour {
 public:
     struct View {
         engine::Ref<engine::Image> card;
-        engine::Ref<engine::Image> icon;
-        engine::Ref<engine::Text> description;
-        engine::Ref<theme::ProgressBar> progress;
-        engine::Ref<UIButton> get;
-        engine::Ref<engine::Node> done;
+        engine::Ref<engine::Image> IconQuest;
+        engine::Ref<engine::Text> Descriptio;
+        engine::Ref<theme::ProgressBar> SlidePercent;
+        engine::Ref<UIButton> BtnGet;
+        engine::Ref<engine::Node> Done;
     };
 
     explicit DailyQuestItem(View view) : _view(std::move(view)) {}
 
     /// Draws all of the row, whatever it showed before.
     void Show(const ProgressQuest& quest, int gems) const;
-    theme::ProgressBar& Progress() const { return *_view.progress; }
+    theme::ProgressBar& Progress() const { return *_view.SlidePercent; }
     /// Takes taps only while there is something to claim.
-    UIButton& BtnGet() const { return *_view.get; }
+    UIButton& BtnGet() const { return *_view.BtnGet; }
 
 private:
     View _view;

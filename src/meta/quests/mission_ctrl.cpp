@@ -6,9 +6,9 @@
 #include "core/events/core_signals.h"
 #include "core/store/player_prefs_helper.h"
 #include "core/tables/game_assets.h"
+#include "meta/common/congrat_panel.h"
 #include "meta/quests/daily_quest_item.h"
 #include "meta/quests/quest_notices.h"
-#include "meta/rewards/congrat_panel.h"
 #include "platform/log.h"
 
 namespace Pawlind {
@@ -88,8 +88,12 @@ void MissionCtrl::SaveMission() const {
     if (!_allMission.empty()) PlayerPrefsHelper::SetString(kMissionsKey, MissionRules::ToText(_allMission));
 }
 
+bool MissionCtrl::IsShowNoticeMission() const {
+    return std::ranges::any_of(_allMission, &ProgressQuest::IsClaimable);
+}
+
 void MissionCtrl::CheckNotice() const {
-    _view.notices->SetMissionDot(std::ranges::any_of(_allMission, &ProgressQuest::IsClaimable));
+    _view.notices->SetMissionDot(IsShowNoticeMission());
 }
 
 void MissionCtrl::ActiveDaily() const {

@@ -42,6 +42,7 @@ private:
     void AddQuietly(Mission kind, int amount);
     void ShowReward(std::size_t index);
     void SaveMission() const;
+    bool IsShowNoticeMission() const;
     void CheckNotice() const;
 
     View _view;

@@ -5,12 +5,11 @@
 
 #include "core/defs/string_define.h"
 #include "core/store/player_prefs_helper.h"
+#include "meta/common/gem_terms.h"
 #include "platform/numbers.h"
 
 namespace Pawlind {
 namespace {
-
-constexpr int kGemsPerMilestone = 10;
 
 int StoredLevel(const char* key, int defaultValue, int plus) {
     return platform::SaturatingAdd(std::max(PlayerPrefsHelper::GetInt(key, defaultValue), 0), plus);
@@ -61,7 +60,7 @@ int ProgressMission::GetMilestone() const {
 }
 
 int ProgressMission::Gems() const {
-    return GetMilestone() * kGemsPerMilestone;
+    return GetMilestone() * GemTerms::Instance().rewards.milestone;
 }
 
 void ProgressMission::PassMilestone() {

@@ -1,11 +1,13 @@
 #include "core/theme/theme.h"
 #include "merge/hud/hud_view.h"
 #include "merge/main_plan.h"
+#include "meta/common/congrat_panel.h"
+#include "meta/common/gem_terms.h"
+#include "meta/common/showcase.h"
 #include "meta/quests/daily_quest_ctrl.h"
 #include "meta/quests/daily_quest_item.h"
 #include "meta/quests/mission_ctrl.h"
 #include "meta/quests/quest_notices.h"
-#include "meta/rewards/congrat_panel.h"
 
 namespace Pawlind {
 namespace {
@@ -35,12 +37,12 @@ DailyQuestItem& AddQuestRow(Node& list, int index) {
     Node& card = AddCard(row, "card", {-352, 0}, {140, 140});
     return row.Add<DailyQuestItem>(DailyQuestItem::View{
         .card = card.Get<engine::Image>(),
-        .icon = AddIcon(card, "icon", {0, 4}, "", 108),
-        .description = AddLabel(row, "description", {-28, 36}, "",
-                                {.style = Number, .size = {472, 84}, .align = Left, .fontSize = 34}),
-        .progress = AddProgressBar(row, "progress", {-28, -40}, {.size = {472, 48}}),
-        .get = AddCollectButton(row, {kClaimColumn, 0}, 0),
-        .done = AddDoneMark(row, {kClaimColumn, 0})});
+        .IconQuest = AddIcon(card, "icon", {0, 4}, "", 108),
+        .Descriptio = AddLabel(row, "description", {-28, 36}, "",
+                               {.style = Number, .size = {472, 84}, .align = Left, .fontSize = 34}),
+        .SlidePercent = AddProgressBar(row, "progress", {-28, -40}, {.size = {472, 48}}),
+        .BtnGet = AddCollectButton(row, {kClaimColumn, 0}, 0),
+        .Done = AddDoneMark(row, {kClaimColumn, 0})});
 }
 
 Rows AddQuestRows(Node& list, int count) {
@@ -50,14 +52,12 @@ Rows AddQuestRows(Node& list, int count) {
 }
 
 void AddBigQuest(Node& page, DailyQuestCtrl::View& view) {
-    Node& card = AddCard(page, "big", {0, 420}, {kListWidth, 240}, Plum);
-    AddRays(card.AddChild("light", {0, 4}, {kListWidth - 24, 208}).SetClipsChildren(true), "rays", {-330, 0},
-            520);
+    Node& card = AddShowcase(page, "big", {0, 420}, {kListWidth, 240}, Plum, {-330, 0});
     AddBob(AddIcon(card, "chest", {-330, 8}, "icons/gem_chest", 210).GetNode(), 6);
     AddLabel(card, "title", {0, 48}, "Finish all five!",
              {.style = Title, .size = {400, 0}, .fontSize = 48, .outline = OutlineOn(Plum)});
     view.bigProgress = AddProgressBar(card, "progress", {0, -34}, {.size = {400, 60}, .color = Honey});
-    view.getBigQuest = AddCollectButton(card, {kClaimColumn, 2}, QuestRules::kBigQuestGems);
+    view.getBigQuest = AddCollectButton(card, {kClaimColumn, 2}, GemTerms::Instance().rewards.allQuests);
     view.doneBigQuest = AddDoneMark(card, {kClaimColumn, 2});
 }
 
@@ -77,7 +77,7 @@ Node& AddDailyPage(Node& panel, DailyQuestCtrl::View& view) {
 void AddBanner(Node& overlay, QuestNotices::View& view) {
     constexpr Vec2 kOut{0, MainPlan::FromTop(-120)};
     constexpr Vec2 kIn{0, MainPlan::FromTop(200)};
-    Node& root = overlay.AddChild("quest-banner").SetIgnoresPointer(true);
+    Node& root = overlay.AddChild("quest_banner").SetIgnoresPointer(true);
     Node& strip = AddPicture(root, "strip", kOut, "ui/toast", {900, 140}).GetNode().SetAlpha(0);
     view.icon = AddIcon(strip, "icon", {-366, 4}, "", 104);
     AddIcon(strip, "tick", {376, 4}, "ui/tick", 84);
@@ -95,8 +95,8 @@ void AddBanner(Node& overlay, QuestNotices::View& view) {
 
 DailyQuestCtrl& BuildQuests(Node& popups, Node& overlay, const HudView& hud) {
     // The controllers stay shown, to count while the panel is closed.
-    Node& root = AddLayer(popups, "daily-quests");
-    const Popup popup = AddPopup(root, "quest-panel",
+    Node& root = AddLayer(popups, "daily_quests");
+    const Popup popup = AddPopup(root, "quest_panel",
                                  {.size = {1010, 1600},
                                   .title = "Quests",
                                   .showState = DailyQuestCtrl::kShowState,
@@ -106,7 +106,7 @@ DailyQuestCtrl& BuildQuests(Node& popups, Node& overlay, const HudView& hud) {
                               .animator = popup.animator,
                               .close = popup.close};
     view.tabs = AddTabs(popup.panel, "tabs", {0, 616}, kListWidth,
-                        {{"daily-tab", "Daily Quests"}, {"missions-tab", "Missions"}});
+                        {{"daily_tab", "Daily Quests"}, {"missions_tab", "Missions"}});
 
     MissionCtrl::View missions{.dailyPage = AddDailyPage(popup.panel, view),
                                .missionPage = AddLayer(popup.panel, "missions").SetActive(false)};

@@ -54,9 +54,6 @@ std::vector<std::optional<Entry>> Read(std::string_view text);
 
 namespace QuestRules {
 
-inline constexpr int kQuestGems = 5;
-inline constexpr int kBigQuestGems = 50;
-
 /// Whether the player, as the store has them now, can finish that quest today whichever target is drawn.
 bool CanBeFinished(const DailyQuestType& type);
 /// Draws quests of other kinds until there are five.

@@ -13,8 +13,6 @@ struct HudView;
 /// Asks whether the player likes the game. Yes invites a rating; no asks why, and thanks them with gems.
 class RatingController : public BaseScreen {
 public:
-    static constexpr int kFeedbackGems = 30;
-
     struct View {
         engine::Ref<engine::Node> likePopup;
         engine::Ref<UIButton> btnDislike;
@@ -32,14 +30,25 @@ public:
 
     explicit RatingController(View view) : BaseScreen(SCREEN::RATING), _view(std::move(view)) {}
 
+    void Show();
+    /// Does nothing: the game has no store page.
+    static void GoToStore() {}
+
     void OnCreate() override;
-    void OnShow() override;
+    void OnShow() override { Show(); }
 
 private:
-    /// Has `button` hide `popup` with the pulse, and then run `next`.
-    void Leaves(UIButton& button, engine::Node& popup, std::function<void()> next);
+    void ShowFeedBack();
+    void ShowRateStore();
     void ClosePopupLike();
+    void CloseFeedBack();
+    void CloseRateStore();
     void SendFeedback();
+    void ShowPopupClaim() const;
+    void Claim();
+
+    /// Hides `popup` with the pulse, and then runs `next`.
+    void Leave(engine::Node& popup, std::function<void()> next);
     void Close() const;
 
     View _view;

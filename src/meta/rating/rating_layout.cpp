@@ -1,7 +1,7 @@
-#include "core/screens/screen_manager.h"
 #include "core/theme/theme.h"
-#include "merge/board/cat_figure.h"
 #include "merge/hud/hud_view.h"
+#include "meta/common/gem_terms.h"
+#include "meta/common/showcase.h"
 #include "meta/rating/rating_controller.h"
 #include "meta/side_menu/option.h"
 #include "platform/format.h"
@@ -18,17 +18,12 @@ constexpr int kLongestComment = 500;
 
 // The lit card at the top of each popup.
 Node& AddStage(Node& panel, Tone tone) {
-    Node& stage = AddCard(panel, "stage", {0, 186}, {780, 420}, tone);
-    AddRays(stage.AddChild("light", {0, 4}, {756, 384}).SetClipsChildren(true), "rays", {}, 860,
-            kWhite.WithAlpha(0.7F));
-    return stage;
+    return AddShowcase(panel, "stage", {0, 186}, {780, 420}, tone);
 }
 
 // A cat between two floating icons.
-void AddMascot(Node& stage, int cat, const std::string& animation, const std::string& icon) {
-    engine::Figure& figure = AddCatFigure(stage, "cat", {0, -170}, 1.5F);
-    DressAs(figure, cat);
-    figure.SetAnimation(0, animation, true);
+void AddScene(Node& stage, int cat, const std::string& animation, const std::string& icon) {
+    AddMascot(stage, "cat", {0, -170}, cat, animation, 1.5F);
     AddBob(AddIcon(stage, "left", {-268, 50}, icon, 140).GetNode().SetRotation(14));
     AddBob(AddIcon(stage, "right", {268, -20}, icon, 120).GetNode().SetRotation(-14), 12, 2.6F);
 }
@@ -38,8 +33,8 @@ void AddQuestion(Node& panel, float y, const std::string& text) {
 }
 
 void AddLikePopup(Node& root, View& view) {
-    const Popup popup = AddPopup(root, "like-popup", {.size = kPopupSize, .title = "Having Fun?"});
-    AddMascot(AddStage(popup.panel, Berry), 0, "Sit_Knead", "icons/heart");
+    const Popup popup = AddPopup(root, "like_popup", {.size = kPopupSize, .title = "Having Fun?"});
+    AddScene(AddStage(popup.panel, Berry), 0, "Sit_Knead", "icons/heart");
     AddQuestion(popup.panel, -106, "Do you like Pawlind?");
     AddLabel(popup.panel, "text", {0, -200}, "The cats are all ears.");
     view.likePopup = popup.root;
@@ -52,8 +47,8 @@ void AddLikePopup(Node& root, View& view) {
 
 void AddRatePopup(Node& root, View& view) {
     const Popup popup =
-        AddPopup(root, "rate-popup", {.size = kPopupSize, .title = "Rate Us", .color = Honey});
-    AddMascot(AddStage(popup.panel, Sky), 1, "Sit_Lick_Hand", "icons/rating");
+        AddPopup(root, "rate_popup", {.size = kPopupSize, .title = "Rate Us", .color = Honey});
+    AddScene(AddStage(popup.panel, Sky), 1, "Sit_Lick_Hand", "icons/rating");
     AddQuestion(popup.panel, -90, "Purr! Will you tell others?");
     AddStarRow(popup.panel, "stars", {0, -212}, 5, 124).SetLit(5);
     view.ratePopup = popup.root;
@@ -64,8 +59,8 @@ void AddRatePopup(Node& root, View& view) {
 
 void AddFeedbackPopup(Node& root, View& view) {
     const Popup popup =
-        AddPopup(root, "feedback-popup", {.size = kPopupSize, .title = "Feedback", .color = Plum});
-    AddMascot(AddStage(popup.panel, Plum), 2, "Sit_Lazy", "icons/mail");
+        AddPopup(root, "feedback_popup", {.size = kPopupSize, .title = "Feedback", .color = Plum});
+    AddScene(AddStage(popup.panel, Plum), 2, "Sit_Lazy", "icons/mail");
     AddQuestion(popup.panel, -90, "What could be better?");
     view.feedbackPopup = popup.root;
     view.btnCloseFeedbackPopup = popup.close;
@@ -78,12 +73,12 @@ void AddFeedbackPopup(Node& root, View& view) {
 
 void AddClaimPopup(Node& root, View& view) {
     const Popup popup =
-        AddPopup(root, "claim-popup",
+        AddPopup(root, "claim_popup",
                  {.size = kPopupSize, .title = "Thank You!", .color = Leaf, .closeButton = false});
     AddBob(AddIcon(AddStage(popup.panel, Honey), "gems", {}, "icons/gem_pile", 340).GetNode());
     AddQuestion(popup.panel, -90, "A gift for your help");
     AddAmount(popup.panel, "reward", {0, -208}, "icons/gem",
-              platform::Format("x{0}", RatingController::kFeedbackGems), 76);
+              platform::Format("x{0}", GemTerms::Instance().rewards.feedback), 76);
     view.claimPopup = popup.root;
     view.btnClaim = AddButton(popup.panel, "claim", {0, kButtonRow}, {.size = {480, 132}, .label = "Claim"});
 }
@@ -98,12 +93,8 @@ RatingController& BuildRating(Node& screens, const HudView& hud) {
     AddFeedbackPopup(root, view);
     AddClaimPopup(root, view);
 
-    auto& screen = root.Add<RatingController>(view);
-    AddHudOpener(hud, HudPlace::Drawer, "rate", "icons/rating", "Rate us").clicked.Connect(screen, [] {
-        ScreenManager::Instance()->ActiveScreen(SCREEN::RATING);
-        Option::HideOption();
-    });
-    return screen;
+    AddMenuEntry(hud, "rate", "icons/rating", "Rate us", SCREEN::RATING);
+    return root.Add<RatingController>(view);
 }
 
 }  // namespace Pawlind

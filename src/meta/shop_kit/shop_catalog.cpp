@@ -64,7 +64,7 @@ ShopCatalog Load() {
             .cards = ReadEnumTable<EnumDefine::ShopPack>(JsonView::LoadAsset("config/gem_cards.json"), "id",
                                                          ReadCard),
             .soulOffers = ReadList(JsonView::LoadAsset("config/soul_shop.json"), ReadSoulOffer),
-            .starOffers = ReadList(JsonView::LoadAsset("config/star_shop.json"), ReadStarOffer)};
+            .StarShopData = ReadList(JsonView::LoadAsset("config/star_shop.json"), ReadStarOffer)};
 }
 
 }  // namespace

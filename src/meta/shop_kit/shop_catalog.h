@@ -74,7 +74,7 @@ struct ShopCatalog {
     std::map<EnumDefine::ShopPack, GemCard> cards;
     /// The first is also given for a video.
     std::vector<SoulOffer> soulOffers;
-    std::vector<StarShop> starOffers;
+    std::vector<StarShop> StarShopData;
 
     /// The first call reads and checks the tables, and throws an AssetError for a faulty one.
     static const ShopCatalog& Instance();

@@ -24,21 +24,4 @@ Node& AddListShelf(Node& list, std::string name, float height);
 /// The width of each of `count` tiles on such a line.
 float ShelfTileWidth(int count);
 
-/// A coloured card with rays turning in it, to stand goods on.
-Node& AddShowcase(Node& parent, std::string name, Vec2 at, Vec2 size, Tone color);
-/// One of the board's cats, playing an animation, with its feet at `at`.
-void AddShopCat(Node& parent, std::string name, Vec2 at, int id, const std::string& animation,
-                float scale = 1);
-
-struct PrizePopup {
-    engine::Ref<Node> root;
-    /// Empty: the prize's picture goes in its middle.
-    engine::Ref<Node> stage;
-    engine::Ref<engine::Text> name;
-    engine::Ref<engine::Text> detail;
-};
-
-/// A congratulation, hidden at first, that closes on a tap anywhere.
-PrizePopup AddPrizePopup(Node& parent, const std::string& title, const std::string& showState = "show");
-
 }  // namespace Pawlind::theme

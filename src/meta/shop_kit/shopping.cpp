@@ -2,21 +2,18 @@
 
 #include <array>
 
-#include "core/economy/utils.h"
 #include "core/events/core_signals.h"
 #include "core/screens/screen_manager.h"
 #include "merge/hud/ui_manager.h"
+#include "meta/common/gem_terms.h"
 #include "platform/log.h"
 
 namespace Pawlind::Shopping {
 
 bool Pay(int gems, Question question) {
-    if (Utils::GetCurrentRubyMoney() < gems) {
-        TurnDown(question, "You don't have enough Gem.Do you want buy Gem ?");
-        return false;
-    }
-    Utils::AddRubyCoin(-gems);
-    return true;
+    if (SpendGems(gems)) return true;
+    TurnDown(question, "You don't have enough Gem.Do you want buy Gem ?");
+    return false;
 }
 
 void TurnDown(Question question, const std::string& message) {

@@ -4,6 +4,7 @@
 
 #include "core/economy/utils.h"
 #include "core/profile/c_player.h"
+#include "core/screens/screen_manager.h"
 #include "engine/motion/animator.h"
 #include "merge/hud/ui_manager.h"
 
@@ -52,6 +53,14 @@ void Option::AddVip(int value) {
 
 void RefreshMenuNotice() {
     if (const Option* menu = Option::Instance()) menu->CheckShowNotice();
+}
+
+void AddMenuEntry(const HudView& hud, std::string name, const std::string& icon, const std::string& label,
+                  SCREEN screen) {
+    AddHudOpener(hud, HudPlace::Drawer, std::move(name), icon, label).clicked.Connect([screen] {
+        ScreenManager::Instance()->ActiveScreen(screen);
+        Option::HideOption();
+    });
 }
 
 Option& BuildSideMenu(UIManager& hud, UIButton& btnDaily, engine::Node& dailyPopup) {

@@ -1,4 +1,5 @@
 #include "core/theme/theme.h"
+#include "meta/common/showcase.h"
 #include "meta/shop_kit/shop_catalog.h"
 #include "meta/shop_kit/shop_widgets.h"
 #include "meta/shop_kit/shopping.h"
@@ -27,7 +28,7 @@ ShopSoulSrc::Offer AddOffer(Node& row, const SoulOffer& offer) {
 
 UIButton& AddFreeOffer(Node& panel, Vec2 at, const SoulOffer& offer) {
     Node& card = AddShowcase(panel, "free", at, {kContentWidth, 290}, Honey);
-    AddShopCat(card, "cat", {-310, -112}, 3, "Sit_Knead");
+    AddMascot(card, "cat", {-310, -112}, 3, "Sit_Knead");
     AddIcon(card, "icon", {-150, -46}, offer.icon, 150);
     AddLabel(card, "caption", {170, 76}, "A free " + platform::ToLower(offer.name) + "!",
              {.style = Title, .fontSize = 54});

@@ -1,7 +1,9 @@
 #include <array>
 
 #include "core/theme/theme.h"
-#include "merge/board/cat_figure.h"
+#include "meta/common/gem_terms.h"
+#include "meta/common/showcase.h"
+#include "meta/shop_kit/shop_widgets.h"
 #include "meta/star_shop/star_shop_src.h"
 
 namespace Pawlind {
@@ -11,24 +13,17 @@ using namespace theme;
 namespace {
 
 constexpr int kColumns = 3;
-// The side of the square that a cat's figure fills at scale 1.
-constexpr float kCatSize = 240;
-
-StarShopSrc::Picture AddGoodsPicture(Node& showcase, float size) {
-    return {AddIcon(showcase, "icon", {0, 6}, "", size),
-            AddCatFigure(showcase, "cat", {0, 14 - size / 2}, size / kCatSize)};
-}
 
 StarShopSrc::StarShopItem AddSlot(Node& shelf, int index) {
     const float width = ShelfTileWidth(kColumns);
     const Tone tone = std::array{Sky, Berry, Leaf, Plum}.at(static_cast<std::size_t>(index % 4));
     Node& card = AddCard(shelf, "slot" + std::to_string(index), {}, {width, 560});
-    Node& showcase = AddShowcase(card, "showcase", {0, 66}, {width - 32, 270}, tone);
+    Node& showcase = AddShowcase(card, "showcase", {0, 82}, {width - 32, 238}, tone);
     StarShopSrc::StarShopItem item{
         .root = card,
-        .picture = AddGoodsPicture(showcase, 210),
+        .picture = AddGoodsPicture(showcase, 186),
         .name = AddLabel(card, "name", {0, 236}, "", {.size = {width - 32, 68}, .fontSize = 34}),
-        .reward = AddLabel(card, "reward", {0, -68}, "", {.style = Number, .size = {width - 40, 0}}),
+        .reward = AddLabel(card, "reward", {0, -66}, "", {.style = Number, .size = {width - 40, 0}}),
         .quantity = AddLabel(card, "stock", {0, -122}, "", {.style = Caption}),
         .select = AddButton(card, "select", {0, -202}, {.size = {260, 108}, .icon = "icons/star"}),
         .soldOut = AddPlate(showcase, "sold_out", {}, showcase.Size(), kDimmer.WithAlpha(0.6F)).GetNode()};
@@ -38,7 +33,7 @@ StarShopSrc::StarShopItem AddSlot(Node& shelf, int index) {
 
 void AddStall(Node& body, Vec2 at) {
     Node& stall = AddShowcase(body, "stall", at, {kShopItemWidth, 330}, Plum);
-    AddShopCat(stall, "keeper", {-340, -132}, 6, "Sit_Knead", 1.15F);
+    AddMascot(stall, "keeper", {-340, -132}, 6, "Sit_Knead", 1.15F);
     AddBob(AddIcon(stall, "stars", {360, 10}, "icons/stars", 220).GetNode());
     AddLabel(stall, "greeting", {10, 10}, "Every merge\nearns a star!", {.style = Title, .size = {460, 170}});
 }
@@ -81,7 +76,7 @@ StarShopSrc& BuildStarShop(Node& screens) {
     AddStall(page.body, {0, 592});
     StarShopSrc::View view{.close = page.back};
     Node& shelf = AddGrid(page.body, "shelf", {0, -162}, kColumns, {14, 18});
-    for (int slot = 0; slot < StarShopRules::kSlots; ++slot) view.slots.push_back(AddSlot(shelf, slot));
+    for (int slot = 0; slot < StarShopRules::kSlots; ++slot) view.ListItem.push_back(AddSlot(shelf, slot));
 
     Node& footer = AddListRow(page.body, "restock", {0, -842}, {kShopItemWidth, 180});
     AddIcon(footer, "clock", {-420, 0}, "icons/clock", 100);
@@ -91,11 +86,10 @@ StarShopSrc& BuildStarShop(Node& screens) {
                               .label = "Refresh",
                               .color = Sky,
                               .currency = "icons/gem",
-                              .price = std::to_string(StarShopRules::kRefreshPrice)});
+                              .price = std::to_string(GemTerms::Instance().prices.starShopRefresh)});
 
     view.panel = AddBuyPanel(page.root);
-    view.done = AddPrizePopup(page.root, "It's Yours!", "StarShop-Appear");
-    view.donePicture = AddGoodsPicture(*view.done.stage, 320);
+    view.done = BuildCongratPanel(page.root);
     view.lackOfStars = AddNotice(page.root, "no_stars", "Not enough stars");
     view.lackOfGems = AddNotice(page.root, "no_gems", "Not enough gems");
     return page.root.Add<StarShopSrc>(view);

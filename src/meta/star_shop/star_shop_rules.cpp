@@ -58,7 +58,7 @@ Stock Load() {
         if (fields.size() != 2) return {};
         const auto id = platform::ParseInt(fields[0]);
         const auto amount = platform::ParseInt(fields[1]);
-        if (!id || !amount || *id >= std::ssize(ShopCatalog::Instance().starOffers)) return {};
+        if (!id || !amount || *id >= std::ssize(ShopCatalog::Instance().StarShopData)) return {};
         stock.push_back({*id, std::min(*amount, kMostUnits)});
     }
     return stock;
@@ -71,7 +71,7 @@ void Save(const Stock& stock) {
 }
 
 StarShopGoods GoodsOf(const StarShopLoader& slot) {
-    const StarShop& offer = ShopCatalog::Instance().starOffers[slot.id];
+    const StarShop& offer = ShopCatalog::Instance().StarShopData[slot.id];
     StarShopGoods goods{.offer = &offer, .name = offer.ItemName, .description = offer.Description};
     if (offer.type == StarShopType::Soul) {
         goods.soul = GameManager::Instance()->TotalDamage() * offer.RewardValue;
@@ -96,7 +96,7 @@ void Grant(const StarShopGoods& goods, int units) {
             BoostManager::OnBoostMedalMerge(value);
             break;
         case StarShopType::Beast:
-            for (int i = 0; i < units; ++i) GameManager::Instance()->AddGift(goods.cat);
+            for (int i = 0; i < units; ++i) GameManager::Instance()->AddGift(goods.cat.value_or(0));
             break;
         case StarShopType::AutoMerge:
             BoostManager::Instance()->AddFreeBoost(FREEBOOST::AUTO_MERGE, value, 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ struct StarShopLoader {
 struct StarShopGoods {
     const StarShop* offer = nullptr;
     /// For a cat its id, and for soul the amount in one unit.
-    int cat = 0;
+    std::optional<int> cat;
     platform::BigInt soul;
     std::string name;
     std::string description;
@@ -30,8 +31,6 @@ namespace StarShopRules {
 using Stock = std::vector<StarShopLoader>;
 
 inline constexpr int kSlots = 6;
-/// In gems.
-inline constexpr int kRefreshPrice = 5;
 
 /// Different offers, and no cat above the best on sale. It falls short when too few others are left.
 Stock Draw(const std::vector<StarShop>& offers, int slots);

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "account/player_data_model.h"
+#include "core/economy/time_text.h"
 #include "core/economy/utils.h"
 #include "core/screens/screen_manager.h"
-#include "engine/render/image.h"
 #include "engine/render/text.h"
-#include "merge/board/cat_figure.h"
 #include "merge/board/game_manager.h"
 #include "merge/hud/ui_manager.h"
 #include "merge/merge_signals.h"
+#include "meta/common/closing.h"
+#include "meta/common/gem_terms.h"
 #include "platform/format.h"
 #include "platform/log.h"
 #include "platform/numbers.h"
@@ -29,13 +29,6 @@ std::string StockText(int units) {
 
 }  // namespace
 
-void StarShopSrc::Picture::Show(const StarShopGoods& goods) const {
-    const bool isCat = goods.offer->type == StarShopType::Beast;
-    icon->SetPicture(goods.offer->Icon);
-    cat->GetNode().SetActive(isCat);
-    if (isCat) DressAs(*cat, goods.cat);
-}
-
 void StarShopSrc::OnCreate() {
     const BuyPanel& panel = _view.panel;
     panel.minus->clicked.Connect(*this, [this] { SetQuantity(_currentInstock - 1); });
@@ -45,8 +38,8 @@ void StarShopSrc::OnCreate() {
     panel.close->clicked.Connect(*this, [this] { _view.panel.root->SetActive(false); });
     _view.refresh->clicked.Connect(*this, &StarShopSrc::OnClickRefresh);
     _view.close->clicked.Connect(*this, [this] { ScreenManager::Instance()->DeActiveScreen(Screen); });
-    for (std::size_t slot = 0; slot < _view.slots.size(); ++slot)
-        _view.slots[slot].select->clicked.Connect(*this, [this, slot] { Select(slot); });
+    for (std::size_t slot = 0; slot < _view.ListItem.size(); ++slot)
+        _view.ListItem[slot].select->clicked.Connect(*this, [this, slot] { Select(slot); });
 }
 
 void StarShopSrc::OnShow() {
@@ -59,18 +52,16 @@ void StarShopSrc::OnShow() {
 
 void StarShopSrc::OnFrame() {
     if (StarShopRules::SecondsToRefresh() < 0) Refresh();
-    const int left = StarShopRules::SecondsToRefresh();
-    _view.countdown->SetText(
-        fmt::format("Refresh in {:02}:{:02}:{:02}", left / 3600, left % 3600 / 60, left % 60));
+    _view.countdown->SetText("Refresh in " + TimeUtil::HoursText(StarShopRules::SecondsToRefresh()));
 }
 
 void StarShopSrc::OnHide() {
     if (GameManager* board = GameManager::Instance()) board->ReadySpawnGift();
-    account::PlayerDataModel::GetInstance().SaveData();
+    CloudSaveIfClosed(GetNode());
 }
 
 void StarShopSrc::DrawStock() {
-    _listData = StarShopRules::Draw(ShopCatalog::Instance().starOffers, StarShopRules::kSlots);
+    _listData = StarShopRules::Draw(ShopCatalog::Instance().StarShopData, StarShopRules::kSlots);
     StarShopRules::Save(_listData);
 }
 
@@ -83,23 +74,22 @@ void StarShopSrc::Refresh() {
 }
 
 void StarShopSrc::OnClickRefresh() {
-    if (Utils::GetCurrentRubyMoney() < StarShopRules::kRefreshPrice) {
+    if (SpendGems(GemTerms::Instance().prices.starShopRefresh)) {
+        Refresh();
+    } else {
         ShowNotice(*_view.lackOfGems);
-        return;
     }
-    Refresh();
-    Utils::AddRubyCoin(-StarShopRules::kRefreshPrice);
 }
 
 void StarShopSrc::ShowShelf() const {
     platform::LogInfo("Show Item");
-    for (std::size_t slot = 0; slot < _view.slots.size(); ++slot) {
-        const StarShopItem& item = _view.slots[slot];
+    for (std::size_t slot = 0; slot < _view.ListItem.size(); ++slot) {
+        const StarShopItem& item = _view.ListItem[slot];
         item.root->SetActive(slot < _listData.size());
         if (slot >= _listData.size()) continue;
         const StarShopGoods goods = StarShopRules::GoodsOf(_listData[slot]);
         const int units = _listData[slot].amount;
-        item.picture.Show(goods);
+        item.picture.Show(goods.offer->Icon, goods.cat);
         item.name->SetText(goods.name);
         item.reward->SetText(goods.offer->ItemReward);
         item.quantity->SetText(StockText(units));
@@ -113,7 +103,7 @@ void StarShopSrc::Select(std::size_t slot) {
     _selectedSlot = slot;
     _selected = StarShopRules::GoodsOf(_listData[slot]);
     const BuyPanel& panel = _view.panel;
-    panel.picture.Show(_selected);
+    panel.picture.Show(_selected.offer->Icon, _selected.cat);
     panel.name->SetText(_selected.name);
     panel.description->SetText(_selected.description);
     panel.price->SetText(std::to_string(_selected.offer->Price));
@@ -149,14 +139,14 @@ void StarShopSrc::Buy() {
 
 void StarShopSrc::CompletePurchase() {
     _view.panel.root->SetActive(false);
-    _view.done.root->SetActive(true);
-    _view.donePicture.Show(_selected);
-    _view.done.name->SetText(_selected.name + Format("<color=#fff> X{0}</color>", _currentInstock));
-    _view.done.detail->SetText(_selected.description);
+    _view.done->Show({.icon = _selected.offer->Icon,
+                      .cat = _selected.cat,
+                      .quantity = _selected.name + Format("<color=#fff> X{0}</color>", _currentInstock),
+                      .description = _selected.description});
     UIManager::AddMoneyMerge(-Cost());
 
     const int left = _listData[_selectedSlot].amount -= _currentInstock;
-    const StarShopItem& item = _view.slots[_selectedSlot];
+    const StarShopItem& item = _view.ListItem[_selectedSlot];
     item.quantity->SetText(left > 0 ? StockText(left) : "Instock 0");
     item.select->SetInteractable(left > 0);
     item.soldOut->SetActive(left <= 0);

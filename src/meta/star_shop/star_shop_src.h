@@ -4,7 +4,7 @@
 
 #include "core/screens/base_screen.h"
 #include "core/theme/ui_button.h"
-#include "meta/shop_kit/shop_widgets.h"
+#include "meta/common/congrat_panel.h"
 #include "meta/star_shop/star_shop_rules.h"
 
 namespace Pawlind {
@@ -12,18 +12,10 @@ namespace Pawlind {
 /// The star shop: a shelf of random offers that changes when its time is up, or sooner for gems.
 class StarShopSrc : public BaseScreen {
 public:
-    /// Shows either an icon or a cat.
-    struct Picture {
-        engine::Ref<engine::Image> icon;
-        engine::Ref<engine::Figure> cat;
-
-        void Show(const StarShopGoods& goods) const;
-    };
-
     /// A slot of the shelf.
     struct StarShopItem {
         engine::Ref<engine::Node> root;
-        Picture picture;
+        theme::GoodsPicture picture;
         engine::Ref<engine::Text> name;
         engine::Ref<engine::Text> reward;
         engine::Ref<engine::Text> quantity;
@@ -34,7 +26,7 @@ public:
 
     struct BuyPanel {
         engine::Ref<engine::Node> root;
-        Picture picture;
+        theme::GoodsPicture picture;
         engine::Ref<engine::Text> name;
         engine::Ref<engine::Text> price;
         engine::Ref<engine::Text> inStock;
@@ -49,10 +41,9 @@ public:
     };
 
     struct View {
-        std::vector<StarShopItem> slots;
+        std::vector<StarShopItem> ListItem;
         BuyPanel panel;
-        theme::PrizePopup done;
-        Picture donePicture;
+        engine::Ref<CongratPanel> done;
         engine::Ref<engine::Node> lackOfStars;
         engine::Ref<engine::Node> lackOfGems;
         engine::Ref<engine::Text> countdown;

@@ -1,8 +1,8 @@
-#include "core/screens/screen_manager.h"
 #include "core/tables/game_assets.h"
 #include "core/theme/theme.h"
-#include "merge/hud/ui_manager.h"
+#include "meta/common/showcase.h"
 #include "meta/shop_kit/shop_widgets.h"
+#include "meta/side_menu/option.h"
 #include "meta/vip/vip_bar.h"
 #include "meta/vip/vip_controller.h"
 #include "meta/vip/vip_rules.h"
@@ -71,13 +71,6 @@ void AddTierPage(Node& scroll, const VipConfig& tier) {
     page.Add<VipBenefitItem>(AddReward(page, top, tier), tier);
 }
 
-void AddOpener(const HudView& hud) {
-    AddHudOpener(hud, HudPlace::Drawer, "vip", "icons/vip", "VIP").clicked.Connect([] {
-        UIManager::Instance()->OnClickShowOption();
-        ScreenManager::Instance()->ActiveScreen(SCREEN::VIP);
-    });
-}
-
 }  // namespace
 
 VipController& BuildVipScreen(Node& screens, const HudView& hud) {
@@ -99,7 +92,7 @@ VipController& BuildVipScreen(Node& screens, const HudView& hud) {
     for (const VipConfig& tier : GameAssets::Instance().listVipConfig) {
         if (tier.index > 0) AddTierPage(*view.scroll, tier);
     }
-    AddOpener(hud);
+    AddMenuEntry(hud, "vip", "icons/vip", "VIP", SCREEN::VIP);
     return page.root.Add<VipController>(view);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
-#include "core/theme/palette.h"
 #include "engine/scene/behaviour.h"
+#include "meta/common/showcase.h"
 
 namespace Pawlind {
 
@@ -13,8 +14,10 @@ public:
     static constexpr char kAppearState[] = "StarShop-Appear";
 
     struct Reward {
+        /// Empty for a cat.
         std::string icon;
-        /// As it is to read: "x5".
+        std::optional<int> cat;
+        /// The three lines under it, each of which may be empty. The first says how many: "x5".
         std::string quantity;
         std::string name;
         std::string description;
@@ -22,7 +25,8 @@ public:
 
     struct View {
         engine::Ref<engine::Animator> animator;
-        engine::Ref<engine::Image> icon;
+        theme::GoodsPicture picture;
+        /// Each label's parent is its line.
         engine::Ref<engine::Text> quantity;
         engine::Ref<engine::Text> name;
         engine::Ref<engine::Text> description;
