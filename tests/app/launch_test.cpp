@@ -20,7 +20,7 @@ TEST(Monkey, KeepsItsHandsOffTheWaysOut) {
     for (int round = 0; round < 30; ++round) {
         (round % 2 == 0 ? Signals().exitRequested : Signals().logOutRequested).Emit();
         game.Wait(0.4);
-        drive::Monkey(game, 1);
+        drive::Monkey(game).Play(1);
     }
     game.Wait(1);
     EXPECT_FALSE(game.HasQuit());

@@ -120,7 +120,7 @@ const std::map<std::string, void (*)(Call&)> kCommands = {
     {"expect", Expect},
     {"expect-key", ExpectKey},
     {"shot", [](Call& call) { call.driver.Shot(call.words.Rest()); }},
-    {"monkey", [](Call& call) { Monkey(call.driver, platform::Saturate<int>(call.words.Number())); }},
+    {"monkey", [](Call& call) { Monkey(call.driver).Play(platform::Saturate<int>(call.words.Number())); }},
     {"quit", [](Call& call) { call.driver.Quit(); }},
 };
 

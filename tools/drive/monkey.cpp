@@ -1,7 +1,13 @@
 #include "drive/monkey.h"
 
-#include "account/panels/panels_layout.h"
+#include <array>
+
+#include "drive/balances.h"
+#include "drive/way_back.h"
+#include "engine/render/image.h"
+#include "engine/render/text.h"
 #include "engine/scene/node.h"
+#include "engine/ui/input_field.h"
 
 namespace drive {
 
@@ -9,39 +15,109 @@ using namespace engine;
 
 namespace {
 
-// The longest that the game may go with nothing to touch.
-constexpr int kDeadEndSeconds = 30;
+// A kind of one control that has never been touched weighs 1.
+constexpr float kWornWeight = 0.3f;
+constexpr float kWayOutShare = 0.25f;
+constexpr float kWaitWeight = 0.15f;
+// As many as make a match in the tile puzzle.
+constexpr int kLongestRun = 3;
+constexpr std::array kTypings = {"Tom", "cat@example.com", "<b><size=900>\"%s{}\\", "猫 ñ 🐈", " "};
 
-bool LeavesTheGame(const SeenControl& control) {
-    return control.node->Name() == account::kQuitButton || control.node->Name() == account::kLogOutButton;
+std::string KindOf(const SeenControl& control) {
+    std::string kind = control.node->Path();
+    std::erase_if(kind, [](char letter) { return letter >= '0' && letter <= '9'; });
+    return kind;
 }
 
-std::vector<SeenControl> AwaitControls(Driver& driver) {
-    for (int second = 0; second < kDeadEndSeconds; ++second) {
-        std::vector<SeenControl> controls = Screen().Controls();
-        std::erase_if(controls, LeavesTheGame);
-        if (!controls.empty()) return controls;
-        driver.Wait(1);
-    }
-    throw CommandError("dead end: there is nothing to touch");
-}
-
-void ActOnce(Driver& driver) {
-    platform::Random& dice = driver.Dice();
-    const std::vector<SeenControl> controls = AwaitControls(driver);
-    const auto pick = [&] { return controls[dice.Int(0, static_cast<int>(controls.size()))].position; };
-    const Vec2 position = pick();
-    const int roll = dice.Int(0, 100);
-    if (roll < 65) return driver.TapAt(position);
-    if (roll < 70) return driver.HoldAt(position, dice.Float(0.3f, 1));
-    if (roll < 90) return driver.DragAt(position, pick());
-    driver.Wait(dice.Float(0.1f, 1.5f));
+// The pictures and words on a node.
+std::string LooksOf(const Node& node) {
+    std::string looks;
+    if (!node.IsShown()) return looks;
+    if (const auto* image = node.Get<Image>()) looks += image->Picture();
+    if (const auto* text = node.Get<Text>()) looks += text->GetText();
+    for (int i = 0; i < node.ChildCount(); ++i) looks += LooksOf(node.Child(i));
+    return looks;
 }
 
 }  // namespace
 
-void Monkey(Driver& driver, int actions) {
-    for (int i = 0; i < actions; ++i) ActOnce(driver);
+void Monkey::Play(int actions) {
+    auto before = Balances();
+    while (actions > 0) {
+        actions -= Act(actions);
+        auto after = Balances();
+        for (const auto& [name, amount] : after) {
+            if (amount < 0 && amount < before[name])
+                throw CommandError(name + " went below zero, to " + amount.ToString());
+        }
+        before = std::move(after);
+    }
+}
+
+int Monkey::Act(int most) {
+    const Controls controls = AwaitControls(_driver);
+    const Controls kind = ChooseKind(controls);
+    const int roll = _dice.Int(0, 100);
+    if (kind.empty()) {
+        _driver.Wait(_dice.Float(0.1f, 1.5f));
+    } else if (InputField::Focused() && roll < 30) {
+        _driver.Type(kTypings.at(_dice.Int(0, kTypings.size())));
+    } else if (std::ssize(kind) > kLongestRun && roll < 60) {
+        return PairUp(kind, most);
+    } else if (roll < 86) {
+        _driver.TapAt(AnyOf(kind));
+    } else if (roll < 88) {
+        _driver.HoldAt(AnyOf(kind), _dice.Float(0.3f, 1));
+    } else {
+        const Vec2 from = AnyOf(kind);
+        _driver.DragAt(from, AnyOf(controls));
+    }
+    return 1;
+}
+
+int Monkey::PairUp(const Controls& kind, int most) {
+    std::map<std::string, Controls> byLooks;
+    for (const SeenControl& control : kind) byLooks[LooksOf(*control.node)].push_back(control);
+    std::vector<Controls> groups;
+    for (auto& [looks, group] : byLooks) groups.push_back(std::move(group));
+    _dice.Shuffle(groups);
+    Controls& alike = *std::ranges::max_element(
+        groups, {}, [](const Controls& group) { return std::min<int>(std::ssize(group), kLongestRun); });
+    _dice.Shuffle(alike);
+
+    if (_dice.Value() < 0.25f) {
+        _driver.DragAt(alike.front().position, alike.back().position);
+        return 1;
+    }
+    const int taps = std::min({static_cast<int>(alike.size()), kLongestRun, most});
+    for (int i = 0; i < taps; ++i) _driver.TapAt(alike[i].position);
+    return taps;
+}
+
+Monkey::Controls Monkey::ChooseKind(const Controls& controls) {
+    std::map<std::string, Controls> kinds;
+    for (const SeenControl& control : controls) kinds[KindOf(control)].push_back(control);
+
+    const decltype(kinds)::value_type* chosen = nullptr;
+    float total = kWaitWeight;
+    for (const auto& entry : kinds) {
+        const auto& [name, kind] = entry;
+        const auto touches = _touched.find(name);
+        const float novelty =
+            touches == _touched.end() ? 1 : 1 / (1.0f + static_cast<float>(touches->second));
+        const float weight = std::lerp(kWornWeight, 1.0f, novelty) *
+                             std::sqrt(static_cast<float>(kind.size())) *
+                             (IsWayOut(kind.front()) ? kWayOutShare : 1);
+        total += weight;
+        if (_dice.Float(0, total) < weight) chosen = &entry;
+    }
+    if (!chosen) return {};
+    ++_touched[chosen->first];
+    return chosen->second;
+}
+
+Vec2 Monkey::AnyOf(const Controls& controls) {
+    return controls[_dice.Int(0, static_cast<int>(controls.size()))].position;
 }
 
 }  // namespace drive
