@@ -1,6 +1,8 @@
 #include "battle/hud/result_panels.h"
 #include "battle_menus/map/map_controller.h"
 #include "battle_menus/saved_map.h"
+#include "battle_menus/shop/shop_panel.h"
+#include "battle_menus/shop/shop_rules.h"
 #include "battle_menus/tutorials/new_tut.h"
 #include "core/events/game_events.h"
 #include "core/screens/screen_manager.h"
@@ -64,6 +66,41 @@ TEST_F(LessonsTest, ALostFirstBattleIsOfferedAgainButNotForced) {
     Press("prepare/header/back");
     EXPECT_EQ(Follow(), 0);
     EXPECT_TRUE(CanPress("stage1/battle"));
+}
+
+TEST_F(LessonsTest, AFreeChestThatIsGoneIsPassedOver) {
+    OpenAt(1, {{"MoneyGems", "1000"}});
+    Press("world/back");
+    ShopRules::Buy(ShopRules::ChestOffers().at(1));
+    Store::SetInt("Crush_TutMap", 0);
+    OpenMap();
+    // The shop, out of it, the region, the stage and the battle.
+    EXPECT_EQ(Follow(), 5);
+    EXPECT_TRUE(IsFighting());
+    EXPECT_EQ(Gems(), 1000);
+}
+
+TEST_F(LessonsTest, AnUnfinishedLessonGoesOnAfterAnyChestWithNothingInTheWay) {
+    OpenAt(1, {{"Crush_TutMap", "1"}, {"MoneyGems", "1000"}});
+    for (const char* control :
+         {"world/dock/open_beasts", "to_shop", "Fortune/buy", "fortune/panel/buy", "yes"})
+        Press(control);
+    for (int reward = 0; reward < 4; ++reward) TapReveal();
+    EXPECT_TRUE(OnMap<ShopPanel>().Widgets().closeBtn->GetNode().IsShown());
+    Press("focus_tap");
+    EXPECT_FALSE(OnMap<MapController>().Widgets().panels.listMonsterPanel->IsShown());
+    EXPECT_EQ(Follow(), 3);
+    EXPECT_TRUE(IsFighting());
+}
+
+TEST_F(LessonsTest, TheDelayedIntroductionIsNotRecorded) {
+    Open();
+    TutorialController& lesson = *TutorialController::Instance();
+    lesson.StartRoutine(lesson.Delay());
+    game.Wait(4.9);
+    EXPECT_FALSE(CanPress("next_text"));
+    game.Until("bubble/line");
+    EXPECT_EQ(Store::GetInt("Crush_TutMain"), 0);
 }
 
 TEST_F(LessonsTest, TheSecondLessonPassesOverWhatCannotBeDone) {

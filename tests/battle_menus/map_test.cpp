@@ -1,7 +1,9 @@
 #include "battle/hud/result_panels.h"
 #include "battle_menus/map/map_controller.h"
+#include "battle_menus/prepare/prepare_panel.h"
 #include "battle_menus/rewards/chapter_reward_panel.h"
 #include "battle_menus/saved_map.h"
+#include "battle_menus/stages/stage_panel.h"
 #include "battle_menus/stages/stage_rules.h"
 #include "core/ads/ads_manager.h"
 #include "core/events/game_events.h"
@@ -54,7 +56,7 @@ TEST_F(MapTest, LeavingGivesTheBoardBackAndLeavesNoListenerBehind) {
                                     "prepare/header/back", "stage_panel/header/back", "world/back"}) {
             Press(control);
         }
-        EXPECT_EQ(MapController::Instance(), nullptr);
+        EXPECT_FALSE(MapController::Instance() || StagePanel::Instance() || PreparePanel::Instance());
         EXPECT_FALSE(Pawlind::CPlayer::OutMainGame());
         EXPECT_TRUE(Pawlind::AdsManager::Instance()->onInterestial);
         for (const EventID event : {EventID::EndGameCrush, EventID::OnConfirmEditTeam, EventID::OnUpDateMoney,
@@ -109,13 +111,14 @@ TEST_F(MapTest, RefillsGrowDearerUntilTheNextDay) {
     for (const int price : {25, 50, 75, 100, 100}) EXPECT_EQ(refill(), price);
     EXPECT_EQ(refill(), 0);
     EXPECT_EQ(Store::GetInt("Crush_BuyPlayTicketAmount"), 5);
+    game.Expect("notice_dialog/panel/text", "You are not enough gem to use");
     Press("notice_dialog/panel/ok");
     game.Away(24 * 3600);
     EXPECT_EQ(refill(), 25);
 }
 
-TEST_F(MapTest, TheLastSweepTicketTurnsEverySweepOff) {
-    OpenAt(3, {{"Crush_SweepAmount", "1"}});
+TEST_F(MapTest, SweepsAreOffFromTheLastTicketUntilMoreAreBought) {
+    OpenAt(3, {{"Crush_SweepAmount", "1"}, {"MoneyGems", "1000"}});
     Press("region0");
     EXPECT_FALSE(CanPress("stage3/sweep"));
     const BigInt soul = Hud().CurrentCoin();
@@ -127,6 +130,12 @@ TEST_F(MapTest, TheLastSweepTicketTurnsEverySweepOff) {
     game.Step();
     EXPECT_TRUE(CanPress("stage1/battle"));
     EXPECT_FALSE(CanPress("stage1/sweep"));
+
+    for (const char* control :
+         {"header/open_shop", "items", "SweepTicket/buy", "yes", "beast_shop/header/back"})
+        Press(control);
+    EXPECT_TRUE(CanPress("stage1/sweep"));
+    EXPECT_FALSE(CanPress("stage3/sweep"));
 }
 
 TEST_F(MapTest, TheThirdTeamIsBoughtBeforeItIsChosenAndCannotFightEmpty) {

@@ -10,7 +10,6 @@
 #include "battle/rules/stat_helper.h"
 #include "battle/save/player_data.h"
 #include "battle_menus/beasts/beast_growth.h"
-#include "battle_menus/beasts/beast_traits.h"
 #include "battle_menus/cards/beast_card.h"
 #include "battle_menus/common/menu_art.h"
 #include "battle_menus/team/team_build_panel.h"
@@ -34,6 +33,7 @@ using Pawlind::EnumName;
 using Pawlind::EventID;
 
 constexpr int kStatPages = 3;
+constexpr float kBesideFinger = 50;
 
 // A line about the element that this one deals extra damage to, or else takes extra damage from.
 std::string Efficacy(Element element, bool dealt) {
@@ -120,6 +120,13 @@ void BeastInfoHomePanel::Close() {
     GetNode().SetActive(false);
 }
 
+void BeastInfoHomePanel::PointerDown(engine::Vec2 position, const std::string& title,
+                                     const std::string& des) {
+    const bool left = position.x < 0;
+    _view.abilityToolTip->Show({position.x + (left ? kBesideFinger : -kBesideFinger), position.y},
+                               {left ? 0.f : 1.f, position.y < 0 ? 0.f : 1.f}, title, des);
+}
+
 void BeastInfoHomePanel::Page(int step) {
     // Joining takes a beast off the list, which may leave it empty.
     const int count = _beastTeamInfos ? static_cast<int>(_beastTeamInfos->size()) : 0;
@@ -168,6 +175,10 @@ void BeastInfoHomePanel::ChooseJoinOrLevelUp() const {
 void BeastInfoHomePanel::UpdateGrowth() const {
     UpdateLevel();
     UpdateBaseAtribute();
+    UpdateContent2();
+}
+
+void BeastInfoHomePanel::UpdateContent2() const {
     UpdateStats();
     UpdateSkillInfo();
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/data/beast_team_info.h"
+#include "battle_menus/beasts/beast_traits.h"
 #include "engine/scene/behaviour.h"
 
 namespace engine {
@@ -21,9 +22,6 @@ class StarRow;
 
 namespace battle {
 
-class MonsterAtributeView;
-class SkillHomeInfoItemView;
-
 /// A list of beasts that its owner may go on changing while the detail panel pages through it.
 using SharedBeasts = std::shared_ptr<BeastTeam>;
 
@@ -37,8 +35,14 @@ struct StatInfoItemView {
     void SetUp(const StatsInfo& line) const;
 };
 
+/// The place for a preview of a beast's next star. It draws nothing.
+class BeastEvolveView : public engine::Behaviour {
+public:
+    void SetUp(const BeastTeamInfo&) const {}
+};
+
 /// Shows one beast in full, and lets the player level it up, evolve it, stash it or join it to the team.
-class BeastInfoHomePanel : public engine::Behaviour {
+class BeastInfoHomePanel : public engine::Behaviour, public IMonsterAtributeUpDown {
 public:
     struct View {
         engine::Ref<engine::Text> beastNameTxt;
@@ -75,6 +79,9 @@ public:
         engine::Ref<Pawlind::UIButton> prevButton;
         engine::Ref<Pawlind::UIButton> nextButton;
         engine::Ref<Pawlind::UIButton> closeBtn;
+
+        engine::Ref<SkillToolTipView> toolTip;
+        engine::Ref<InfoBubble> abilityToolTip;
     };
 
     explicit BeastInfoHomePanel(View view) : _view(std::move(view)) {}
@@ -97,6 +104,18 @@ public:
     void Flip() { SwitchContent(_currentContent + 1); }
     void ClickStatsBg();
     void Close();
+    /// A tap on the backdrop.
+    void OnclickFillParentBtn() { Close(); }
+
+    void TouchDownSkill(engine::Vec2 position, const SkillTip& tip) const {
+        _view.toolTip->Show(position, tip);
+    }
+    void TouchUpSkill() const { _view.toolTip->Hide(); }
+    void PointerDown(engine::Vec2 position, const std::string& title, const std::string& des) override;
+    void PointerUp() override { _view.abilityToolTip->Hide(); }
+
+    void SetSubParent(engine::Node& container) { subParent = container; }
+    engine::Ref<engine::Node> subParent;
 
 private:
     void Page(int step);
@@ -107,6 +126,7 @@ private:
     void UpdateLevel() const;
     void UpdateStars() const;
     void UpdateBaseAtribute() const;
+    void UpdateContent2() const;
     void UpdateStats() const;
     void UpdateSkillInfo() const;
 

@@ -21,25 +21,25 @@ constexpr int kSkillCards = 4;
 constexpr int kStatRows = 9;
 
 // Four places down each side of the stage.
-MonsterAtributeView& AddTrait(Node& stage, std::string name, float side, int row, InfoBubble& tooltip) {
+MonsterAtributeView& AddTrait(Node& stage, std::string name, float side, int row) {
     const Vec2 at{side * 382, 204 - 104 * static_cast<float>(row)};
     Node& disc = AddPicture(stage, std::move(name), at, Art("round", Cream), {100, 100}).GetNode();
-    return disc.Add<MonsterAtributeView>(AddIcon(disc, "icon", {0, 4}, "", 74), tooltip);
+    return disc.Add<MonsterAtributeView>(AddIcon(disc, "icon", {0, 4}, "", 74));
 }
 
-void AddStage(Node& panel, Panel::View& view, InfoBubble& tooltip) {
+void AddStage(Node& panel, Panel::View& view) {
     view.beastBgImg = AddPicture(panel, "stage", {0, kStageY}, "", {kWidth, 560});
     Node& stage = view.beastBgImg->GetNode();
     view.classRoundImg = AddIcon(stage, "emblem", {0, 40}, "", 420);
     view.classRoundImg->GetNode().SetAlpha(0.22f);
     view.skeletonGraphic = AddPortrait(stage, "figure", {0, 4}, "", {.size = 410});
     view.stars = AddStarRow(stage, "stars", {0, -228}, Constant::kMaxStar, 76);
-    view.elementImg = AddTrait(stage, "element", -1, 0, tooltip);
-    view.classImg = AddTrait(stage, "class", -1, 1, tooltip);
-    view.genderImg = AddTrait(stage, "gender", -1, 2, tooltip);
-    view.moveImg = AddTrait(stage, "movement", -1, 3, tooltip);
+    view.elementImg = AddTrait(stage, "element", -1, 0);
+    view.classImg = AddTrait(stage, "class", -1, 1);
+    view.genderImg = AddTrait(stage, "gender", -1, 2);
+    view.moveImg = AddTrait(stage, "movement", -1, 3);
     for (int i = 0; i < kAbilityIcons; ++i)
-        view.abilityImgs.emplace_back(AddTrait(stage, fmt::format("ability{}", i), 1, i, tooltip));
+        view.abilityImgs.emplace_back(AddTrait(stage, fmt::format("ability{}", i), 1, i));
     view.prevButton = AddPictureButton(stage, "previous", {-382, -218}, "ui/arrow_left", {100, 100});
     view.nextButton = AddPictureButton(stage, "next", {382, -218}, "ui/arrow_right", {100, 100});
 }
@@ -50,21 +50,20 @@ engine::Text& AddTotal(Node& panel, const std::string& stat, float x) {
     return AddLabel(well, "total", {38, 0}, "", {.style = Number, .size = {180, 0}, .fontSize = 44});
 }
 
-SkillHomeInfoItemView& AddSkillCard(Node& page, int index, SkillToolTipView& tooltip) {
+SkillHomeInfoItemView& AddSkillCard(Node& page, int index) {
     const Vec2 at{(static_cast<float>(index) - 1.5f) * 228, 108};
     Node& card = AddCard(page, fmt::format("skill{}", index), at, {216, 274});
     const SkillHomeInfoItemView::View view{
         AddLabel(card, "name", {0, -70}, "", {.size = {192, 80}, .fontSize = 30}), card.Get<engine::Image>(),
-        AddIcon(card, "icon", {0, 46}, "", 140), tooltip};
+        AddIcon(card, "icon", {0, 46}, "", 140)};
     Node& star = AddIcon(card, "star", {-76, 106}, "icons/star", 70).GetNode();
     AddLabel(star, "count", {0, -4}, std::to_string(index + 1), {.style = Tag});
     return card.Add<SkillHomeInfoItemView>(view, index + 1);
 }
 
-void AddSkillPage(Node& panel, Panel::View& view, SkillToolTipView& tooltip) {
+void AddSkillPage(Node& panel, Panel::View& view) {
     Node& page = panel.AddChild("skills", kContentPlace, kContentSize);
-    for (int i = 0; i < kSkillCards; ++i)
-        view.skillHomeInfoItemViews.emplace_back(AddSkillCard(page, i, tooltip));
+    for (int i = 0; i < kSkillCards; ++i) view.skillHomeInfoItemViews.emplace_back(AddSkillCard(page, i));
     Node& well = AddWell(page, "efficacy", {0, -144}, {kWidth, 202});
     view.elementImg2 = AddIcon(well, "icon", {-340, 0}, "", 150);
     view.classTxt =
@@ -137,7 +136,7 @@ void Connect(const Popup& popup, Panel& detail, engine::Button& statPage) {
     view.nextButton->clicked.Connect(detail, &Panel::ClickNextBtn);
     view.closeBtn->clicked.Connect(detail, &Panel::Close);
     statPage.clicked.Connect(detail, &Panel::ClickStatsBg);
-    popup.root.Find("dimmer")->Add<engine::Button>().clicked.Connect(detail, &Panel::Close);
+    popup.root.Find("dimmer")->Add<engine::Button>().clicked.Connect(detail, &Panel::OnclickFillParentBtn);
     AddButton(popup.panel, "stash", {-230, -764},
               {.size = {440, 104}, .label = "Stash", .color = Berry, .icon = "battle_icons/reward_exp"})
         .clicked.Connect(detail, &Panel::ClickStashBtn);
@@ -153,12 +152,14 @@ Panel& BuildBeastInfoHomePanel(Node& parent) {
         AddPopup(parent, "beast_detail", {.size = {1000, 1740}, .title = " ", .at = {0, -36}});
     popup.root.SetActive(false);
     Panel::View view{.beastNameTxt = popup.title, .closeBtn = popup.close};
-    AddStage(popup.panel, view, BuildInfoBubble(popup.root, "trait_tip"));
+    view.abilityToolTip = BuildInfoBubble(popup.root, "trait_tip");
+    view.toolTip = BuildSkillToolTip(popup.root);
+    AddStage(popup.panel, view);
     view.beastBgImg->GetNode().SetSiblingIndex(0);
     view.damageValueTxt = AddTotal(popup.panel, "atk", -305);
     view.hpValueTxt = AddTotal(popup.panel, "hp", 0);
     view.defValueTxt = AddTotal(popup.panel, "def", 305);
-    AddSkillPage(popup.panel, view, BuildSkillToolTip(popup.root));
+    AddSkillPage(popup.panel, view);
     engine::Button& statPage = AddStatPage(popup.panel, view);
     AddGrowthRows(popup.panel, view);
     AddBurst(popup.panel, "merge", *view.levelUpBtn);

@@ -1,6 +1,7 @@
 #include "battle_menus/beasts/beast_traits.h"
 
 #include "battle/data/constant.h"
+#include "battle_menus/beasts/beast_info_home_panel.h"
 #include "battle_menus/common/menu_art.h"
 #include "engine/render/image.h"
 #include "engine/render/text.h"
@@ -12,7 +13,6 @@ namespace {
 
 namespace theme = Pawlind::theme;
 
-constexpr float kBesideFinger = 50;
 constexpr int kActiveSkillStar = 3;
 constexpr char kDefaultSkillIcon[] = "icons/sword";
 
@@ -25,8 +25,7 @@ std::string BuildNoteSkillOn(const SkillDes& skill, int starsWithSkill) {
 
 }  // namespace
 
-MonsterAtributeView::MonsterAtributeView(engine::Image& image, InfoBubble& tooltip)
-    : _image(image), _tooltip(tooltip) {}
+MonsterAtributeView::MonsterAtributeView(engine::Image& image) : _image(image) {}
 
 void MonsterAtributeView::SetUp(const DesSprite* row) {
     GetNode().SetActive(row != nullptr);
@@ -35,10 +34,11 @@ void MonsterAtributeView::SetUp(const DesSprite* row) {
 }
 
 void MonsterAtributeView::OnPointerDown(const engine::Pointer& pointer) {
-    const engine::Vec2 finger = pointer.position;
-    const bool left = finger.x < 0;
-    _tooltip->Show({finger.x + (left ? kBesideFinger : -kBesideFinger), finger.y},
-                   {left ? 0.f : 1.f, finger.y < 0 ? 0.f : 1.f}, _row.title, _row.info);
+    GetNode().GetInParents<IMonsterAtributeUpDown>()->PointerDown(pointer.position, _row.title, _row.info);
+}
+
+void MonsterAtributeView::OnPointerUp(const engine::Pointer&) {
+    GetNode().GetInParents<IMonsterAtributeUpDown>()->PointerUp();
 }
 
 SkillTip DescribeSkill(const SkillDes& skill, int starAmount, int stars) {
@@ -60,6 +60,14 @@ void SkillHomeInfoItemView::SetUp(SkillDes skill, int stars) {
     _view.skillBgImg->SetPicture(theme::Art("card", unlocked ? theme::Honey : theme::Grey));
     _view.skillTipImg->SetPicture(unlocked ? skill.skillSp : "icons/lock");
     _tip = DescribeSkill(skill, _starAmount, stars);
+}
+
+void SkillHomeInfoItemView::OnPointerDown(const engine::Pointer& pointer) {
+    GetNode().GetInParents<BeastInfoHomePanel>()->TouchDownSkill(pointer.position, _tip);
+}
+
+void SkillHomeInfoItemView::OnPointerUp(const engine::Pointer&) {
+    GetNode().GetInParents<BeastInfoHomePanel>()->TouchUpSkill();
 }
 
 }  // namespace battle

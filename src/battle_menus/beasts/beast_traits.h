@@ -8,21 +8,30 @@
 // The things on the detail panel that explain themselves while they are pressed.
 namespace battle {
 
+/// Hears of the presses on the attribute icons below its node. The position is on the canvas.
+class IMonsterAtributeUpDown {
+public:
+    virtual void PointerDown(engine::Vec2 position, const std::string& title, const std::string& des) = 0;
+    virtual void PointerUp() = 0;
+
+protected:
+    ~IMonsterAtributeUpDown() = default;
+};
+
 /// The icon of an element, a class, a gender, a way of moving or an ability.
 class MonsterAtributeView : public engine::PointerHandler {
 public:
-    MonsterAtributeView(engine::Image& image, InfoBubble& tooltip);
+    explicit MonsterAtributeView(engine::Image& image);
 
     /// With no row it hides.
     void SetUp(const DesSprite* row);
     const std::string& Sprite() const { return _row.sprite; }
 
     void OnPointerDown(const engine::Pointer& pointer) override;
-    void OnPointerUp(const engine::Pointer&) override { _tooltip->Hide(); }
+    void OnPointerUp(const engine::Pointer&) override;
 
 private:
     engine::Ref<engine::Image> _image;
-    engine::Ref<InfoBubble> _tooltip;
     DesSprite _row;
 };
 
@@ -36,17 +45,15 @@ public:
         engine::Ref<engine::Text> skillNameTxt;
         engine::Ref<engine::Image> skillBgImg;
         engine::Ref<engine::Image> skillTipImg;
-        engine::Ref<SkillToolTipView> toolTip;
     };
 
     SkillHomeInfoItemView(View view, int starAmount) : _view(std::move(view)), _starAmount(starAmount) {}
 
     void SetUp(SkillDes skill, int stars);
+    const std::string& BuildDesSkill() const { return _tip.des; }
 
-    void OnPointerDown(const engine::Pointer& pointer) override {
-        _view.toolTip->Show(pointer.position, _tip);
-    }
-    void OnPointerUp(const engine::Pointer&) override { _view.toolTip->Hide(); }
+    void OnPointerDown(const engine::Pointer& pointer) override;
+    void OnPointerUp(const engine::Pointer&) override;
 
 private:
     View _view;

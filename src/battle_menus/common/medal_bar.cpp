@@ -1,14 +1,14 @@
 #include "battle_menus/common/medal_bar.h"
 
-#include "battle_menus/beasts/beast_growth.h"
+#include "battle/data/constant.h"
 #include "core/theme/meters.h"
 
 namespace battle {
 
-void ShowMedalProgress(Pawlind::theme::ProgressBar& bar, const BigInt& medals, int stars) {
-    const auto need = BeastGrowth::StarPrice(stars);
-    bar.SetValue(need ? medals.ToFloat() / static_cast<float>(*need) : 0);
-    bar.SetLabel(fmt::format("{}/{}", medals, need ? std::to_string(*need) : "..."));
+void ShowMedalProgress(Pawlind::theme::ProgressBar& bar, const BigInt& medals, int need, int stars) {
+    const bool grows = stars < Constant::kMaxStar;
+    bar.SetValue(grows ? medals.ToFloat() / static_cast<float>(need) : 0);
+    bar.SetLabel(fmt::format("{}/{}", medals, grows ? std::to_string(need) : "..."));
 }
 
 }  // namespace battle

@@ -47,6 +47,10 @@ void BuyDialog::Offer(const std::string& title, const std::string& des, int pric
     GetNode().SetActive(true);
 }
 
+void BuyDialog::OfferTeam(int gems, Action buy) {
+    Offer("Buy Team", "Do you want to buy this slot team?", gems, CurrencyType::Gem, std::move(buy));
+}
+
 void BuyCurrencyDialog::Setup(CurrencyType type, int price, int amount, int purchaseAmount, Action yesAction,
                               Action noAction) {
     SetAnswers(std::move(yesAction), std::move(noAction));

@@ -54,6 +54,7 @@ public:
     /// Shows the dialog with answers that both hide it; yes then runs `buy`.
     void Offer(const std::string& title, const std::string& des, int price, CurrencyType currencyType,
                Action buy);
+    void OfferTeam(int gems, Action buy);
 
 private:
     View _view;

@@ -10,7 +10,7 @@ void SelectBattleController::OnCreate() {
     _view.btnBack->clicked.Connect(*this,
                                    [this] { Pawlind::ScreenManager::Instance()->DeActiveScreen(Screen); });
     _view.monsterList->clicked.Connect(*this, [this] { monsterListRequested.Emit(); });
-    Pawlind::Events().Register(Pawlind::EventID::BackFromMap, *this, [this] { RefreshRedDot(); });
+    Pawlind::Events().Register(Pawlind::EventID::BackFromMap, *this, [this] { BackToMap(); });
 }
 
 void SelectBattleController::RefreshRedDot() const {

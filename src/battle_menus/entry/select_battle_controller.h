@@ -26,6 +26,9 @@ public:
 
     engine::Signal<> monsterListRequested;
 
+    /// The map has closed, and its rewards may have been claimed.
+    void BackToMap() const { RefreshRedDot(); }
+
     void OnCreate() override;
     void OnShow() override { RefreshRedDot(); }
 

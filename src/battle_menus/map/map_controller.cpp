@@ -42,11 +42,11 @@ RegionState StateOf(int region, int current) {
 void MapController::OnCreate() {
     _view.back->clicked.Connect(*this, OnClickBack);
     _view.shop->clicked.Connect(*this, [this] { OnClickShop(); });
-    _view.rewards->clicked.Connect(*this, [this] { _view.panels.chapterRewardPanel->SetActive(true); });
-    _view.beasts->clicked.Connect(*this, [this] { _view.panels.listMonsterPanel->SetActive(true); });
+    _view.rewards->clicked.Connect(*this, [this] { OnClickChapterRewardBtn(); });
+    _view.beasts->clicked.Connect(*this, [this] { OnClickListMonster(); });
     _view.fakeLevel->clicked.Connect(*this, [this] { OnClickLevlFake(); });
     for (const auto& model : _view.regions) {
-        model->Button().clicked.Connect(*this, [this, region = model->region] { OnClickRegion(region); });
+        model->Button().clicked.Connect(*this, [this, model] { OnClickRegion(*model); });
     }
 }
 
@@ -78,13 +78,25 @@ std::string MapController::GetStatStar(int region) {
 }
 
 void MapController::OnClickRegion(int region) const {
+    OnClickRegion(*_view.regions.at(static_cast<std::size_t>(region)));
+}
+
+void MapController::OnClickRegion(const RegionModel& model) const {
     _view.panels.stagePanel->GetNode().SetActive(true);
-    _view.panels.stagePanel->Init(region);
+    _view.panels.stagePanel->Init(model.region);
     ShowBoardEffects(false);
 }
 
 void MapController::OnClickShop() const {
     _view.panels.shopPanel->SetActive(true);
+}
+
+void MapController::OnClickChapterRewardBtn() const {
+    _view.panels.chapterRewardPanel->SetActive(true);
+}
+
+void MapController::OnClickListMonster() const {
+    _view.panels.listMonsterPanel->SetActive(true);
 }
 
 void MapController::OnClickBack() {

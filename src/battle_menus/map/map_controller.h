@@ -54,7 +54,10 @@ public:
     /// "17/30".
     static std::string GetStatStar(int region);
     void OnClickRegion(int region) const;
+    void OnClickRegion(const RegionModel& model) const;
     void OnClickShop() const;
+    void OnClickChapterRewardBtn() const;
+    void OnClickListMonster() const;
     static void OnClickBack();
 
     /// Greets a first visitor with two messages, then offers a pretend level that leads back to the board.

@@ -31,17 +31,21 @@ std::string PowerText(const BeastTeam& team) {
 
 void PreparePanel::OnCreate() {
     _view.back->clicked.Connect(*this, [this] { GetNode().SetActive(false); });
-    _view.prevTeamBtn->clicked.Connect(*this, [this] { SwitchTeam(-1); });
-    _view.nextTeamBtn->clicked.Connect(*this, [this] { SwitchTeam(1); });
+    _view.prevTeamBtn->clicked.Connect(*this, [this] { OnclickPrevTeamBtn(); });
+    _view.nextTeamBtn->clicked.Connect(*this, [this] { OnclickNextTeamBtn(); });
     _view.editTeamBtn->clicked.Connect(*this, [this] { OnClickEditTeam(); });
     _view.battleBtn->clicked.Connect(*this, [this] { OnClickBattle(); });
-    Pawlind::Events().Register(Pawlind::EventID::OnConfirmEditTeam, *this, [this] { Refresh(); });
+    Pawlind::Events().Register(Pawlind::EventID::OnConfirmEditTeam, *this, [this] { ConfirmEditTeam(); });
 }
 
 void PreparePanel::OnShow() {
     SlideIn(_view.enemy);
     SlideIn(_view.mine);
-    Refresh();
+    Refresh(PlayerData::instance().CurrentTeam());
+}
+
+void PreparePanel::ConfirmEditTeam() const {
+    Refresh(PlayerData::instance().CurrentTeam());
 }
 
 void PreparePanel::SlideIn(const Side& side) const {
@@ -50,7 +54,7 @@ void PreparePanel::SlideIn(const Side& side) const {
     TweenLocalPosition(*side.rect, side.place, kSlideSeconds).SetEase(engine::Ease::OutBack);
 }
 
-void PreparePanel::Refresh() const {
+void PreparePanel::Refresh(int team) const {
     PlayerData& player = PlayerData::instance();
     _view.title->SetText(fmt::format("Stage {}", player.CurStage));
     _view.backdrop->SetPicture(RegionArt::Backdrop(StageRules::RegionOf(player.CurStage)));
@@ -59,11 +63,10 @@ void PreparePanel::Refresh() const {
     ShowEnemies(*_view.enemy.container, enemies);
     _view.enemy.powerTxt->SetText(PowerText(enemies));
 
-    const BeastTeam members = player.GetCurTeam();
+    const BeastTeam members = player.GetBeastPlayerTeam(team);
     ShowMembers(*_view.mine.container, members, player.OpenSlotAmount());
     _view.mine.powerTxt->SetText(PowerText(members));
 
-    const int team = player.CurrentTeam();
     _view.teamNameTxt->SetText(fmt::format("Team {}", team));
     _view.prevTeamBtn->SetInteractable(team > 1 && player.FindTeam(team - 1));
     _view.nextTeamBtn->SetInteractable(player.FindTeam(platform::SaturatingAdd(team, 1)) != nullptr);
@@ -72,7 +75,7 @@ void PreparePanel::Refresh() const {
 void PreparePanel::SwitchTeam(int step) const {
     PlayerData& player = PlayerData::instance();
     player.SetCurrentTeam(player.CurrentTeam() + step);
-    Refresh();
+    Refresh(player.CurrentTeam());
     teamSwitched.Emit();
 }
 
@@ -82,8 +85,13 @@ bool PreparePanel::OnClickBattle() {
         return false;
     }
     engine::Scenes().Load(kBattleScene, engine::LoadMode::Additive);
-    After(kRunOffSeconds, [this] { GetNode().SetActive(false); });
+    StartRoutine(RunOff());
     return true;
+}
+
+engine::Routine PreparePanel::RunOff() {
+    co_await engine::Seconds(kRunOffSeconds);
+    GetNode().SetActive(false);
 }
 
 }  // namespace battle

@@ -2,13 +2,14 @@
 
 #include "core/theme/ui_button.h"
 #include "engine/scene/node.h"
+#include "engine/scene/per_game.h"
 
 namespace battle {
 
 class ConfirmDialog;
 
 /// Faces the enemies of the chosen stage with the player's team, and starts the battle.
-class PreparePanel : public engine::Behaviour {
+class PreparePanel : public engine::Behaviour, public engine::Instanced<PreparePanel> {
 public:
     /// One team's half of the panel.
     struct Side {
@@ -49,9 +50,14 @@ public:
     void OnShow() override;
 
 private:
-    void Refresh() const;
+    void Refresh(int team) const;
+    void ConfirmEditTeam() const;
+    void OnclickPrevTeamBtn() const { SwitchTeam(-1); }
+    void OnclickNextTeamBtn() const { SwitchTeam(1); }
     void SwitchTeam(int step) const;
     void SlideIn(const Side& side) const;
+    /// Hides the panel once the battle has covered it.
+    engine::Routine RunOff();
 
     View _view;
 };

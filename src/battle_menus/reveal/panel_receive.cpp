@@ -23,8 +23,9 @@ using Pawlind::EventID;
 
 // Writes a reward's name, and moves its line aside if it is a long one. True if it is.
 bool WriteName(engine::Node& line, engine::Text& text, RewardType type) {
-    int words = 0;
-    text.SetText(Helper::WordFilt(EnumName(type), &words));
+    int words = 1;
+    // Split at its capitals, it would read "E X P".
+    text.SetText(type == RewardType::EXP ? "EXP" : Helper::WordFilt(EnumName(type), &words));
     line.SetAnchoredPosition({words > 1 ? -70.f : -140.f, 54});
     return words > 1;
 }
@@ -48,6 +49,19 @@ bool RewardReveal::Advance() {
     ++_current;
     SetUp();
     return true;
+}
+
+int RewardReveal::GetNeedMedalNextStar(int star) {
+    if (star == Constant::kMaxStar) return 10'000;
+    return BeastGrowth::StarPrice(star).value_or(Constant::medalByStars.back());
+}
+
+void RewardReveal::Top1In() const {
+    _view.monsterFades[1]->GetNode().SetActive(false);
+}
+
+void RewardReveal::Top2In() const {
+    _view.monsterFades[0]->GetNode().SetActive(false);
 }
 
 void RewardReveal::SetUp() const {
@@ -77,9 +91,9 @@ void RewardReveal::DescribeBeast(const RewardModel& reward) const {
     _view.rarityTxt->SetText(EnumName(rarity)).SetColor(RarityColor(rarity));
 
     const int stars = BeastGrowth::OwnedOrBlank(beastId)->curStar;
-    const auto need = BeastGrowth::StarPrice(stars);
-    ShowMedalProgress(*_view.processSlider, MedalsOnBar(reward), stars);
-    _view.processSlider->SetTone(need && reward.amount >= *need ? Pawlind::theme::Leaf : Pawlind::theme::Sky);
+    const int need = GetNeedMedalNextStar(stars);
+    ShowMedalProgress(*_view.processSlider, MedalsOnBar(reward), need, stars);
+    _view.processSlider->SetTone(reward.amount >= need ? Pawlind::theme::Leaf : Pawlind::theme::Sky);
 }
 
 void RewardReveal::DescribeOther(const RewardModel& reward) const {

@@ -45,6 +45,15 @@ public:
     explicit RewardReveal(View view) : _view(std::move(view)) {}
 
     const View& Widgets() const { return _view; }
+    /// At five stars, more than any reward holds.
+    static int GetNeedMedalNextStar(int star);
+
+    // The events of the two cards' animations. One that has come in hides the other.
+    void Top1In() const;
+    void Top2In() const;
+    void Top1Out() const {}
+    void Top2Out() const {}
+
     /// A tap anywhere.
     virtual void OnClick() = 0;
 

@@ -17,6 +17,8 @@ constexpr Vec2 kCardPlace{0, 170};
 // The origin of the name lines, which the reveal places by the length of the name.
 constexpr Vec2 kNamePlace{140, -380};
 constexpr float kDealSeconds = 0.4f;
+// When the card before has left the screen.
+constexpr float kThrownSeconds = 0.3f;
 
 MonsterFade& AddRewardCard(Node& parent, std::string name) {
     Node& card = AddCard(parent, std::move(name), {}, {580, 720}).SetActive(false);
@@ -43,8 +45,7 @@ Clip Deal(Node& in, Node& out, engine::ParticleSystem& confetti) {
         .Rotate(in, {{0, -14}, {kDealSeconds, 0, Ease::OutBack}})
         .Move(out, {{0, {}}, {0.25f, {-950, 120}, Ease::InQuad}})
         .Rotate(out, {{0, 0}, {0.25f, 25}})
-        .Event(0.1f, [&confetti] { confetti.Play(); })
-        .Event(0.3f, [&out] { out.SetActive(false); });
+        .Event(0.1f, [&confetti] { confetti.Play(); });
     return clip;
 }
 
@@ -93,10 +94,12 @@ Reveal& BuildReveal(Node& parent, std::string name) {
 
     Node& first = view.monsterFades[0]->GetNode();
     Node& second = view.monsterFades[1]->GetNode();
-    view.anim = root.Add<engine::Animator>(engine::TimeBase::Real)
-                    .AddState(RewardReveal::kCardStates[0], Deal(first, second, confetti))
-                    .AddState(RewardReveal::kCardStates[1], Deal(second, first, confetti));
-    auto& reveal = root.Add<Reveal>(std::move(view));
+    view.anim = root.Add<engine::Animator>(engine::TimeBase::Real);
+    auto& reveal = root.Add<Reveal>(view);
+    view.anim->AddState(RewardReveal::kCardStates[0],
+                        Deal(first, second, confetti).Event(kThrownSeconds, [&reveal] { reveal.Top1In(); }));
+    view.anim->AddState(RewardReveal::kCardStates[1],
+                        Deal(second, first, confetti).Event(kThrownSeconds, [&reveal] { reveal.Top2In(); }));
     AddTapArea(root, "next").clicked.Connect(reveal, &Reveal::OnClick);
     return reveal;
 }

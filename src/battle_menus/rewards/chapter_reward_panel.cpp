@@ -18,6 +18,9 @@ int LastOpenChapter() {
     return StageRules::LastOpenRegion() + 1;
 }
 
+// A milestone's rewards look like those of a battle.
+using RewardChapterItemView = RewardItemView;
+
 void EnableArrow(Pawlind::UIButton& arrow, bool enabled) {
     arrow.SetInteractable(enabled);
     arrow.GetNode().SetAlpha(enabled ? 1 : 0.5f);
@@ -28,35 +31,45 @@ void EnableArrow(Pawlind::UIButton& arrow, bool enabled) {
 void ChapterRewardPanel::OnCreate() {
     _view.close->clicked.Connect(*this, [this] { GetNode().SetActive(false); });
     _view.claimBtn->clicked.Connect(*this, [this] { OnClickClaimBtn(); });
-    _view.prevBtn->clicked.Connect(*this, [this] { ShowChapter(_currentChapter - 1); });
-    _view.nextBtn->clicked.Connect(*this, [this] { ShowChapter(_currentChapter + 1); });
+    _view.prevBtn->clicked.Connect(*this, &ChapterRewardPanel::PrevChapter);
+    _view.nextBtn->clicked.Connect(*this, &ChapterRewardPanel::NextChapter);
     Pawlind::Events().Register(Pawlind::EventID::EndOnClickReceiveShopTut, *this,
-                               [this] { ShowChapter(_currentChapter); });
+                               [this] { EndOnClickReceiveShopTut(); });
 }
 
 void ChapterRewardPanel::OnShow() {
-    ShowChapter(LastOpenChapter());
+    _currentChapter = LastOpenChapter();
+    Init();
 }
 
-void ChapterRewardPanel::ShowChapter(int chapter) {
-    _currentChapter = chapter;
-    const MilestoneProgress progress(chapter);
+void ChapterRewardPanel::NextChapter() {
+    ++_currentChapter;
+    Init();
+}
+
+void ChapterRewardPanel::PrevChapter() {
+    --_currentChapter;
+    Init();
+}
+
+void ChapterRewardPanel::Init() const {
+    const MilestoneProgress progress(_currentChapter);
     const MileStone& milestone = progress.Shown();
     _view.titleTxt->SetText(progress.chapter.title);
-    _view.island->SetPicture(RegionArt::Island(chapter - 1));
+    _view.island->SetPicture(RegionArt::Island(_currentChapter - 1));
     _view.stars->SetLabel(fmt::format("{}/{}", progress.stars, milestone.starAmount));
     _view.stars->SetValue(static_cast<float>(progress.stars) /
                           static_cast<float>(std::max(milestone.starAmount, 1)));
 
     std::vector<RewardModel> rewards;
     for (const RewardData& reward : milestone.rewards) rewards.push_back({reward.rewardType, reward.amount});
-    RewardItemView::Fill(*_view.rewardParent, rewards);
+    RewardChapterItemView::Fill(*_view.rewardParent, rewards);
 
     _view.doneClaimImg->SetActive(progress.AllClaimed());
     _view.claimBtn->GetNode().SetActive(!progress.AllClaimed());
     _view.claimBtn->SetInteractable(progress.IsClaimable());
-    EnableArrow(*_view.prevBtn, chapter > 1);
-    EnableArrow(*_view.nextBtn, chapter < LastOpenChapter());
+    EnableArrow(*_view.prevBtn, _currentChapter > 1);
+    EnableArrow(*_view.nextBtn, _currentChapter < LastOpenChapter());
 }
 
 // The panel goes on showing this milestone until the reveal is over.

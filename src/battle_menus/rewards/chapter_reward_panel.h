@@ -29,7 +29,10 @@ public:
     void OnShow() override;
 
 private:
-    void ShowChapter(int chapter);
+    void Init() const;
+    void NextChapter();
+    void PrevChapter();
+    void EndOnClickReceiveShopTut() const { Init(); }
     void OnClickClaimBtn() const;
 
     View _view;

@@ -21,17 +21,20 @@ void FortuneChestPanel::OnShow() {
 }
 
 void FortuneChestPanel::ShowPortraits() {
-    const ChestDraws::DayBeasts day = ShopRules::BeastsOfTheDay();
-    const std::vector<BeastId> beasts(day.begin(), day.end());
+    const ChestDraws::DayBeasts beasts = ShopRules::BeastsOfTheDay();
     for (std::size_t i = 0; i < beasts.size(); ++i) {
         const auto& [button, figure] = _view.animRects.at(i);
         button->GetNode().SetActive(true);
         button->SetLabel(BeastName(beasts[i]));
         ShowBeastFigure(*figure, beasts[i]);
         button->clicked.Clear();
-        button->clicked.Connect(*this,
-                                [this, beasts, i] { _view.overlays.ShowBeastInfo(beasts[i], beasts); });
+        button->clicked.Connect(*this, [this, beast = beasts[i]] { ShowBeastInfo(beast); });
     }
+}
+
+void FortuneChestPanel::ShowBeastInfo(BeastId beastId) const {
+    const ChestDraws::DayBeasts day = ShopRules::BeastsOfTheDay();
+    _view.overlays.ShowBeastInfo(beastId, {day.begin(), day.end()});
 }
 
 void FortuneChestPanel::OnBuy() {

@@ -10,6 +10,9 @@ class Figure;
 
 namespace battle {
 
+/// Marks a portrait of the fortune chest.
+class FortuneChestItemView : public engine::Behaviour {};
+
 /// The offer of the day: four beasts, and a chest of medals drawn from them and from their like.
 class FortuneChestPanel : public engine::Behaviour {
 public:
@@ -28,6 +31,8 @@ public:
 
     void OnBuy();
     void OnClose();
+    /// Opens the detail panel on one of the day's beasts, with the others to page through.
+    void ShowBeastInfo(BeastId beastId) const;
 
     void OnShow() override;
 

@@ -46,6 +46,14 @@ void ChestItemView::DrawDetails() const {
     }
 }
 
+engine::Routine ChestItemView::RunAnim() {
+    co_await engine::Seconds(1);
+}
+
+int ShopItemView::GetNeedMedalNextStar(int star) {
+    return BeastGrowth::StarPrice(star).value_or(100'000);
+}
+
 void ShopItemView::DrawDetails() const {
     BasicWidgets().amountTxt->SetText(fmt::format("{}x", Model().quantity));
     const auto beastId = BeastOfPack(ItemKind(Model()));
@@ -56,7 +64,8 @@ void ShopItemView::DrawDetails() const {
     _view.starRect->SetActive(record->curStar > 0);
     _view.starAmountTxt->SetText(std::to_string(record->curStar));
     if (record->curStar == Constant::kMaxStar) BuyButton().SetInteractable(false);
-    ShowMedalProgress(*_view.process, record->curMedal, record->curStar);
+    ShowMedalProgress(*_view.process, record->curMedal, GetNeedMedalNextStar(record->curStar),
+                      record->curStar);
     BasicWidgets().instockTxt->GetNode().SetActive(Model().maxStock != -1);
     _view.rarity->SetText(Pawlind::EnumName(beast.rarity)).SetColor(RarityColor(beast.rarity));
 }

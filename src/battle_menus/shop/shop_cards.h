@@ -66,6 +66,9 @@ public:
     static engine::Template Pref();
     static engine::Template FortunePref();
 
+    /// Only lets a second pass: the figures animate themselves.
+    engine::Routine RunAnim();
+
 private:
     void DrawDetails() const override;
 
@@ -86,6 +89,9 @@ public:
     ShopItemView(Basics basics, View view) : ShopCard(std::move(basics)), _view(std::move(view)) {}
 
     static engine::Template Pref();
+
+    /// At five stars, more than anyone holds.
+    static int GetNeedMedalNextStar(int star);
 
     Pawlind::UIButton& IconButton() const { return *_view.iconBtn; }
 

@@ -36,6 +36,7 @@ FortuneChestPanel::Portrait AddDayBeast(Node& stage, std::size_t index) {
                  {.style = Number, .size = {290, 0}, .fontSize = 34, .color = color, .outline = kNight});
     AddAmount(node, "medals", {0, -80 - size / 2}, kMedalIcon,
               fmt::format("x{}", ChestDraws::kFortuneMedals.at(index)), 36);
+    node.Add<FortuneChestItemView>();
     return {node.Add<UIButton>(UIButton::View{.label = name, .labelOnFace = false}), figure};
 }
 

@@ -63,15 +63,17 @@ void ShopOverlays::ShowBeastInfo(BeastId beastId, const std::vector<BeastId>& am
 
 void ShopPanel::OnCreate() {
     auto& events = Pawlind::Events();
-    events.Register(EventID::OnUpDateMoney, *this, [this] { ShowBalances(); });
-    events.Register(EventID::TileTicketChange, *this, [this] { ShowBalances(); });
+    events.Register(EventID::OnUpDateMoney, *this, [this] { GemChange(); });
+    events.Register(EventID::TileTicketChange, *this, [this] { TileTicketChange(); });
+    events.Register(EventID::BeastLvlUp, *this, [this] { BeastLvlUp(); });
     events.Register(EventID::BeastEvolve, *this, [this](const std::any& beast) {
         BeastEvolve(static_cast<BeastId>(std::any_cast<int>(beast)));
     });
 }
 
 void ShopPanel::OnShow() {
-    ShowBalances();
+    GemChange();
+    TileTicketChange();
     _view.fortuneChestPanel->OnClose();
     Refresh(true);
 }
@@ -81,8 +83,11 @@ void ShopPanel::Close() {
     closed.Emit();
 }
 
-void ShopPanel::ShowBalances() const {
+void ShopPanel::GemChange() const {
     _view.curGemTxt->SetText(Helper::FormatNumber(Helper::GetMoney(CurrencyType::Gem)));
+}
+
+void ShopPanel::TileTicketChange() const {
     _view.curCarrotTxt->SetText(Helper::FormatNumber(Helper::GetMoney(CurrencyType::Tile)));
 }
 
@@ -92,12 +97,19 @@ void ShopPanel::Refresh(bool chest) {
     ObjectPool::ReleaseChildren(_view.list->Content());
     _onChestScrollView = chest;
     _dayRoutine.Stop();
-    _dayRoutine = After(kTabDelay, [this] { BuildTab(); });
+    _dayRoutine = After(kTabDelay, [this, chest] { chest ? RefreshChest() : RefreshItem(); });
 }
 
-void ShopPanel::BuildTab() {
-    for (const ChestModel& offer : _onChestScrollView ? ShopRules::ChestOffers() : ShopRules::ItemOffers())
-        AddCard(offer);
+void ShopPanel::RefreshChest() {
+    BuildTab(ShopRules::ChestOffers());
+}
+
+void ShopPanel::RefreshItem() {
+    BuildTab(ShopRules::ItemOffers());
+}
+
+void ShopPanel::BuildTab(const std::vector<ChestModel>& offers) {
+    for (const ChestModel& offer : offers) AddCard(offer);
     // This also lays the cards out, so that the tutorial finds its button in place.
     _view.list->SetNormalizedPosition(1);
 }

@@ -78,14 +78,19 @@ public:
     void OnShow() override;
 
 private:
-    void ShowBalances() const;
-    void BuildTab();
+    void GemChange() const;
+    void TileTicketChange() const;
+    void RefreshChest();
+    void RefreshItem();
+    void BuildTab(const std::vector<ChestModel>& offers);
     void AddCard(const ChestModel& offer);
     std::vector<ShopCard*> Cards() const;
     void OnBuy(ShopCard& card);
     void Buy(ShopCard& card) const;
     void DisableDearPacks(const ShopCard* spared = nullptr) const;
     void BeastEvolve(BeastId beastId) const;
+    // No card shows a level.
+    void BeastLvlUp() const {}
 
     View _view;
     bool _onChestScrollView = true;

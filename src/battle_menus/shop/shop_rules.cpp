@@ -50,18 +50,23 @@ MyShop StoredShop() {
 }
 
 // Null for an offer that is not counted.
-ShopCounters* CountersOf(MyShop& shop, const ChestModel& offer) {
-    ShopCounters* counters = shop.Counters(ChestKind(offer));
-    return counters ? counters : shop.Counters(ItemKind(offer));
+ShopCounters* CountersOf(MyShop& shop, ChestType chest, ShopItemType item) {
+    ShopCounters* counters = shop.Counters(chest);
+    return counters ? counters : shop.Counters(item);
 }
 
-void ReadCounts(MyShop& shop, ChestModel& offer) {
-    const ShopCounters* stored = CountersOf(shop, offer);
-    const ShopCounters counters = stored ? *stored : ShopCounters{};
-    offer.curStock = SaturatingSubtract(offer.maxStock, counters.buy);
-    offer.buyAmount = counters.buy;
-    offer.useAmount = counters.use;
-    offer.freeAmount = SaturatingSubtract(counters.total, counters.use);
+ShopCounters CountsOf(MyShop shop, ChestType chest, ShopItemType item) {
+    const ShopCounters* counters = CountersOf(shop, chest, item);
+    return counters ? *counters : ShopCounters{};
+}
+
+void ReadCounts(const MyShop& shop, ChestModel& offer) {
+    const ChestType chest = ChestKind(offer);
+    const ShopItemType item = ItemKind(offer);
+    offer.buyAmount = GetBuyAmount(shop, chest, item);
+    offer.useAmount = GetUseAmount(shop, chest, item);
+    offer.curStock = SaturatingSubtract(offer.maxStock, offer.buyAmount);
+    offer.freeAmount = SaturatingSubtract(GetMyStock(shop, chest, item), offer.useAmount);
 }
 
 void Count(ShopCounters& counters, bool paid) {
@@ -102,6 +107,22 @@ bool OpenPack(BeastId beastId, int medals) {
     return true;
 }
 
+// Grants what the offer holds, and counts it.
+Purchase SaveMyStock(MyShop& shop, ChestModel& offer, bool paid) {
+    Purchase purchase;
+    if (ChestKind(offer) != ChestType::None) {
+        purchase.rewards = OpenChest(shop, offer);
+    } else if (const auto beast = BeastOfPack(ItemKind(offer))) {
+        if (OpenPack(*beast, offer.amount)) purchase.summoned = beast;
+    } else if (ItemKind(offer) == ShopItemType::SweepTicket) {
+        Helper::AddMoney(CurrencyType::SweepAmount, offer.amount);
+    }
+    if (ShopCounters* counters = CountersOf(shop, ChestKind(offer), ItemKind(offer))) Count(*counters, paid);
+    PlayerData::instance().SetMyShop(shop);
+    ReadCounts(shop, offer);
+    return purchase;
+}
+
 }  // namespace
 
 MyShop OpenToday() {
@@ -115,6 +136,18 @@ MyShop OpenToday() {
     return shop;
 }
 
+int GetMyStock(const MyShop& shop, ChestType chest, ShopItemType item) {
+    return CountsOf(shop, chest, item).total;
+}
+
+int GetBuyAmount(const MyShop& shop, ChestType chest, ShopItemType item) {
+    return CountsOf(shop, chest, item).buy;
+}
+
+int GetUseAmount(const MyShop& shop, ChestType chest, ShopItemType item) {
+    return CountsOf(shop, chest, item).use;
+}
+
 ChestDraws::DayBeasts BeastsOfTheDay() {
     const MyShop shop = StoredShop();
     ChestDraws::DayBeasts beasts{};
@@ -123,7 +156,7 @@ ChestDraws::DayBeasts BeastsOfTheDay() {
 }
 
 std::vector<ChestModel> ChestOffers(const ShopDatas& datas) {
-    MyShop shop = OpenToday();
+    const MyShop shop = OpenToday();
     std::vector<ChestModel> offers;
     for (const ChestData& row : datas.chestDatas) {
         if (!IsOfferedToday(row)) continue;
@@ -136,7 +169,7 @@ std::vector<ChestModel> ChestOffers(const ShopDatas& datas) {
 }
 
 std::vector<ChestModel> ItemOffers(const ShopDatas& datas) {
-    MyShop shop = OpenToday();
+    const MyShop shop = OpenToday();
     std::vector<ChestModel> offers;
     for (const ShopItemData& row : datas.shopItemDatas) {
         // The kinds after this are runes, which nothing uses.
@@ -169,18 +202,7 @@ Purchase Buy(ChestModel& offer) {
     if (paid && !InStock(offer)) return {Outcome::OutOfStock};
     if (paid && !TryPay(offer.currencyType, offer.price)) return {Outcome::OutOfMoney};
 
-    Purchase purchase;
-    if (ChestKind(offer) != ChestType::None) {
-        purchase.rewards = OpenChest(shop, offer);
-    } else if (const auto beast = BeastOfPack(ItemKind(offer))) {
-        if (OpenPack(*beast, offer.amount)) purchase.summoned = beast;
-    } else if (ItemKind(offer) == ShopItemType::SweepTicket) {
-        Helper::AddMoney(CurrencyType::SweepAmount, offer.amount);
-    }
-    if (ShopCounters* counters = CountersOf(shop, offer)) Count(*counters, paid);
-    PlayerData::instance().SetMyShop(shop);
-    ReadCounts(shop, offer);
-    return purchase;
+    return SaveMyStock(shop, offer, paid);
 }
 
 }  // namespace battle::ShopRules

@@ -12,6 +12,10 @@ namespace battle::ShopRules {
 
 /// The stored record, made on the first visit and rolled over on the first of each local date.
 MyShop OpenToday();
+/// The purchases in all, those of today, and the openings. All are 0 for what is not counted.
+int GetMyStock(const MyShop& shop, ChestType chest, ShopItemType item = ShopItemType::None);
+int GetBuyAmount(const MyShop& shop, ChestType chest, ShopItemType item = ShopItemType::None);
+int GetUseAmount(const MyShop& shop, ChestType chest, ShopItemType item = ShopItemType::None);
 /// The beasts of the day on which the shop was last opened.
 ChestDraws::DayBeasts BeastsOfTheDay();
 

@@ -1,7 +1,6 @@
 #include "battle_menus/stages/stage_panel.h"
 
 #include "battle/common/object_pool.h"
-#include "battle/data/constant.h"
 #include "battle/data/game_data.h"
 #include "battle/hud/result_panels.h"
 #include "battle/rules/reward_helper.h"
@@ -14,6 +13,7 @@
 #include "battle_menus/rewards/stage_info_panel.h"
 #include "battle_menus/stages/stage_item_view.h"
 #include "battle_menus/stages/stage_rules.h"
+#include "battle_menus/team/team_rules.h"
 #include "core/economy/utils.h"
 #include "core/events/game_events.h"
 #include "engine/render/image.h"
@@ -28,36 +28,39 @@ using Pawlind::EventID;
 using Pawlind::Events;
 using Pawlind::Utils::FormatNumber;
 
-constexpr int kBoughtTeam = 3;
+using TeamRules::TEAM_3;
 
 }  // namespace
 
 void StagePanel::OnCreate() {
     _view.back->clicked.Connect(*this, [this] { OnClickBackBtn(); });
-    _view.shop->clicked.Connect(*this, [this] { _view.panels.shopPanel->SetActive(true); });
-    _view.editTeam->clicked.Connect(*this, [this] { _view.panels.teamBuildPanel->SetActive(true); });
-    _view.nextChapter->clicked.Connect(*this, [this] { Init(_currentRegion + 1); });
-    _view.prevChapter->clicked.Connect(*this, [this] { Init(_currentRegion - 1); });
+    _view.shop->clicked.Connect(*this, [this] { OnClickShop(); });
+    _view.editTeam->clicked.Connect(*this, [this] { OnClickEditTeam(); });
+    _view.nextChapter->clicked.Connect(*this, &StagePanel::OnClickNextChapter);
+    _view.prevChapter->clicked.Connect(*this, &StagePanel::OnClickPrevChapter);
     _view.teams->chosen.Connect(*this, [this](int tab) { OnClickTeam(tab + 1); });
     _view.panels.preparePanel->teamSwitched.Connect(*this, [this] { ShowTeamButtons(); });
 
-    Events().Register(EventID::OnConfirmEditTeam, *this, [this] { ShowTeamButtons(); });
-    Events().Register(EventID::EndGameCrush, *this,
-                      [this] { Init(StageRules::RegionAfterBattle(_currentRegion)); });
-    for (const EventID change : {EventID::OnUpDateMoney, EventID::TileTicketChange, EventID::SweepChange,
-                                 EventID::PlayAmountChange}) {
-        Events().Register(change, *this, [this] { RefreshBalances(); });
-    }
+    Events().Register(EventID::OnConfirmEditTeam, *this, [this] { ConfirmEditTeam(); });
+    Events().Register(EventID::EndGameCrush, *this, [this] { Init(kAfterBattle); });
+    Events().Register(EventID::OnUpDateMoney, *this, [this] { GemChange(); });
+    Events().Register(EventID::TileTicketChange, *this, [this] { TileTicketChange(); });
+    Events().Register(EventID::SweepChange, *this, [this] { SweepChange(); });
+    Events().Register(EventID::PlayAmountChange, *this, [this] { PlayAmountChange(); });
 }
 
 void StagePanel::Init(int region) {
+    if (region == kAfterBattle) region = StageRules::RegionAfterBattle(_currentRegion);
     _currentRegion = region;
     const ChapterData& chapter = GameData::Instance().chapterDatas.GetChapterData(region + 1);
     _view.chapterName->SetText(chapter.title);
     _view.chapterNumber->SetText(platform::Format("Chapter:{0}", chapter.chapter));
     _view.backdrop->SetPicture(RegionArt::Backdrop(region));
     RefreshStages();
-    RefreshBalances();
+    PlayAmountChange();
+    GemChange();
+    SweepChange();
+    TileTicketChange();
     _view.nextChapter->SetInteractable(region < StageRules::LastOpenRegion());
     _view.prevChapter->SetInteractable(region > 0);
     ShowTeamButtons();
@@ -67,7 +70,7 @@ void StagePanel::RefreshStages() {
     ObjectPool::ReleaseChildren(_view.list->Content());
     const int last = std::min((_currentRegion + 1) * kStagesPerChapter, PlayerData::instance().MaxStage());
     for (int stage = _currentRegion * kStagesPerChapter + 1; stage <= last; ++stage) AddRow(stage);
-    StartRoutine(ScrollToLastStage());
+    StartRoutine(EndFrame());
     endRefresh = true;
     listed.Emit(last);
 }
@@ -87,24 +90,40 @@ void StagePanel::AddRow(int stage) {
     bind(*row.Widgets().infoBtn, &StagePanel::OnClickStageInfoBtn);
 }
 
-engine::Routine StagePanel::ScrollToLastStage() {
+// Scrolls to the last stage.
+engine::Routine StagePanel::EndFrame() {
     co_await engine::EndOfFrame();
     _view.list->SetNormalizedPosition(0);
 }
 
-void StagePanel::RefreshBalances() const {
-    const PlayerData& player = PlayerData::instance();
+void StagePanel::GemChange() const {
     _view.gems->SetText(FormatNumber(Pawlind::Utils::GetCurrentRubyMoney()));
-    _view.playTickets->SetText(FormatNumber(player.PlayStageAmount()));
-    _view.sweepTickets->SetText(FormatNumber(player.SweepAmount()));
-    _view.tileTickets->SetText(FormatNumber(player.TileTicketAmount()));
+}
+
+void StagePanel::PlayAmountChange() const {
+    _view.playTickets->SetText(FormatNumber(PlayerData::instance().PlayStageAmount()));
+    RefreshSweepButtons();
+}
+
+void StagePanel::SweepChange() const {
+    _view.sweepTickets->SetText(FormatNumber(PlayerData::instance().SweepAmount()));
+    RefreshSweepButtons();
+}
+
+void StagePanel::TileTicketChange() const {
+    _view.tileTickets->SetText(FormatNumber(PlayerData::instance().TileTicketAmount()));
+}
+
+// Tickets also come while the list stands: from the shop, the clock and a refill.
+void StagePanel::RefreshSweepButtons() const {
+    for (const engine::Node* row : _view.list->Content().Children())
+        row->Get<StageItemView>()->UpdateData(StageRules::SweepsLeft());
 }
 
 void StagePanel::ShowTeamButtons() const {
-    PlayerData& player = PlayerData::instance();
-    const bool bought = player.FindTeam(kBoughtTeam) != nullptr;
-    _view.teams->Select(player.CurrentTeam() - 1);
-    _view.teams->Tab(kBoughtTeam - 1).SetLabel(bought ? "Team 3" : "");
+    const bool bought = TeamRules::HasTeam(TEAM_3);
+    _view.teams->Select(PlayerData::instance().CurrentTeam() - 1);
+    _view.teams->Tab(TEAM_3 - 1).SetLabel(bought ? "Team 3" : "");
     _view.moreTeam->SetActive(!bought);
 }
 
@@ -119,7 +138,7 @@ void StagePanel::OfferRefill(int stage) {
     const auto close = [this] { _view.panels.buyCurrencyDialog->GetNode().SetActive(false); };
     const auto buy = [this, close, price, stage] {
         close();
-        if (!Pay(price)) return;
+        if (!TryPay(CurrencyType::Gem, price)) return ShowOutOfGem();
         StageRules::GrantRefill();
         StartBattle(stage);
     };
@@ -134,7 +153,7 @@ void StagePanel::StartBattle(int stage) const {
 }
 
 void StagePanel::OnClickSweepBtn(int stage) {
-    if (!StageRules::HasSweepTickets()) return;
+    if (StageRules::SweepsLeft() <= 0) return;
     PlayerData& player = PlayerData::instance();
     player.SetSweepAmount(player.SweepAmount() - 1);
     player.SetPlayStageAmount(player.PlayStageAmount() - 1);
@@ -149,31 +168,23 @@ void StagePanel::OnClickStageInfoBtn(int stage) const {
 }
 
 void StagePanel::OnClickTeam(int team) {
-    PlayerData& player = PlayerData::instance();
-    if (team == kBoughtTeam && !player.FindTeam(team)) {
+    if (team == TEAM_3 && !TeamRules::HasTeam(team)) {
         ShowDialogBuyTeam3();
     } else {
-        player.SetCurrentTeam(team);
+        TeamRules::SelectTeam(team);
     }
     ShowTeamButtons();
 }
 
 void StagePanel::ShowDialogBuyTeam3() {
-    const int price = Constant::teamSlotPrices.at(kBoughtTeam);
-    const auto buy = [this, price] {
-        if (!Pay(price)) return;
-        PlayerData::instance().GetTeams().push_back({.number = kBoughtTeam});
-        PlayerData::instance().SaveTeams();
+    _view.panels.buyDialog->OfferTeam(TeamRules::ThirdTeamPrice(), [this] {
+        if (!TeamRules::BuyThirdTeam()) return ShowOutOfGem();
         ShowTeamButtons();
-    };
-    _view.panels.buyDialog->Offer("Buy Team", "Do you want to buy this slot team?", price, CurrencyType::Gem,
-                                  buy);
+    });
 }
 
-bool StagePanel::Pay(int gems) const {
-    const bool paid = TryPay(CurrencyType::Gem, gems);
-    if (!paid) _view.panels.confirmDialog->ShowOutOfGem();
-    return paid;
+void StagePanel::ShowOutOfGem() const {
+    _view.panels.confirmDialog->Show("Out Of Gem", "You are not enough gem to use");
 }
 
 void StagePanel::OnClickBackBtn() const {

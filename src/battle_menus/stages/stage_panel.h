@@ -2,6 +2,7 @@
 
 #include "core/theme/controls.h"
 #include "engine/scene/node.h"
+#include "engine/scene/per_game.h"
 
 namespace engine {
 class ScrollView;
@@ -18,7 +19,7 @@ class StageInfoPanel;
 class StageItemView;
 
 /// The stages of one chapter, with the tickets and the teams that they are fought with.
-class StagePanel : public engine::Behaviour {
+class StagePanel : public engine::Behaviour, public engine::Instanced<StagePanel> {
 public:
     /// What the panel opens.
     struct Panels {
@@ -52,12 +53,17 @@ public:
         engine::Ref<Pawlind::UIButton> prevChapter;
     };
 
+    /// In place of a region: the one that is listed, or the next if a win has just opened it.
+    static constexpr int kAfterBattle = -1;
+
     explicit StagePanel(View view) : _view(std::move(view)) {}
 
     /// Lists a region's stages. Show the panel first.
     void Init(int region);
     /// Opens the preparation for a stage.
     void StartBattle(int stage) const;
+    /// Does nothing: the rows are rebuilt whole.
+    void UpdateStageItemView() const {}
 
     // For the tutorial. Rows count from 0, and one that is not listed has no button.
     Pawlind::UIButton* GetBattleBtnTut(int child) const;
@@ -72,9 +78,14 @@ public:
 private:
     void RefreshStages();
     void AddRow(int stage);
-    engine::Routine ScrollToLastStage();
-    void RefreshBalances() const;
+    engine::Routine EndFrame();
+    void GemChange() const;
+    void PlayAmountChange() const;
+    void SweepChange() const;
+    void TileTicketChange() const;
+    void RefreshSweepButtons() const;
     void ShowTeamButtons() const;
+    void ConfirmEditTeam() const { ShowTeamButtons(); }
 
     void OnClickBattleBtn(int stage);
     void OfferRefill(int stage);
@@ -82,9 +93,12 @@ private:
     void OnClickStageInfoBtn(int stage) const;
     void OnClickTeam(int team);
     void ShowDialogBuyTeam3();
+    void ShowOutOfGem() const;
+    void OnClickEditTeam() const { _view.panels.teamBuildPanel->SetActive(true); }
+    void OnClickShop() const { _view.panels.shopPanel->SetActive(true); }
+    void OnClickNextChapter() { Init(_currentRegion + 1); }
+    void OnClickPrevChapter() { Init(_currentRegion - 1); }
     void OnClickBackBtn() const;
-    /// Takes the gems, or says that there are too few.
-    bool Pay(int gems) const;
 
     View _view;
     int _currentRegion = 0;

@@ -39,13 +39,13 @@ StageModel RowModel(int stage) {
     const int stars = player.GetStageStars(stage);
     return {.stage = stage,
             .numStar = stars,
-            .onSweep = stars == kMaxStars && HasSweepTickets(),
+            .onSweep = stars == kMaxStars && SweepsLeft() > 0,
             .soul = Helper::FormatNumber(RewardHelper::GetStageSoul(stage)),
             .gem = player.HasWon(stage) ? "" : std::to_string(PlayerData::GemFirstWin)};
 }
 
-bool HasSweepTickets() {
-    return PlayerData::instance().SweepAmount() > 0 && PlayerData::instance().PlayStageAmount() > 0;
+int SweepsLeft() {
+    return std::min(PlayerData::instance().SweepAmount(), PlayerData::instance().PlayStageAmount());
 }
 
 int RefillsToday() {

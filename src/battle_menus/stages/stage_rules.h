@@ -19,7 +19,8 @@ int RegionAfterBattle(int region);
 
 /// A stage as its row shows it.
 StageModel RowModel(int stage);
-bool HasSweepTickets();
+/// Each takes a sweep ticket and a play ticket.
+int SweepsLeft();
 
 /// The refills bought since local midnight.
 int RefillsToday();

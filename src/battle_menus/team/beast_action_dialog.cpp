@@ -40,7 +40,7 @@ BeastActionDialog& BuildBeastActionDialog(Node& parent) {
     auto& dialog = bubble.Add<BeastActionDialog>(view);
     view.button1->clicked.Connect(dialog, [&dialog] { dialog.Action1(); });
     view.button2->clicked.Connect(dialog, [&dialog] { dialog.Action2(); });
-    backdrop.pressed.Connect(dialog, [&dialog] { dialog.Hide(); });
+    backdrop.pressed.Connect(dialog, [&dialog] { dialog.backdropPressed.Emit(); });
     return dialog;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/scene/behaviour.h"
 #include "engine/scene/geometry.h"
+#include "engine/scene/signal.h"
 
 namespace Pawlind {
 class UIButton;
@@ -13,7 +14,7 @@ class UIButton;
 namespace battle {
 
 /// The two choices that a long press on a card brings up. Its node's parent is a backdrop over the whole
-/// screen, which is what shows and hides; a press on that closes it.
+/// screen, which is what shows and hides.
 class BeastActionDialog : public engine::Behaviour {
 public:
     using Action = std::function<void()>;
@@ -34,6 +35,8 @@ public:
     void Hide() const;
     void Action1() const { Choose(_action1); }
     void Action2() const { Choose(_action2); }
+
+    engine::Signal<> backdropPressed;
 
 private:
     void Choose(const Action& action) const;

@@ -1,9 +1,7 @@
 #include "battle_menus/team/team_buff_row.h"
 
-#include "battle/common/action_helper.h"
 #include "battle/data/sprite_tables.h"
 #include "battle/rules/team_buff_helper.h"
-#include "battle_menus/beasts/beast_tooltips.h"
 #include "battle_menus/team/team_rules.h"
 #include "core/defs/enum_names.h"
 #include "core/theme/theme.h"
@@ -16,8 +14,6 @@ using namespace Pawlind::theme;
 using Pawlind::EnumName;
 
 constexpr int kCellCount = 10;
-// In world units.
-constexpr float kTooltipLift = 0.4f;
 
 }  // namespace
 
@@ -27,14 +23,16 @@ BuffTexts DescribeBuff(const TeamBuffModel& buff) {
     const bool own = number % 2 == 1;
     // What acts on the enemy is named after its twin, which comes just before it.
     const auto name = EnumName(static_cast<TeamBuff>(own ? number : number - 1));
-    const auto aim =
-        buff.buffForElement == Element::None ? EnumName(buff.buffForClass) : EnumName(buff.buffForElement);
+    const auto aim = TeamBuffItemView::GetElementString(buff.buffForElement, buff.buffForClass);
     return {fmt::format("{} {}", own ? "Buff" : "DeBuff", name),
             fmt::format("{} {} {}% {}", own ? "Buff" : "Debuff", aim, platform::FloatText(buff.value), name)};
 }
 
-TeamBuffItemView::TeamBuffItemView(engine::Image& effectType, InfoBubble& tooltip)
-    : _effectType(effectType), _tooltip(tooltip) {}
+TeamBuffItemView::TeamBuffItemView(engine::Image& effectType) : _effectType(effectType) {}
+
+std::string_view TeamBuffItemView::GetElementString(Element element, BeastClass beastClass) {
+    return element == Element::None ? EnumName(beastClass) : EnumName(element);
+}
 
 void TeamBuffItemView::SetUp(const std::string& icon, const TeamBuffModel& buff) {
     _texts = DescribeBuff(buff);
@@ -44,21 +42,14 @@ void TeamBuffItemView::SetUp(const std::string& icon, const TeamBuffModel& buff)
 
 void TeamBuffItemView::OnPointerDown(const engine::Pointer&) {
     if (!IsInteractable()) return;
-    const Vec2 corner = (GetNode().Position() + Vec2{0, kTooltipLift}) * engine::kCanvasUnitsPerWorldUnit;
-    _tooltip->Show(corner, {corner.x > 0 ? 1.f : 0.f, 0}, _texts.title, _texts.des);
+    GetNode().GetInParents<ITeamBuffTouch>()->OnTouch(GetNode().Position(), _texts.title, _texts.des);
 }
 
 void TeamBuffItemView::OnPointerUp(const engine::Pointer&) {
-    _tooltip->Hide();
+    GetNode().GetInParents<ITeamBuffTouch>()->ExitTouch(GetNode().Position());
 }
 
-void TeamBuffRow::OnCreate() {
-    ActionHelper::Instance().BeastEvolve.Connect(*this, [this](const BeastRecord& record) {
-        if (record->curStar >= TeamBuffHelper::kUnlockStar) CalTeamBuffs();
-    });
-}
-
-void TeamBuffRow::CalTeamBuffs() const {
+void TeamBuffRow::Refresh() const {
     const std::vector<TeamRules::BuffSum> sums = TeamRules::SumBuffs();
     for (std::size_t i = 0; i < _cells.size(); ++i) {
         const TeamRules::BuffSum sum = i < sums.size() ? sums[i] : TeamRules::BuffSum{};
@@ -68,12 +59,12 @@ void TeamBuffRow::CalTeamBuffs() const {
     }
 }
 
-TeamBuffRow& BuildTeamBuffRow(Node& parent, Vec2 at, InfoBubble& tooltip) {
+TeamBuffRow& BuildTeamBuffRow(Node& parent, Vec2 at) {
     Node& row = AddRow(parent, "buffs", at, 8);
     std::vector<engine::Ref<TeamBuffItemView>> cells;
     for (int i = 0; i < kCellCount; ++i) {
         Node& cell = AddPlate(row, fmt::format("buff{}", i), {}, {92, 92}, kWhite.WithAlpha(0.14f)).GetNode();
-        cells.emplace_back(cell.Add<TeamBuffItemView>(AddIcon(cell, "icon", {}, "", 84), tooltip));
+        cells.emplace_back(cell.Add<TeamBuffItemView>(AddIcon(cell, "icon", {}, "", 84)));
     }
     return row.Add<TeamBuffRow>(std::move(cells));
 }

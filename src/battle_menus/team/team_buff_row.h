@@ -12,7 +12,15 @@ class Image;
 
 namespace battle {
 
-class InfoBubble;
+/// Hears of the presses on the buff cells below its node. Positions are in world units.
+class ITeamBuffTouch {
+public:
+    virtual void OnTouch(engine::Vec2 position, const std::string& title, const std::string& des) = 0;
+    virtual void ExitTouch(engine::Vec2 position) = 0;
+
+protected:
+    ~ITeamBuffTouch() = default;
+};
 
 /// "Buff Hp" and "Buff Water 10% Hp"; both are empty for no buff.
 struct BuffTexts {
@@ -24,7 +32,10 @@ BuffTexts DescribeBuff(const TeamBuffModel& buff);
 /// One cell of the team's buffs, which explains itself while it is pressed.
 class TeamBuffItemView : public engine::PointerHandler {
 public:
-    TeamBuffItemView(engine::Image& effectType, InfoBubble& tooltip);
+    explicit TeamBuffItemView(engine::Image& effectType);
+
+    /// The name of the element or, with none, of the class.
+    static std::string_view GetElementString(Element element, BeastClass beastClass);
 
     void SetUp(const std::string& icon, const TeamBuffModel& buff);
 
@@ -34,7 +45,6 @@ public:
 
 private:
     engine::Ref<engine::Image> _effectType;
-    engine::Ref<InfoBubble> _tooltip;
     BuffTexts _texts;
 };
 
@@ -43,14 +53,12 @@ class TeamBuffRow : public engine::Behaviour {
 public:
     explicit TeamBuffRow(std::vector<engine::Ref<TeamBuffItemView>> cells) : _cells(std::move(cells)) {}
 
-    void CalTeamBuffs() const;
-
-    void OnCreate() override;
+    void Refresh() const;
 
 private:
     std::vector<engine::Ref<TeamBuffItemView>> _cells;
 };
 
-TeamBuffRow& BuildTeamBuffRow(engine::Node& parent, engine::Vec2 at, InfoBubble& tooltip);
+TeamBuffRow& BuildTeamBuffRow(engine::Node& parent, engine::Vec2 at);
 
 }  // namespace battle

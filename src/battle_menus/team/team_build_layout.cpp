@@ -17,14 +17,14 @@ using namespace Pawlind::theme;
 constexpr float kWidth = 1044;
 constexpr float kTabsY = 706;
 
-void AddTeamWell(Node& body, TeamBuildPanel::View& view, InfoBubble& tooltip) {
+void AddTeamWell(Node& body, TeamBuildPanel::View& view) {
     Node& well = AddDarkWell(body, "team", {0, 336}, {kWidth, 630});
     Node& slots = well.AddChild("slots", {0, 78}, {996, 430});
     slots.Add<engine::LayoutGroup>(engine::Layout::Grid(5, {14, 14}));
     view.beastInTeamParent = slots;
     AddLabel(well, "caption", {0, -170}, "Team buffs, from monsters with 4 <icon=icons/star> or more",
              {.style = Tag, .outline = kNight});
-    view.teamBuffs = BuildTeamBuffRow(well, {0, -248}, tooltip);
+    view.teamBuffs = BuildTeamBuffRow(well, {0, -248});
 }
 
 engine::ScrollView& AddBench(Node& body) {
@@ -56,7 +56,8 @@ TeamBuildPanel& BuildTeamBuildPanel(Node& parent, BeastInfoHomePanel& detail, Bu
         .beastInfoHomePanel = detail,
         .buyDialog = buyDialog,
         .confirmDialog = confirmDialog};
-    AddTeamWell(page.body, view, BuildInfoBubble(page.root, "buff_tip"));
+    AddTeamWell(page.body, view);
+    view.teamBuffInfoDialog = BuildInfoBubble(page.root, "buff_tip");
     Node& footer = AddPicture(page.body, "footer", {0, -860}, "ui/footer", {1080, 200}).GetNode();
     view.confirmBtn = AddButton(footer, "confirm", {0, -16}, {.size = {480, 128}, .label = "Confirm"});
     view.beastActionDialog = BuildBeastActionDialog(page.root);
@@ -65,8 +66,9 @@ TeamBuildPanel& BuildTeamBuildPanel(Node& parent, BeastInfoHomePanel& detail, Bu
     const auto confirm = [&editor] { editor.IsScreen() ? editor.Confirm() : editor.Confirm2(); };
     view.confirmBtn->clicked.Connect(editor, confirm);
     page.back->clicked.Connect(editor, confirm);
-    tabs.chosen.Connect(editor, [&editor](int tab) { editor.OnClickTeam(TeamRules::kFirstTeam + tab); });
-    moreTeam.clicked.Connect(editor, [&editor] { editor.OnClickTeam(TeamRules::kThirdTeam); });
+    view.beastActionDialog->backdropPressed.Connect(editor, [&editor] { editor.OnClickFillBtn(); });
+    tabs.chosen.Connect(editor, [&editor](int tab) { editor.OnClickTeam(TeamRules::TEAM_1 + tab); });
+    moreTeam.clicked.Connect(editor, [&editor] { editor.OnClickTeam(TeamRules::TEAM_3); });
     return editor;
 }
 

@@ -1,12 +1,14 @@
 #include "battle_menus/team/team_build_panel.h"
 
+#include "battle/common/action_helper.h"
 #include "battle/common/helper.h"
 #include "battle/common/object_pool.h"
+#include "battle/rules/team_buff_helper.h"
 #include "battle/save/player_data.h"
+#include "battle_menus/beasts/beast_growth.h"
 #include "battle_menus/cards/beast_cards.h"
 #include "battle_menus/dialogs/dialogs.h"
 #include "battle_menus/team/beast_action_dialog.h"
-#include "battle_menus/team/team_buff_row.h"
 #include "battle_menus/team/team_rules.h"
 #include "core/events/game_events.h"
 #include "core/screens/screen_manager.h"
@@ -25,7 +27,16 @@ using engine::Vec2;
 using Pawlind::EventID;
 using Pawlind::ScreenManager;
 
+namespace {
+
+// In world units.
+constexpr float kTooltipLift = 0.4f;
+
+}  // namespace
+
 void TeamBuildPanel::OnCreate() {
+    ActionHelper::Instance().BeastEvolve.Connect(*this,
+                                                 [this](const BeastRecord& record) { CalTeamBuffs(record); });
     Pawlind::Events().Register(EventID::OnUpDateMoney, *this, [this] { GemChange(); });
 }
 
@@ -61,7 +72,7 @@ void TeamBuildPanel::Confirm2() {
 }
 
 void TeamBuildPanel::OnClickTeam(int team) {
-    if (team == TeamRules::kThirdTeam && !TeamRules::HasTeam(team)) {
+    if (team == TeamRules::TEAM_3 && !TeamRules::HasTeam(team)) {
         ShowButtons();
         ShowDialogBuyTeam3();
         return;
@@ -87,6 +98,27 @@ void TeamBuildPanel::RemoveBeastFromTeam(const BeastRecord& record) {
     GenMonster(record);
 }
 
+void TeamBuildPanel::Stash(const BeastRecord& record) {
+    BeastGrowth::Stash(*record);
+}
+
+void TeamBuildPanel::UpdateDataBeastInCurTeam(const BeastRecord& record) {
+    BeastCard::Repaint(record);
+}
+
+void TeamBuildPanel::OnClickFillBtn() const {
+    _view.beastActionDialog->Hide();
+}
+
+void TeamBuildPanel::CalTeamBuffs(const BeastRecord& evolved) const {
+    if (!evolved || evolved->curStar >= TeamBuffHelper::kUnlockStar) _view.teamBuffs->Refresh();
+}
+
+void TeamBuildPanel::OnTouch(Vec2 position, const std::string& title, const std::string& des) {
+    const Vec2 corner = (position + Vec2{0, kTooltipLift}) * engine::kCanvasUnitsPerWorldUnit;
+    _view.teamBuffInfoDialog->Show(corner, {corner.x > 0 ? 1.f : 0.f, 0}, title, des);
+}
+
 void TeamBuildPanel::OnClickBeastInTeam(int child) const {
     const Node& slots = *_view.beastInTeamParent;
     if (child >= 0 && child < slots.ChildCount()) slots.Child(child).Get<BeastCard>()->RunLongPress();
@@ -104,9 +136,9 @@ void TeamBuildPanel::ShowCurrentTeam() {
 }
 
 void TeamBuildPanel::ShowButtons() const {
-    const bool bought = TeamRules::HasTeam(TeamRules::kThirdTeam);
-    _view.teamTabs->Select(PlayerData::instance().CurrentTeam() - TeamRules::kFirstTeam);
-    _view.teamTabs->Tab(TeamRules::kThirdTeam - TeamRules::kFirstTeam).GetNode().SetActive(bought);
+    const bool bought = TeamRules::HasTeam(TeamRules::TEAM_3);
+    _view.teamTabs->Select(PlayerData::instance().CurrentTeam() - TeamRules::TEAM_1);
+    _view.teamTabs->Tab(TeamRules::TEAM_3 - TeamRules::TEAM_1).GetNode().SetActive(bought);
     _view.moreTeamImg->SetActive(!bought);
 }
 
@@ -150,7 +182,7 @@ void TeamBuildPanel::GenBeastInTeam() {
         AddSlotCard().SetUp(Lock, nullptr, Helper::FormatNumber(*price), offer, offer);
     }
     _view.beastInTeamParent->Get<engine::LayoutGroup>()->Arrange();
-    _view.teamBuffs->CalTeamBuffs();
+    CalTeamBuffs();
     endRefreshBeastInTeam = true;
 }
 
@@ -200,10 +232,9 @@ void TeamBuildPanel::ShowDialogBuySlot(int price) {
 void TeamBuildPanel::ShowDialogBuyTeam3() {
     const auto buy = [this] {
         if (!TeamRules::BuyThirdTeam()) return _view.confirmDialog->ShowOutOfGem();
-        ShowCurrentTeam();
+        OnClickTeam(TeamRules::TEAM_3);
     };
-    _view.buyDialog->Offer("Buy Team", "Do you want to buy this slot team?", TeamRules::ThirdTeamPrice(),
-                           CurrencyType::Gem, Owned(*this, buy));
+    _view.buyDialog->OfferTeam(TeamRules::ThirdTeamPrice(), Owned(*this, buy));
 }
 
 }  // namespace battle

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "battle_menus/beasts/beast_info_home_panel.h"
+#include "battle_menus/team/team_buff_row.h"
 #include "core/screens/base_screen.h"
 #include "engine/scene/geometry.h"
 #include "engine/scene/signal.h"
@@ -21,11 +22,12 @@ class BeastActionDialog;
 class BeastInTeamItemView;
 class BuyDialog;
 class ConfirmDialog;
-class TeamBuffRow;
+
+using TeamBuffInfoDialog = InfoBubble;
 
 /// The team editor: the current team's slots and buffs over the beasts that are not in it. Every change
 /// is saved at once. One copy is the screen TEAM_BUILD; the map has another, which it shows itself.
-class TeamBuildPanel : public Pawlind::BaseScreen {
+class TeamBuildPanel : public Pawlind::BaseScreen, public ITeamBuffTouch {
 public:
     struct View {
         engine::Ref<Pawlind::theme::Tabs> teamTabs;
@@ -33,6 +35,7 @@ public:
         engine::Ref<engine::Node> moreTeamImg;
         engine::Ref<engine::Node> beastInTeamParent;
         engine::Ref<TeamBuffRow> teamBuffs;
+        engine::Ref<TeamBuffInfoDialog> teamBuffInfoDialog;
         engine::Ref<engine::ScrollView> scrollMonsterList;
         engine::Ref<engine::Text> curGemTxt;
         engine::Ref<Pawlind::UIButton> confirmBtn;
@@ -57,6 +60,16 @@ public:
     /// False, with nothing changed, for a member, a beast without a star or a full team.
     bool AddBeastToTeam(const BeastRecord& record);
     void RemoveBeastFromTeam(const BeastRecord& record);
+    /// Refunds the beast's levels, and redraws nothing.
+    static void Stash(const BeastRecord& record);
+    static void UpdateDataBeastInCurTeam(const BeastRecord& record);
+    /// A press beside the action popup.
+    void OnClickFillBtn() const;
+
+    /// Redraws the buffs, unless `evolved` is a beast with too few stars to bring one.
+    void CalTeamBuffs(const BeastRecord& evolved = nullptr) const;
+    void OnTouch(engine::Vec2 position, const std::string& title, const std::string& des) override;
+    void ExitTouch(engine::Vec2) override { _view.teamBuffInfoDialog->Hide(); }
 
     /// Long-presses the slot card at that index, if there is one.
     void OnClickBeastInTeam(int child) const;

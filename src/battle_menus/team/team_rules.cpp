@@ -34,7 +34,7 @@ bool HasTeam(int team) {
 }
 
 void SelectTeam(int team) {
-    if (team < kFirstTeam || team > kThirdTeam || (team == kThirdTeam && !HasTeam(team))) team = kFirstTeam;
+    if (team < TEAM_1 || team > TEAM_3 || (team == TEAM_3 && !HasTeam(team))) team = TEAM_1;
     if (!HasTeam(team)) AddTeam(team);
     PlayerData::instance().SetCurrentTeam(team);
 }
@@ -79,7 +79,7 @@ std::optional<int> NextSlotPrice() {
 }
 
 int ThirdTeamPrice() {
-    return Constant::teamSlotPrices.at(kThirdTeam);
+    return Constant::teamSlotPrices.at(TEAM_3);
 }
 
 bool BuySlot() {
@@ -90,9 +90,8 @@ bool BuySlot() {
 }
 
 bool BuyThirdTeam() {
-    if (HasTeam(kThirdTeam) || !TryPay(CurrencyType::Gem, ThirdTeamPrice())) return false;
-    AddTeam(kThirdTeam);
-    SelectTeam(kThirdTeam);
+    if (HasTeam(TEAM_3) || !TryPay(CurrencyType::Gem, ThirdTeamPrice())) return false;
+    AddTeam(TEAM_3);
     return true;
 }
 

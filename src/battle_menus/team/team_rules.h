@@ -8,9 +8,9 @@
 /// The rules of editing the current team. Each change is saved at once.
 namespace battle::TeamRules {
 
-inline constexpr int kFirstTeam = 1;
+inline constexpr int TEAM_1 = 1;
 /// The one team that has to be bought.
-inline constexpr int kThirdTeam = 3;
+inline constexpr int TEAM_3 = 3;
 inline constexpr int kMaxSlots = 10;
 
 bool HasTeam(int team);
@@ -32,7 +32,7 @@ std::optional<int> NextSlotPrice();
 int ThirdTeamPrice();
 /// These two are false, with nothing spent, without the gems or with nothing left to buy.
 bool BuySlot();
-/// The new team is empty, and becomes the current one.
+/// The new team is empty.
 bool BuyThirdTeam();
 
 /// The sum of the members' buffs under one key of TeamBuffHelper.

@@ -12,23 +12,17 @@ namespace battle {
 using namespace Pawlind::theme;
 using Pawlind::EventID;
 
-namespace {
-
-void ShowBattle() {
-    Pawlind::Events().Post(EventID::OnClickBattleAtMain);
-    Pawlind::ScreenManager::Instance()->ActiveScreen(Pawlind::SCREEN::BATTLE);
-}
-
-}  // namespace
-
 void NewTut::OnCreate() {
     _view.messageBox->clicked.Connect(*this, &NewTut::OnClickNextTutorial);
-    Pawlind::Events().Register(EventID::OnClickBattleAtMain, *this,
-                               [this] { ShowMask(*_view.way.goToBattleBtn, OpenMap); });
+    Pawlind::Events().Register(EventID::OnClickBattleAtMain, *this, [this] { OnClickBattleAtMain(); });
 }
 
 engine::Routine NewTut::ButtonWorldShow() {
     co_await PopWorldButton(_view.worldBtn);
+    EndButtonWorldShow();
+}
+
+void NewTut::EndButtonWorldShow() {
     _view.messageBox->GetNode().SetActive(true);
     _view.continueTxt->SetActive(true);
     _canNextAction = true;
@@ -44,6 +38,19 @@ engine::Routine NewTut::ButtonWorldToTarget() {
     co_await FlyWorldButton(_view.worldBtn, _view.way.worldBtnTarget);
     _view.messageBox->GetNode().SetActive(false);
     ShowMask(*_view.way.worldBtnTarget, ShowBattle);
+}
+
+void NewTut::ShowBattle() {
+    Pawlind::Events().Post(EventID::OnClickBattleAtMain);
+    Pawlind::ScreenManager::Instance()->ActiveScreen(Pawlind::SCREEN::BATTLE);
+}
+
+void NewTut::OnClickBattleAtMain() {
+    ShowMask(*_view.way.goToBattleBtn, OnClickCrushBtn);
+}
+
+void NewTut::OnClickCrushBtn() {
+    OpenMap();
 }
 
 void NewTut::ShowMask(const Node& control, std::function<void()> action) {

@@ -25,8 +25,12 @@ public:
 
 private:
     engine::Routine ButtonWorldShow();
-    engine::Routine ButtonWorldToTarget();
+    void EndButtonWorldShow();
     void OnClickNextTutorial();
+    engine::Routine ButtonWorldToTarget();
+    static void ShowBattle();
+    void OnClickBattleAtMain();
+    static void OnClickCrushBtn();
     void ShowMask(const engine::Node& control, std::function<void()> action);
 
     View _view;

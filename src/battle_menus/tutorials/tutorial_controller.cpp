@@ -50,6 +50,10 @@ engine::Routine TutorialController::ButtonWorldShowIE() {
     Pawlind::Lessons::Begin(Overlay().guard->SetActive(true));
     ShowText("");
     co_await PopWorldButton(_worldBtn);
+    EndButtonWorldShow();
+}
+
+void TutorialController::EndButtonWorldShow() {
     ShowText("Click here to continue!", [this] {
         ShowText("");
         StartRoutine(ButtonWorldToTarget());
@@ -64,6 +68,10 @@ engine::Routine TutorialController::ButtonWorldToTarget() {
 
 void TutorialController::ShowBattle() {
     Pawlind::ScreenManager::Instance()->ActiveScreen(Pawlind::SCREEN::BATTLE);
+    OnClickBattleAtMain();
+}
+
+void TutorialController::OnClickBattleAtMain() {
     // The player may have left the carousel on a mode with another Enter, or none.
     if (auto* modes = Pawlind::DragBattle::Instance()) modes->Feature(Pawlind::DragBattle::kCrush);
     ShowFocus(*_way.goToBattleBtn, [this] {

@@ -29,8 +29,10 @@ public:
 
 private:
     engine::Routine ButtonWorldShowIE();
+    void EndButtonWorldShow();
     engine::Routine ButtonWorldToTarget();
     void ShowBattle();
+    void OnClickBattleAtMain();
     engine::Routine OnClickCrushBtn();
 
     engine::Ref<engine::Node> _worldBtn;

@@ -7,7 +7,9 @@
 #include "battle_menus/beasts/beast_growth.h"
 #include "battle_menus/map/map_controller.h"
 #include "battle_menus/prepare/prepare_panel.h"
+#include "battle_menus/shop/fortune_chest_panel.h"
 #include "battle_menus/shop/shop_panel.h"
+#include "battle_menus/shop/shop_rules.h"
 #include "battle_menus/stages/stage_panel.h"
 #include "battle_menus/team/beast_action_dialog.h"
 #include "battle_menus/team/team_build_panel.h"
@@ -30,6 +32,7 @@ constexpr int kPremiumChest = 1;
 constexpr float kStartDelay = 0.5f;
 constexpr float kShopPoll = 0.3f;
 constexpr float kPoll = 0.2f;
+constexpr engine::Vec2 kRevealTap{180, -160};
 constexpr std::array kTargetLevels{10, 5};
 
 Lesson StartedLesson() {
@@ -38,6 +41,12 @@ Lesson StartedLesson() {
 
 void Start(Lesson lesson) {
     PlayerPrefsHelper::SetInt(CrushStringHelper::TutMap, static_cast<int>(lesson));
+}
+
+bool HasFreeChest() {
+    const MyShop shop = ShopRules::OpenToday();
+    return ShopRules::GetMyStock(shop, ChestType::Premium) >
+           ShopRules::GetUseAmount(shop, ChestType::Premium);
 }
 
 }  // namespace
@@ -102,15 +111,23 @@ void TutorialMap::OnClickShopBtn() {
 }
 
 void TutorialMap::ClickPremiumChestBtn() {
+    // The main scene has a shop too, where the chest may have been opened already.
+    if (!HasFreeChest()) return ClickCloseShopPanel();
     ShowFocus(_panels.shop->premeiumChestBtn->GetNode(), [this] {
         _panels.shop->TutorialBuy(kPremiumChest);
         Finish();
-        if (_panels.reveal->IsShown()) ShowOnlyHand(_panels.reveal->LocalToWorld({180, -160}));
+        ClickReceivePanel();
     });
+}
+
+void TutorialMap::ClickReceivePanel() const {
+    HandTouch(_panels.reveal->LocalToWorld(kRevealTap));
 }
 
 void TutorialMap::ClickCloseShopPanel() {
     if (StartedLesson() != Lesson::First || !_panels.shop->GetNode().IsShown()) return;
+    // A lesson left unfinished goes on after any chest, and this one hides the close button.
+    _panels.shop->Widgets().fortuneChestPanel->OnClose();
     ShowFocus(_panels.shop->Widgets().closeBtn->GetNode(), [this] {
         _panels.shop->Close();
         ClickRegionBtn();
@@ -118,7 +135,8 @@ void TutorialMap::ClickCloseShopPanel() {
 }
 
 void TutorialMap::ClickRegionBtn() {
-    // The shop may have been opened from the stage panel.
+    // The shop may have been opened from the monster list or the stage panel.
+    _panels.map->Widgets().panels.listMonsterPanel->SetActive(false);
     _panels.map->ShowRegions();
     ShowFocus(_panels.map->Widgets().regions.front()->GetNode(), [this] {
         _panels.map->OnClickRegion(0);
@@ -216,6 +234,7 @@ void TutorialMap::ClickConfirmBuildTeam() {
 
 TutorialMap& BuildTutorialMap(Node& parent, const TutorialMap::Panels& panels) {
     Node& root = Pawlind::theme::AddLayer(parent, "map_lesson").SetSortingOrder(kSortingOrder);
+    root.Add<TutMap>();
     return root.Add<TutorialMap>(AddTutorialOverlay(root), panels);
 }
 

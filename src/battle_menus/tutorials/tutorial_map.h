@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle_menus/tutorials/tut_base.h"
+#include "engine/scene/per_game.h"
 
 namespace battle {
 
@@ -13,7 +14,7 @@ class TeamBuildPanel;
 
 /// Leads a new player through the map in two lessons: the free chest and stage 1, then levels for the first
 /// two beasts and stage 2. A step that cannot be done is passed over, or ends the lesson.
-class TutorialMap : public TutBase {
+class TutorialMap : public TutBase, public engine::Instanced<TutorialMap> {
 public:
     /// The map's own copies of what the lessons point at.
     struct Panels {
@@ -41,6 +42,7 @@ private:
     // The first lesson. Each step points at one control.
     void OnClickShopBtn();
     void ClickPremiumChestBtn();
+    void ClickReceivePanel() const;
     void ClickCloseShopPanel();
     void ClickRegionBtn();
     void OnClickJoinBattle(int child);
@@ -62,6 +64,9 @@ private:
     bool _inFirstBattle = false;
     bool _offeringRematch = false;
 };
+
+/// Marks the node of the map's lessons.
+class TutMap : public engine::Behaviour {};
 
 TutorialMap& BuildTutorialMap(engine::Node& parent, const TutorialMap::Panels& panels);
 
