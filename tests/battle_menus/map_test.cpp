@@ -1,4 +1,5 @@
 #include "battle/hud/result_panels.h"
+#include "battle/hud/reward_item_view.h"
 #include "battle_menus/map/map_controller.h"
 #include "battle_menus/prepare/prepare_panel.h"
 #include "battle_menus/rewards/chapter_reward_panel.h"
@@ -152,6 +153,16 @@ TEST_F(MapTest, TheThirdTeamIsBoughtBeforeItIsChosenAndCannotFightEmpty) {
     Press("start_battle");
     EXPECT_FALSE(engine::Scenes().IsLoaded("InGame"));
     EXPECT_TRUE(CanPress("notice_dialog/panel/ok"));
+}
+
+TEST_F(MapTest, TheMedalMarkShowsUpToTheLastBeast) {
+    OpenAt(1);
+    engine::Node& row = OnMap<MapController>().GetNode().AddChild("row");
+    for (const auto& [type, marked] :
+         {std::pair{RewardOfBeast(kAllBeasts.back()), true}, {RewardType::Gem, false}}) {
+        RewardItemView::Fill(row, {{type, 1}});
+        EXPECT_EQ(row.Child(0).Find("medal")->IsActive(), marked);
+    }
 }
 
 TEST_F(MapTest, AMilestoneIsClaimedOnceHoweverOftenItsButtonFires) {

@@ -216,6 +216,11 @@ TEST_F(TeamPanelsTest, TheRevealStepsThroughItsRewardsAndTellsOfEachTap) {
     EXPECT_FALSE(panels.reveal.IsLive());
     EXPECT_EQ(heard, "tap tap end tap ");
 
+    panels.reveal.Init({{RewardType::EXP, 5}});
+    StepSeconds(0.5f);
+    EXPECT_EQ(Texts("other_caption"), "EXP|x5");
+    panels.reveal.GetNode().SetActive(false);
+
     const PanelReceive& sample = BuildPanelReceive(layer);
     Open(sample);
     sample.Attack();

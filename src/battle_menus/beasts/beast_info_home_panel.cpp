@@ -54,7 +54,7 @@ std::string Efficacy(Element element, bool dealt) {
 
 void StatInfoItemView::SetUp(const StatsInfo& line) const {
     statName->SetText(MenuText(line.name));
-    statValue1->SetText(line.totalValueStr);
+    statValue1->SetText(line.totalValueStr.empty() ? "-" : line.totalValueStr);
     statValues2->SetText(line.moreValueStr);
     percentTxt->SetText(line.morePercentStr);
 }

@@ -95,8 +95,8 @@ std::pair<engine::Text&, engine::Text&> AddCost(Node& row, const std::string& ic
     Node& pill = AddPicture(row, "cost", {-62, 0}, "ui/pill_dark", {340, 72}).GetNode();
     AddIcon(row, "icon", {-222, 0}, icon, 88);
     Node& line = AddRow(pill, "line", {22, 0}, 0);
-    return {AddLabel(line, "held", {}, "", {.style = Number, .fontSize = 36}),
-            AddLabel(line, "needed", {}, "", {.style = Number, .fontSize = 36, .color = kHoney})};
+    return {AddLabel(line, "held", {}, "", {.style = Number, .fontSize = 32}),
+            AddLabel(line, "needed", {}, "", {.style = Number, .fontSize = 32, .color = kHoney})};
 }
 
 void AddGrowthRows(Node& panel, Panel::View& view) {
