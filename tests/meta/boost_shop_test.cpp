@@ -5,7 +5,9 @@
 #include "merge/saved_board.h"
 #include "meta/boost_shop/boost_countdown.h"
 #include "meta/boost_shop/boost_rows_layout.h"
+#include "meta/boost_shop/boost_sales.h"
 #include "meta/boost_shop/boost_screen.h"
+#include "meta/shop_kit/shop_catalog.h"
 #include "platform/clock.h"
 
 namespace Pawlind {
@@ -164,6 +166,26 @@ TEST_F(BoostShopTest, ABoardButtonIsLockedByABoostThatCameBack) {
     EXPECT_EQ(Gems(), 0);
     game.Tap("quick_boost18");
     game.Expect("toast", "you have not enough gem!");
+}
+
+TEST_F(BoostShopTest, EveryTimedBoostOnSaleOutlastsARestart) {
+    OpenShop({});
+    const BoostShopConfig& shop = ShopCatalog::Instance().boosts;
+    std::vector<BOOST> onSale = shop.featured;
+    onSale.insert(onSale.end(), shop.deals.begin(), shop.deals.end());
+    for (const auto& row : shop.rows) onSale.push_back(row.boost);
+    for (const BOOST boost : onSale) BoostManager::Instance()->AddBoost(boost);
+    for (const BOOST boost : shop.videoRows) BoostSales::StartShortBoost(boost);
+    onSale.insert(onSale.end(), shop.videoRows.begin(), shop.videoRows.end());
+
+    std::map<BOOST, double> left;
+    for (const BOOST boost : onSale) left[boost] = BoostSales::SecondsLeft(boost);
+    Reopen();
+    for (const auto& [boost, seconds] : left) {
+        if (!BoostRules::EffectOf(boost)) continue;
+        EXPECT_GT(seconds, 10);
+        EXPECT_NEAR(BoostSales::SecondsLeft(boost), seconds, 5) << static_cast<int>(boost);
+    }
 }
 
 TEST(BoostCountdownTest, WritesEachStyle) {

@@ -76,6 +76,13 @@ TEST_F(QuestsTest, EveryKindOfReportReachesTheStoreAtOnce) {
     EXPECT_EQ(Store::GetString("mission-status"), "2.50.1.0-3.20.7.0-7.100.12.0-0.5.2.0-");
 }
 
+TEST_F(QuestsTest, AQuestFinishedBehindTheOpenPanelCanBeClaimed) {
+    Open({{"Quest-Day", kToday}, {"Key-Quest", "0.30.29.0-"}});
+    OpenPanel();
+    ReportQuest(DailyQuest::Merge, Mission::None);
+    EXPECT_EQ(Collect("well/list/row0/collect"), 5);
+}
+
 TEST_F(QuestsTest, TheBonusCountsForItsOwnDayOnly) {
     Open({{"Quest-Day", kToday}, {"Key-Quest", kAllFinished}});
     OpenPanel();

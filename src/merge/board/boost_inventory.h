@@ -10,6 +10,11 @@ namespace Pawlind {
 struct BoostChestData {
     int id = 0;
     int amount = 0;
+
+    int GetId() const { return id; }
+    void SetId(int value) { id = value; }
+    int GetAmount() const { return amount; }
+    void SetAmount(int value) { amount = value; }
 };
 
 /// The boost chests and the daily boosts kept for later, both in the store.

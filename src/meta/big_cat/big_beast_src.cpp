@@ -7,9 +7,9 @@
 #include "core/screens/screen_manager.h"
 #include "core/store/player_prefs_helper.h"
 #include "core/tables/game_assets.h"
+#include "engine/figure/figure.h"
 #include "engine/render/text.h"
 #include "merge/board/board_rules.h"
-#include "merge/board/cat_figure.h"
 #include "merge/board/game_manager.h"
 #include "platform/format.h"
 
@@ -19,11 +19,9 @@ namespace {
 
 constexpr int kLevelsAhead = 4;
 
-void ShowCat(const BigBeastSrc::CatCard& card, int id) {
-    const int level = GameAssets::Instance().beasts.NearestBeast(id).Level;
-    DressAs(*card.cat, id);
-    card.level->SetText(platform::Format("Level {0}", level));
-    card.dps->SetText("Dps : " + Utils::FormatNumber(Utils::GetDameByLevelAndAscend(level)));
+engine::Routine IESetCat(engine::Ref<engine::Figure> skel, std::string skin) {
+    co_await engine::EndOfFrame();
+    skel->SetSkin(skin);
 }
 
 }  // namespace
@@ -44,6 +42,13 @@ void BigBeastSrc::ShowPopupBigBeast() {
     _offeredCat = std::min(current + kLevelsAhead, top);
     ShowCat(_view.current, current);
     ShowCat(_view.offered, _offeredCat);
+}
+
+void BigBeastSrc::ShowCat(const CatCard& card, int id) {
+    const BeastData& cat = GameAssets::Instance().beasts.NearestBeast(id);
+    StartRoutine(IESetCat(card.cat, cat.Character.skin));
+    card.level->SetText(platform::Format("Level {0}", cat.Level));
+    card.dps->SetText("Dps : " + Utils::FormatNumber(Utils::GetDameByLevelAndAscend(cat.Level)));
 }
 
 void BigBeastSrc::WatchAdsBigBeast(int lv) {

@@ -28,6 +28,7 @@ public:
 
 private:
     void ShowPopupBigBeast();
+    void ShowCat(const CatCard& card, int id);
     void WatchAdsBigBeast(int lv);
     void OnClickClose();
 

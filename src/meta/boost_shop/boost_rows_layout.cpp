@@ -23,7 +23,7 @@ constexpr float kTextLeft = -278;
 constexpr float kTextWidth = 490;
 constexpr Vec2 kButtonAt{354, 0};
 constexpr Vec2 kButtonSize{250, 130};
-constexpr float kTileHeight = 500;
+constexpr float kTileHeight = 540;
 
 // What an offer says of itself.
 struct Goods {
@@ -95,14 +95,14 @@ engine::Text& AddSoulAmount(const Row& row) {
 
 void AddTile(Node& shelf, BOOST boost, const Goods& goods, int price, float width, void (*buy)(BOOST)) {
     Node& tile = AddCard(shelf, StringDefine::Key("boost", boost), {}, {width, kTileHeight});
-    Node& showcase = AddShowcase(tile, "showcase", {0, 135}, {width - 32, 196}, goods.tone);
+    Node& showcase = AddShowcase(tile, "showcase", {0, 155}, {width - 32, 196}, goods.tone);
     AddIcon(showcase, "icon", {0, 6}, goods.icon, 156);
     if (IsTimed(boost)) AddCountdown(showcase, boost, Style::Minutes);
-    AddLabel(tile, "title", {0, 8}, goods.title, {.size = {width - 32, 0}});
-    AddLabel(tile, "description", {0, -70}, goods.description,
+    AddLabel(tile, "title", {0, 22}, goods.title, {.size = {width - 32, 0}});
+    AddLabel(tile, "description", {0, -72}, goods.description,
              {.style = Caption, .size = {width - 32, 112}, .fontSize = 28});
     AddButton(
-        tile, "buy", {0, -176},
+        tile, "buy", {0, -196},
         {.size = {kButtonSize.x, 100}, .label = std::to_string(price), .color = Sky, .icon = "icons/gem"})
         .clicked.Connect([buy, boost] { buy(boost); });
 }

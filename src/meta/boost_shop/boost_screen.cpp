@@ -71,7 +71,7 @@ void BoostScreen::ReloadBoostChestItem() const {
     for (const auto& card : _view.chestCards) {
         if (!CheckIdInListChest(card->Boost())) card->SetInfo(0);
         for (const BoostChestData& entry : _listItemChest) {
-            if (entry.id == static_cast<int>(card->Boost())) card->SetInfo(entry.amount);
+            if (entry.GetId() == static_cast<int>(card->Boost())) card->SetInfo(entry.GetAmount());
         }
     }
 }

@@ -42,6 +42,7 @@ CongratPanel& BuildCongratPanel(Node& parent) {
     AddDimmer(root);
     // Twice, so that the screen behind does not compete with the texts.
     AddDimmer(root, "shade").SetAlpha(0.7F);
+    root.AddChild("confetti", {0, -200}).Add<engine::ParticleSystem>("confetti");
     Node& prize = root.AddChild("prize");
     // Low enough to stay clear of a toast.
     Node& stage = prize.AddChild("stage", {0, 50});
@@ -58,7 +59,6 @@ CongratPanel& BuildCongratPanel(Node& parent) {
         AddLine(lines, "quantity", 140, {.style = Title, .size = {960, 0}, .fontSize = 104, .color = kHoney});
     view.name = AddLine(lines, "name", 100, {.style = Title, .size = {960, 0}});
     view.description = AddLine(lines, "description", 120, {.style = Number, .size = {900, 120}});
-    root.AddChild("confetti", {0, -200}).Add<engine::ParticleSystem>("confetti");
     AddPulse(AddLabel(root, "hint", {0, -680}, "Tap to continue", {.style = Number}).GetNode());
 
     auto& panel = root.Add<CongratPanel>(view);

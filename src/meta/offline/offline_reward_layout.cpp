@@ -1,6 +1,6 @@
 #include "core/theme/theme.h"
-#include "merge/board/cat_figure.h"
 #include "merge/merge_signals.h"
+#include "meta/common/showcase.h"
 #include "meta/offline/offline_reward_scr.h"
 
 namespace Pawlind {
@@ -11,17 +11,11 @@ namespace {
 
 // Two cats dozing beside the heap they have gathered.
 void AddNightScene(Node& panel, Vec2 at) {
-    Node& night = AddCard(panel, "night", at, {800, 440}, Plum);
-    Node& sky = night.AddChild("sky", {0, 4}, {776, 404}).SetClipsChildren(true);
-    AddRays(sky, "rays", {0, -30}, 820, kHoney.WithAlpha(0.7F));
+    Node& night = AddShowcase(panel, "night", at, {800, 440}, Plum, {0, -30});
     AddBob(AddIcon(night, "moon", {-300, 130}, "icons/moon", 120).GetNode());
     AddIcon(night, "heap", {0, -20}, "icons/soul_chest", 330);
-    for (const int side : {-1, 1}) {
-        engine::Figure& cat = AddCatFigure(night, side < 0 ? "left_cat" : "right_cat",
-                                           {static_cast<float>(side) * 262, -180}, 0.95F);
-        DressAs(cat, side < 0 ? 1 : 2);
-        cat.SetAnimation(0, side < 0 ? "Sit_Lazy" : "Sit_Knead", true);
-    }
+    AddMascot(night, "left_cat", {-262, -180}, 1, "Sit_Lazy", 0.95F);
+    AddMascot(night, "right_cat", {262, -180}, 2, "Sit_Knead", 0.95F);
 }
 
 }  // namespace

@@ -79,7 +79,8 @@ StarShopGoods GoodsOf(const StarShopLoader& slot) {
     } else if (offer.type == StarShopType::Beast) {
         const BeastData& cat = GameAssets::Instance().beasts.NearestBeast(CatOf(offer));
         goods.cat = cat.ID;
-        goods.name = platform::Format("{0}Lv.{1}", cat.Name, cat.Level);
+        // Only the colour sets the level off from the name.
+        goods.name = platform::Format("{0}<color=#3C9BE0>Lv.{1}</color>", cat.Name, cat.Level);
         goods.description = "Received : " + offer.ItemName +
                             " \n DPS : " + Utils::FormatNumber(Utils::GetDameByLevelAndAscend(cat.Level));
     }
