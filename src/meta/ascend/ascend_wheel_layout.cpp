@@ -25,7 +25,7 @@ AscendRewardItem& AddCell(Node& disc, int index) {
                                Vec2{std::sin(angle), std::cos(angle)} * kRingRadius, {120, 120});
     AscendRewardItem::View view{.lights = AddLights(cell, {}, 300)};
     AddPicture(cell, "plate", {}, Art("round", Cream), {126, 126});
-    view.ImgSelected = AddPicture(cell, "frame", {}, "ascend/selected", {150, 150}).GetNode();
+    view.ImgSelected = AddPicture(cell, "frame", {}, "ascend/selected", {158, 158}).GetNode();
     view.icon = AddIcon(cell, "icon", {0, 12}, "", 86);
     view.TxtSl = AddLabel(cell, "amount", {0, -42}, "", {.style = Tag, .fontSize = kMinTextSize});
     return cell.Add<AscendRewardItem>(view);
