@@ -13,11 +13,14 @@ struct LootItemData {
     int amount = 0;
 };
 
-/// What each level pays for its goals. A level may list a type more than once; each entry is paid.
-struct TileLootConfig {
-    std::vector<std::vector<LootItemData>> list;
+// A level may list a type more than once; each entry is paid.
+using ListLootItemData = std::vector<LootItemData>;
 
-    const std::vector<LootItemData>& GetLevelReward(int level) const { return list.at(level - 1); }
+/// What each level pays for its goals.
+struct TileLootConfig {
+    std::vector<ListLootItemData> list;
+
+    const ListLootItemData& GetLevelReward(int level) const { return list.at(level - 1); }
     // The amount of the level's first entry of that type; 1 when it has none.
     int GetAmountBuyType(int level, int type) const;
 };
@@ -25,6 +28,12 @@ struct TileLootConfig {
 /// The designers' table of the tile puzzle, assets/config/tile.json.
 struct TileConfig {
     float levelSeconds = 0;
+    // What a video adds to a clock that has run out.
+    int extraSeconds = 0;
+    // The progress, in percent, that opens the next level.
+    int unlockProgress = 0;
+    // In gems: the day's first purchase of turns, and what each further one costs more.
+    int turnPriceStep = 0;
     // How far a won puzzle piece flies each frame.
     float pieceSpeed = 0;
     // The picture of each tile type.

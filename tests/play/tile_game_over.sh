@@ -9,8 +9,8 @@ play_tiles <<SCRIPT
 $(continue_level)
 $(pick 0 1 2 3 4 5 6)
 wait 0.5
-expect outOfRoom/panel/progress 78%
-expect outOfRoom/panel/record Not record
+expect out_of_room/panel/progress 78%
+expect out_of_room/panel/record Not record
 expect-key LEVEL_UNLOCK 2
 tap revive
 expect-key REVIVE_AMOUNT 0

@@ -20,7 +20,7 @@ play_tiles <<SCRIPT
 $(continue_level)
 $(pick 0 1 2 3 4 5)
 wait 1
-expect levelComplete/panel/ribbon Complete Level 1
+expect level_complete/panel/ribbon Complete Level 1
 expect-key MoneyGems 30
 tap next
 wait 2

@@ -8,12 +8,12 @@ leave_level 3 0 1 2 25
 play_tiles <<SCRIPT
 $(continue_level)
 $(pick 0 1)
-until timeUp 3
+until time_up 3
 wait 0.5
 tap video
 wait 58
 $(pick 2)
-until timeUp 3
+until time_up 3
 wait 0.5
 tap close
 expect-key MCOIN 3

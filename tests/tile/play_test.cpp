@@ -29,9 +29,29 @@ TEST_F(TileTest, EqualTilesGatherAndThreeVanishEvenFromAFullBar) {
     EXPECT_EQ(BarTypes(), (Types{0, 1, 2}));
     for (const int id : {3, 4, 5, 6}) TapTile(id);
     EXPECT_EQ(BarTypes(), (Types{0, 2, 3, 4}));
-    EXPECT_FALSE(Shows("outOfRoom"));
+    EXPECT_FALSE(Shows("out_of_room"));
     EXPECT_EQ(CPlayer::GetUndo(), 9);
     EXPECT_EQ(platform::Host::Current().GetMixer().TimesHeard("tile_click"), 8);
+}
+
+TEST_F(TileTest, TwoTriplesCompletedInOneBreathBothVanish) {
+    // The third 1 lands first, and the third 0 is matched so far from the bar that it never does.
+    const std::vector<TileData> pairs{{0, 0, 0, {}}, {1, 0, 0, {}}, {2, 1, 0, {}}, {3, 1, 0, {}}};
+    Continue({.remainTime = 300,
+              .complete = 57,
+              .listAllTile = {{4, 0, 0, {400, 400}}, {5, 1, 0, {200, -400}}, {6, 2, 0, {}}},
+              .listTrash = pairs,
+              .tileMoves = pairs});
+    TapTile(4, 0);
+    TapTile(5, 2);
+    EXPECT_EQ(BarTypes(), Types{});
+}
+
+TEST_F(TileTest, AnUndoTakesALootTileOffItsGoalsCount) {
+    Play({25, 25, 25}, {{25}});
+    for (const int id : {0, 1}) TapTile(id);
+    Press("undo");
+    driver.Expect("table/goals/goal0", "1/3");
 }
 
 TEST_F(TileTest, ACoveredTileTakesNoTapUntilItsCoverIsGone) {
@@ -42,6 +62,14 @@ TEST_F(TileTest, ACoveredTileTakesNoTapUntilItsCoverIsGone) {
         engine::WorldToCanvas(Game().GetBoard().OnBoard()[0]->GetNode().LocalToWorld({-30, 30}));
     driver.TapAt(corner);
     EXPECT_EQ(BarTypes(), Types{});
+
+    // Right after an undo it is covered again, though not yet dimmed.
+    TapTile(1);
+    driver.Tap("undo");
+    driver.TapAt(corner);
+    EXPECT_EQ(BarTypes(), Types{});
+
+    driver.Wait(0.5);
     TapTile(1);
     driver.TapAt(corner);
     EXPECT_EQ(BarTypes(), (Types{1, 0}));
@@ -94,9 +122,9 @@ TEST_F(TileTest, AClearedLevelEndsOnlyOnce) {
     driver.Tap("undo");
     driver.Tap("pause");
     driver.Wait(2);
-    driver.Expect("levelComplete/panel/time", "Time 300 sec");
+    driver.Expect("level_complete/panel/time", "Time 300 sec");
     Press("next");
-    EXPECT_FALSE(Shows("timeUp"));
+    EXPECT_FALSE(Shows("time_up"));
     EXPECT_EQ(CPlayer::GetUndo(), 10);
     EXPECT_EQ(CPlayer::GetMCoin(), 3);
 }
@@ -113,10 +141,10 @@ TEST_F(TileTest, AFinishedLevelKeepsItsStateItsBestTimeAndItsOnePiece) {
     Press("level1/play");
     Header::Instance()->SetTime(0);
     driver.Wait(0.5);
-    Press("timeUp/panel/close");
+    Press("time_up/panel/close");
     driver.Expect("level1/record", "Record 1 sec");
     EXPECT_EQ(PlayerPrefsHelper::GetInt("TOTAL_PIECE"), 1);
-    EXPECT_EQ(Turns::Left(), 5);
+    EXPECT_EQ(Turns::GetTotalTurn(), 5);
 }
 
 TEST_F(TileTest, ATileUndoneAfterAContinueComesBackOnScreen) {
@@ -137,13 +165,13 @@ TEST_F(TileTest, TurnsCostMoreWithEachPurchaseUntilANewDayRenewsBoth) {
     EXPECT_TRUE(Turns::Buy() && Turns::Buy());
     EXPECT_FALSE(Turns::Buy());
     EXPECT_EQ(Turns::Price(), 75);
-    Turns::Add(-4);
+    Turns::AddTurn(-4);
     Turns::RenewForNewDay();
-    EXPECT_EQ(Turns::Left(), 1);
+    EXPECT_EQ(Turns::GetTotalTurn(), 1);
 
     driver.Away(86400);
     Turns::RenewForNewDay();
-    EXPECT_EQ(Turns::Left(), 5);
+    EXPECT_EQ(Turns::GetTotalTurn(), 5);
     EXPECT_EQ(Turns::Price(), 25);
 }
 
@@ -162,8 +190,8 @@ protected:
         card.GetInParents<engine::ScrollView>()->ScrollTo(card);
         driver.Step();
         Press(name + "/play");
-        if (!Shows("buyTurn")) return;
-        Press("buyTurn/panel/ok");
+        if (!Shows("buy_turn")) return;
+        Press("buy_turn/panel/ok");
         Press(name + "/play");
     }
 
@@ -186,10 +214,10 @@ TEST_F(Campaign, ABotFinishesEveryLevelAndOpensThreePuzzles) {
         Enter(level);
         for (int tries = 1; !PlayDeal(); ++tries) {
             ASSERT_LT(tries, 40) << "level " << level;
-            Press("outOfRoom/panel/buttons/quit");
+            Press("out_of_room/panel/buttons/quit");
             Enter(level);
         }
-        driver.Expect("levelComplete/panel/ribbon", "Complete Level " + std::to_string(level));
+        driver.Expect("level_complete/panel/ribbon", "Complete Level " + std::to_string(level));
         Press("next");
         driver.Wait(1.5);
         if (level % 9 != 0) continue;
@@ -201,6 +229,7 @@ TEST_F(Campaign, ABotFinishesEveryLevelAndOpensThreePuzzles) {
     EXPECT_EQ(PlayerPrefsHelper::GetInt("TOTAL_PIECE"), 0);
     EXPECT_EQ(PlayerPrefsHelper::GetInt("daily-boost-1"), 1);
     EXPECT_GE(CPlayer::GetRevival(), 10);
+    driver.Expect("sign/pieces", "9/9");
     EXPECT_EQ(engine::AssetProblems(), std::vector<std::string>{});
 }
 

@@ -33,10 +33,15 @@ void SlotController::Reset() {
 void SlotController::AddSlot(const TileData& tile, engine::Vec2 from) {
     if (IsFull()) return;
     TileMove& move = TileMove::Create(*_slotParent, tile, from);
-    const auto lastEqual = std::ranges::find(_listTileMove.rbegin(), _listTileMove.rend(), tile.type, TypeOf);
-    const auto place = lastEqual == _listTileMove.rend() ? _listTileMove.end() : lastEqual.base();
-    Sapxep(_listTileMove.emplace(place, move));
+    const int lastEqual = GetSameTypeIndex(tile.type);
+    Sapxep(_listTileMove.emplace(_listTileMove.begin() + (lastEqual < 0 ? Count() : lastEqual + 1), move));
     _listSequence.emplace_back(move);
+}
+
+int SlotController::GetSameTypeIndex(int type) const {
+    int index = Count() - 1;
+    while (index >= 0 && TypeOf(_listTileMove[index]) != type) --index;
+    return index;
 }
 
 void SlotController::RemoveLastTile() {
@@ -67,21 +72,23 @@ std::vector<TileData> SlotController::Contents() const {
 }
 
 void SlotController::Check() {
-    RemoveRun();
+    // A matched tile may vanish before it lands, so a second run cannot wait for a report of its own.
+    while (RemoveRun()) _hasMatched = true;
     if (IsFull()) overflowed.Emit();
 }
 
-void SlotController::RemoveRun() {
+bool SlotController::RemoveRun() {
     // Equal tiles always stand together, so the first tile that has two equals starts the run.
     const auto first = std::ranges::find_if(
         _listTileMove, [this](const auto& tile) { return CountType(TypeOf(tile)) >= kMatchLength; });
-    if (first == _listTileMove.end()) return;
+    if (first == _listTileMove.end()) return false;
     BroadCastReceiver::Broadcast(StringDefine::MATCH_TILE);
     for (auto tile = first; tile != first + kMatchLength; ++tile) {
         std::erase(_listSequence, *tile);
         (*tile)->Match();
     }
     Sapxep(_listTileMove.erase(first, first + kMatchLength));
+    return true;
 }
 
 void SlotController::Sapxep(Tiles::const_iterator first) const {

@@ -29,6 +29,8 @@ public:
     int CountType(int type) const;
     // The second of the first two equal neighbours, or null.
     TileMove* CountTwoType() const;
+    // Whether the bar has ever made a match.
+    bool ShouldCheck() const { return _hasMatched; }
     // From the left.
     std::vector<TileData> Contents() const;
 
@@ -40,7 +42,10 @@ public:
 
 private:
     void Check();
-    void RemoveRun();
+    // False when the bar holds no three equal tiles.
+    bool RemoveRun();
+    // The place of the rightmost tile of that type, or -1.
+    int GetSameTypeIndex(int type) const;
     // Sends every tile from that place on to where the list now has it.
     void Sapxep(Tiles::const_iterator first) const;
 
@@ -48,6 +53,7 @@ private:
     Tiles _listTileMove;
     // In the order they came in.
     Tiles _listSequence;
+    bool _hasMatched = false;
 };
 
 }  // namespace Mosaro

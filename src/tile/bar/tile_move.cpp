@@ -29,6 +29,10 @@ TileMove& TileMove::Create(engine::Node& parent, const TileData& data, engine::V
 
 void TileMove::SetIndex(int index) {
     _finalPos = BarPlace(index);
+    SetSpeed();
+}
+
+void TileMove::SetSpeed() {
     _speed = GetNode().AnchoredPosition().y == _finalPos.y ? kSlideSpeed : kFlightSpeed;
 }
 

@@ -23,6 +23,8 @@ public:
     void OnFrame() override;
 
 private:
+    // A flight from the board is faster than a slide along the bar.
+    void SetSpeed();
     void Shrink();
 
     TileData _data;

@@ -8,6 +8,7 @@
 #include "platform/random.h"
 #include "tile/board/game_manager.h"
 #include "tile/clock/header.h"
+#include "tile/loot/loot_goals.h"
 
 namespace Mosaro {
 namespace {
@@ -35,6 +36,7 @@ bool TakeBackLastTile() {
     if (!tile) return false;
     Game().GetBoard().PutBack(*tile, last->GetNode().Position());
     Game().GetBar().RemoveLastTile();
+    Game().GetGoals().Recount(tile->GetTileType());
     return true;
 }
 
@@ -129,9 +131,11 @@ bool Aids::FetchForPair() {
         platform::LogError("khong co type nao trung nhau");
         return false;
     }
-    const Board::Tiles tiles = MissingTiles(pair->GetTileType());
-    if (tiles.empty()) return false;
-    Game().AddSlot(*tiles.front());
+    // Three that are about to vanish lack nothing.
+    if (Game().GetBar().CountType(pair->GetTileType()) >= kMatchLength) return false;
+    TileController* third = GetTileInListByType(pair->GetTileType(), Game().GetBoard().OnBoard());
+    if (!third) return false;
+    Game().AddSlot(*third);
     Game().DelayWithAction(kFetchInterval, [this] { _canClick = true; });
     return true;
 }

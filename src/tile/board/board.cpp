@@ -90,13 +90,8 @@ void Board::ChangeTheme() const {
     }
 }
 
-bool Board::HasParent(const TileController& tile) const {
-    return std::ranges::any_of(_listAllTile,
-                               [&tile](const auto& other) { return Covers(other->Data(), tile.Data()); });
-}
-
 void Board::CheckParentTile() const {
-    for (const auto& tile : _listAllTile) tile->ShowCovered(HasParent(*tile));
+    for (const auto& tile : _listAllTile) tile->CheckParent();
 }
 
 std::vector<TileData> DataOf(const Board::Tiles& tiles) {
@@ -109,6 +104,11 @@ std::vector<TileData> DataOf(const Board::Tiles& tiles) {
 int GetTotalTileInList(int type, const Board::Tiles& list) {
     return static_cast<int>(
         std::ranges::count(list, type, [](const auto& tile) { return tile->GetTileType(); }));
+}
+
+TileController* GetTileInListByType(int type, const Board::Tiles& list) {
+    const auto found = std::ranges::find(list, type, [](const auto& tile) { return tile->GetTileType(); });
+    return found == list.end() ? nullptr : found->Get();
 }
 
 TileController* GetTileInListById(int id, const Board::Tiles& list) {

@@ -36,7 +36,6 @@ public:
     void ShuffleTypes() const;
     void ChangeTheme() const;
 
-    bool HasParent(const TileController& tile) const;
     // Dims exactly the covered tiles.
     void CheckParentTile() const;
 
@@ -50,6 +49,7 @@ private:
 std::vector<TileData> DataOf(const Board::Tiles& tiles);
 int GetTotalTileInList(int type, const Board::Tiles& list);
 // The first such tile, or null.
+TileController* GetTileInListByType(int type, const Board::Tiles& list);
 TileController* GetTileInListById(int id, const Board::Tiles& list);
 
 }  // namespace Mosaro

@@ -3,11 +3,13 @@
 #include "core/defs/string_define.h"
 #include "core/events/broadcast_receiver.h"
 #include "core/profile/c_player.h"
+#include "engine/scene/scene_manager.h"
 #include "platform/log.h"
 #include "tile/clock/header.h"
 #include "tile/levels/tile_rules.h"
 #include "tile/list/turns.h"
 #include "tile/loot/loot_goals.h"
+#include "tile/tile_config.h"
 
 namespace Mosaro {
 namespace {
@@ -17,7 +19,6 @@ using Pawlind::CPlayer;
 
 constexpr float kClockDelay = 0.3f;
 constexpr float kCompleteDelay = 1;
-constexpr int kUnlockProgress = 50;
 
 }  // namespace
 
@@ -51,6 +52,10 @@ void GameManager::StartGame(Start start) {
     Header::Instance()->ShowLevelName();
     GetBoard().Enter();
     GetBoard().RePosition(GetBar().Contents());
+}
+
+void GameManager::Restart() {
+    engine::Scenes().Load(StringDefine::SCENE_TILE, engine::LoadMode::Additive);
 }
 
 void GameManager::ClearPlay() {
@@ -87,13 +92,14 @@ void GameManager::BuildContinue() {
 void GameManager::AddSlot(TileController& tile) {
     if (GetBar().IsFull() || !GetBoard().Holds(tile)) return;
     GetBar().AddSlot(tile.Data(), tile.GetNode().Position());
-    GetBoard().Take(tile);
+    RemoveTileFromList(tile);
     GetGoals().CountPick(tile.GetTileType());
     GetBoard().CheckParentTile();
-    if (!IsPlaying()) CompleteLevel();
 }
 
-void GameManager::CompleteLevel() {
+void GameManager::RemoveTileFromList(TileController& tile) {
+    GetBoard().Take(tile);
+    if (IsPlaying()) return;
     // Whatever could still end the level another way stops here.
     StopAllRoutines();
     Header::Instance()->allowCount = false;
@@ -128,8 +134,8 @@ void GameManager::UnlockNextLevel() {
     CPlayer::SaveUnlock();
 }
 
-void GameManager::UnlockIfHalfway() const {
-    if (GetBoard().GetProgress() >= kUnlockProgress) UnlockNextLevel();
+void GameManager::UnlockIfFarEnough() const {
+    if (GetBoard().GetProgress() >= TileConfig::Instance().unlockProgress) UnlockNextLevel();
 }
 
 }  // namespace Mosaro

@@ -29,6 +29,8 @@ public:
     explicit GameManager(View view) : _view(std::move(view)) {}
 
     void StartGame(Start start);
+    // Brings the puzzle's scene to the top, loading it if need be.
+    static void Restart();
     // Drops the play under way, with its tiles and all that it had still to do.
     void ClearPlay();
     // True from the deal until the board is empty or the play is dropped.
@@ -43,10 +45,14 @@ public:
     static LevelFiles Files();
     void SaveDataToContinue() const;
     static void UnlockNextLevel();
-    // Getting halfway is enough to open the next level.
-    void UnlockIfHalfway() const;
+    // The next level opens before this one is finished, at the progress that the table names.
+    void UnlockIfFarEnough() const;
     // What this play is worth: a coin for each tile taken.
     int TileCoins() const { return static_cast<int>(GetBoard().Removed().size()); }
+
+    // A timer for spacing videos out. No video is rationed, so nothing advances it.
+    float GetTimeCountVideo() const { return _timeCountVideo; }
+    void ResetTimeCountVideo() { _timeCountVideo = 0; }
 
     Board& GetBoard() const { return *_view.board; }
     SlotController& GetBar() const { return *_view.slotController; }
@@ -60,11 +66,13 @@ public:
 private:
     void BuildNewGame();
     void BuildContinue();
-    void CompleteLevel();
+    // Taking the last tile completes the level.
+    void RemoveTileFromList(TileController& tile);
     void GameOver() const { _view.gameOver->SetActive(true); }
     engine::Routine RunLater(float seconds, std::function<void()> action);
 
     View _view;
+    float _timeCountVideo = 0;
 };
 
 }  // namespace Mosaro

@@ -33,6 +33,11 @@ void TileController::ChangeType(int type) {
     ChangeTheme();
 }
 
+bool TileController::HasParent() const {
+    return std::ranges::any_of(GameManager::Instance()->GetBoard().OnBoard(),
+                               [this](const auto& other) { return Covers(other->Data(), _data); });
+}
+
 void TileController::ShowCovered(bool covered) const {
     _view.inActiveImage->SetActive(covered);
     _view.btn->SetInteractable(!covered);
@@ -45,10 +50,9 @@ void TileController::MoveToOrigin() const {
 }
 
 void TileController::OnClick() {
-    GameManager& game = *GameManager::Instance();
     // The dimming comes a moment after a deal or an undo, but the tile is covered all the same.
-    if (game.GetBoard().HasParent(*this)) return;
-    game.AddSlot(*this);
+    if (HasParent()) return;
+    GameManager::Instance()->AddSlot(*this);
     Pawlind::PlaySound(Pawlind::SOUND::TileClick);
 }
 

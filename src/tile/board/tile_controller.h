@@ -26,13 +26,16 @@ public:
 
     void ChangeTheme() const { _view.face.ShowType(_data.type); }
     void ChangeType(int type);
-    void ShowCovered(bool covered) const;
+    // Whether a tile of a higher layer lies over it; and dimming it exactly then.
+    bool HasParent() const;
+    void CheckParent() const { ShowCovered(HasParent()); }
     // Glides back to its place on the board.
     void MoveToOrigin() const;
 
     void OnAttach() override;
 
 private:
+    void ShowCovered(bool covered) const;
     void OnClick();
 
     View _view;

@@ -35,7 +35,7 @@ void ConfirmQuitController::OnCreate() {
 }
 
 void ConfirmQuitController::Yes() {
-    GameManager::Instance()->UnlockIfHalfway();
+    GameManager::Instance()->UnlockIfFarEnough();
     GameManager::Instance()->SaveDataToContinue();
     ReturnToList(GetNode());
 }

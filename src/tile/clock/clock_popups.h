@@ -42,7 +42,7 @@ private:
     engine::Ref<Pawlind::UIButton> _btnNo;
 };
 
-/// The clock has run out: another minute for a video, or the level is lost.
+/// The clock has run out: more time for a video, or the level is lost.
 class TimeUp : public engine::Behaviour {
 public:
     TimeUp(Pawlind::UIButton& btnClose, Pawlind::UIButton& btnWatchVideo)

@@ -1,6 +1,8 @@
 #include "core/theme/theme.h"
+#include "platform/format.h"
 #include "tile/clock/clock_popups.h"
 #include "tile/mascot.h"
+#include "tile/tile_config.h"
 
 namespace Mosaro {
 namespace {
@@ -9,7 +11,7 @@ using namespace Pawlind::theme;
 
 Node& BuildConfirmQuit(Node& parent) {
     const Popup popup =
-        AddPopup(parent, "confirmQuit", {.size = {860, 860}, .title = "Quit", .closeButton = false});
+        AddPopup(parent, "confirm_quit", {.size = {860, 860}, .title = "Quit", .closeButton = false});
     AddMascot(popup.panel, {0, 130}, "Sit_Idle");
     AddLabel(popup.panel, "question", {0, -120}, "Keep this level for later?", {.style = Heading});
     popup.root.SetActive(false).Add<ConfirmQuitController>(
@@ -33,14 +35,16 @@ Node& BuildPause(Node& parent) {
 }
 
 Node& BuildTimeUp(Node& parent) {
-    const Popup popup = AddPopup(parent, "timeUp", {.size = {860, 900}, .title = "Time's Up!"});
+    const Popup popup = AddPopup(parent, "time_up", {.size = {860, 900}, .title = "Time's Up!"});
     AddRays(popup.panel, "rays", {0, 130}, 520);
     AddPulse(AddIcon(popup.panel, "clock", {0, 130}, "icons/clock", 300).GetNode());
-    AddLabel(popup.panel, "note", {0, -135}, "Play on for another minute?", {.style = Heading});
+    AddLabel(popup.panel, "note", {0, -135}, "Play on with more time?", {.style = Heading});
     popup.root.SetActive(false).Add<TimeUp>(
-        *popup.close,
-        AddButton(popup.panel, "video", {0, -300},
-                  {.size = {460, 130}, .label = "+60 sec", .color = Plum, .icon = "icons/video"}));
+        *popup.close, AddButton(popup.panel, "video", {0, -300},
+                                {.size = {460, 130},
+                                 .label = platform::Format("+{0} sec", TileConfig::Instance().extraSeconds),
+                                 .color = Plum,
+                                 .icon = "icons/video"}));
     return popup.root;
 }
 

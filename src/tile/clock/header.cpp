@@ -11,7 +11,6 @@
 namespace Mosaro {
 namespace {
 
-constexpr float kExtraSeconds = 60;
 // Below this share of the level's time the bar turns red.
 constexpr float kHurry = 0.2f;
 
@@ -25,7 +24,10 @@ void Header::OnCreate() {
 void Header::OnFrame() {
     if (!allowCount) return;
     SetTime(_timeCount - engine::DeltaTime());
-    if (_timeCount > 0) return;
+    if (_timeCount <= 0) TimeUp();
+}
+
+void Header::TimeUp() {
     allowCount = false;
     _view.timeUpController->SetActive(true);
 }
@@ -43,13 +45,18 @@ void Header::SetTime(float time) {
 }
 
 void Header::BuyTime() {
-    _totalTimeUse += kExtraSeconds;
-    SetTime(_timeCount + kExtraSeconds);
+    const auto extra = static_cast<float>(TileConfig::Instance().extraSeconds);
+    _totalTimeUse += extra;
+    SetTime(_timeCount + extra);
     allowCount = true;
 }
 
 int Header::GetTimeCount() const {
     return platform::RoundToInt(_timeCount);
+}
+
+int Header::GetTotalTimeUse() const {
+    return platform::RoundToInt(_totalTimeUse);
 }
 
 int Header::GetTimeFinish() const {

@@ -25,10 +25,11 @@ public:
     // Allots a whole level's time; this neither starts nor stops the clock.
     void ResetTime();
     void SetTime(float time);
-    // Allots another minute and starts the clock.
+    // Allots more time and starts the clock.
     void BuyTime();
-    // The whole seconds left, and those used.
+    // The whole seconds left, those allotted and those used.
     int GetTimeCount() const;
+    int GetTotalTimeUse() const;
     int GetTimeFinish() const;
 
     void ShowLevelName() const;
@@ -39,6 +40,8 @@ public:
     void OnFrame() override;
 
 private:
+    void TimeUp();
+
     View _view;
     float _timeCount = 0;
     float _totalTimeUse = 0;

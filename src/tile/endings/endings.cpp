@@ -18,8 +18,8 @@ using platform::Format;
 void Summary::Show() const {
     const GameManager& game = *GameManager::Instance();
     txtTime->SetText(Format("Time {0} sec", Header::Instance()->GetTimeFinish()));
-    const std::optional<int> record = GameManager::Files().GetRecord();
-    txtRecord->SetText(record ? Format("Record {0} sec", *record) : "Not record");
+    const LevelFiles files = GameManager::Files();
+    txtRecord->SetText(files.HasRecord() ? Format("Record {0} sec", files.GetRecord()) : "Not record");
 
     const std::vector<int>& rewarded = game.GetGoals().Rewarded();
     txtNote->SetActive(!rewarded.empty());
@@ -28,8 +28,8 @@ void Summary::Show() const {
         if (i >= rewarded.size()) continue;
         const int amount = TileConfig::Instance().loot.GetAmountBuyType(CPlayer::currentLevel(), rewarded[i]);
         const bool isSoul = rewarded[i] == static_cast<int>(Pawlind::TileLoot::Soul);
-        listItem[i].Show({.type = rewarded[i]});
-        listItem[i].txtCount->SetText(std::to_string(amount) + (isSoul ? "p" : ""));
+        listItem[i].UpdateIcon(rewarded[i]);
+        listItem[i].UpdateText(std::to_string(amount) + (isSoul ? "p" : ""));
     }
 
     txtMcoin->SetText(std::to_string(game.TileCoins()));
@@ -45,14 +45,14 @@ void GameOverController::OnCreate() {
     _view.btnQuit->clicked.Connect(*this, &GameOverController::BackToLevel);
     _view.btnRestart->clicked.Connect(*this, &GameOverController::RestartGame);
     _view.btnContinue->clicked.Connect(*this, &GameOverController::UseReviveToContinue);
-    _view.btnWatchAds->clicked.Connect(*this, [this] { WatchVideoFor([this] { Revive(); }); });
+    _view.btnWatchAds->clicked.Connect(*this, &GameOverController::WatchAdsToContinue);
     _view.summary.btnX2MCoin->clicked.Connect(*this, &GameOverController::GetX2MCoin);
 }
 
 void GameOverController::OnShow() {
     const GameManager& game = *GameManager::Instance();
     Header::Instance()->allowCount = false;
-    game.UnlockIfHalfway();
+    game.UnlockIfFarEnough();
     _mCoin = game.TileCoins();
     _view.txtProgress->SetText(Format("{0}%", game.GetBoard().GetProgress()));
     _view.summary.Show();
@@ -76,6 +76,10 @@ void GameOverController::RestartGame() {
     GetNode().SetActive(false);
 }
 
+void GameOverController::WatchAdsToContinue() {
+    WatchVideoFor([this] { Revive(); });
+}
+
 void GameOverController::UseReviveToContinue() {
     CPlayer::AddRevival(-1);
     Revive();
@@ -95,7 +99,7 @@ void GameOverController::GetX2MCoin() {
 
 void LevelComplete::OnCreate() {
     _view.btnReplay->clicked.Connect(*this, &LevelComplete::ReplayGame);
-    _view.btnNext->clicked.Connect(*this, [this] { ReturnToList(GetNode()); });
+    _view.btnNext->clicked.Connect(*this, &LevelComplete::Hide);
     _view.summary.btnX2MCoin->clicked.Connect(*this, &LevelComplete::GetX2MCoin);
 }
 
@@ -104,12 +108,16 @@ void LevelComplete::OnShow() {
     GameManager::UnlockNextLevel();
     game.SaveDataToContinue();
     const int time = Header::Instance()->GetTimeFinish();
-    const std::optional<int> record = GameManager::Files().GetRecord();
-    if (!record || time < *record) GameManager::Files().SaveRecordToOrigin(time);
+    const LevelFiles files = GameManager::Files();
+    if (!files.HasRecord() || time < files.GetRecord()) files.SaveRecordToOrigin(time);
     CPlayer::AddMCoin(game.TileCoins());
 
     _view.txtLevel->SetText(Format("Complete Level {0}", CPlayer::currentLevel()));
     _view.summary.Show();
+}
+
+void LevelComplete::Hide() {
+    ReturnToList(GetNode());
 }
 
 void LevelComplete::ReplayGame() {

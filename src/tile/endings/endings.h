@@ -42,6 +42,7 @@ public:
 private:
     void BackToLevel();
     void RestartGame();
+    void WatchAdsToContinue();
     void UseReviveToContinue();
     void Revive();
     void GetX2MCoin();
@@ -67,6 +68,7 @@ public:
     void OnShow() override;
 
 private:
+    void Hide();
     void ReplayGame();
     void GetX2MCoin();
 

@@ -27,6 +27,7 @@ Summary AddSummary(Node& panel) {
         summary.listItem.push_back(AddLootPill(rewards, "reward" + std::to_string(i)));
     }
     Node& coins = AddRow(winnings, "purse", {}, 30);
+    AddLabel(coins, "caption", {}, "Tile coins", {.style = Heading});
     summary.txtMcoin = AddAmount(coins, "coins", {}, "tile/faces/coin", "", 84);
     summary.btnX2MCoin = AddButton(coins, "double", {},
                                    {.size = {220, 100}, .label = "x2", .color = Plum, .icon = "icons/video"});
@@ -37,7 +38,7 @@ Summary AddSummary(Node& panel) {
 
 Node& BuildGameOver(Node& parent) {
     const Popup popup =
-        AddPopup(parent, "outOfRoom", {.size = kPanelSize, .title = "Game Over", .closeButton = false});
+        AddPopup(parent, "out_of_room", {.size = kPanelSize, .title = "Game Over", .closeButton = false});
     AddMascot(popup.panel, {-200, 315}, "Sit_Idle");
     AddLabel(popup.panel, "cleared", {190, 400}, "Cleared", {.style = Heading});
     GameOverController::View view{.summary = AddSummary(popup.panel)};
@@ -61,7 +62,7 @@ Node& BuildGameOver(Node& parent) {
 
 Node& BuildLevelComplete(Node& parent) {
     const Popup popup =
-        AddPopup(parent, "levelComplete",
+        AddPopup(parent, "level_complete",
                  {.size = kPanelSize, .title = "Complete", .color = Leaf, .closeButton = false});
     AddRays(popup.panel, "rays", {0, 320}, 460);
     AddMascot(popup.panel, {0, 320}, "Sit_Knead");

@@ -22,7 +22,9 @@ public:
     // These change one key and leave the rest of the document as it is.
     void SaveGoals(const std::vector<Goal>& goals) const;
     void SaveRecordToOrigin(int time) const;
-    std::optional<int> GetRecord() const { return LoadLevel().record; }
+    bool HasRecord() const { return LoadLevel().record.has_value(); }
+    // The best time in seconds; 0 when there is none.
+    int GetRecord() const { return LoadLevel().record.value_or(0); }
 
     // None when the file is missing or damaged.
     std::optional<ContinueData> LoadContinue() const;

@@ -8,11 +8,29 @@ namespace Mosaro {
 
 using engine::Vec2;
 
+namespace {
+
+void AddListType(std::vector<int>& types, int type, int num) {
+    types.insert(types.end(), static_cast<std::size_t>(num), type);
+}
+
+// A tile of an odd layer lies under four grid points of an even one, the top left of which is its own.
+bool CheckParentOddLayer(Vec2 currentPos, Vec2 otherPos) {
+    const Vec2 apart = otherPos - Vec2{std::trunc(currentPos.x), std::trunc(currentPos.y)};
+    return (apart.x == 0 || apart.x == kTileSize) && (apart.y == 0 || apart.y == -kTileSize);
+}
+
+// For a tile of an even layer its own grid point is the bottom right one.
+bool CheckParentEvenLayer(Vec2 currentPos, Vec2 otherPos) {
+    return CheckParentOddLayer(currentPos, otherPos + Vec2{kTileSize, -kTileSize});
+}
+
+}  // namespace
+
 std::vector<int> GenListType(const std::vector<TypeRate>& rates, int totalTile) {
     std::vector<int> types;
     for (const TypeRate& share : rates) {
-        const int count = totalTile * share.rate / (100 * kMatchLength) * kMatchLength;
-        types.insert(types.end(), static_cast<std::size_t>(count), share.type);
+        AddListType(types, share.type, totalTile * share.rate / (100 * kMatchLength) * kMatchLength);
     }
     return types;
 }
@@ -22,7 +40,7 @@ std::vector<TileData> DealTiles(const LevelData& level, platform::Random& random
     std::vector<int> types = GenListType(level.rates, total);
     for (int left = std::abs(total - static_cast<int>(types.size())); left > 0; left -= kMatchLength) {
         const TypeRate& drawn = level.rates.at(random.Int(0, static_cast<int>(level.rates.size())));
-        types.insert(types.end(), static_cast<std::size_t>(std::min(left, kMatchLength)), drawn.type);
+        AddListType(types, drawn.type, std::min(left, kMatchLength));
     }
     random.Shuffle(types);
 
@@ -34,9 +52,8 @@ std::vector<TileData> DealTiles(const LevelData& level, platform::Random& random
 bool Covers(const TileData& upper, const TileData& lower) {
     if (upper.layer <= lower.layer) return false;
     if (upper.layer % 2 == lower.layer % 2) return upper.position == lower.position;
-    const Vec2 gridPoint{std::trunc(lower.position.x), std::trunc(lower.position.y)};
-    const Vec2 apart = upper.position + LayerOffset(upper.layer) - gridPoint - LayerOffset(lower.layer);
-    return std::abs(apart.x) == kTileSize / 2 && std::abs(apart.y) == kTileSize / 2;
+    return lower.layer % 2 == 0 ? CheckParentEvenLayer(lower.position, upper.position)
+                                : CheckParentOddLayer(lower.position, upper.position);
 }
 
 Vec2 CentringShift(const std::vector<TileData>& tiles) {

@@ -27,15 +27,18 @@ void BuyTurnController::Buy() {
 }
 
 void ConfirmPlay::OnCreate() {
-    _view.btnRestart->clicked.Connect(*this, [this] { Enter(GameManager::Start::NewGame); });
-    _view.btnContinue->clicked.Connect(
-        *this, [this] { WatchVideoFor([this] { Enter(GameManager::Start::Continue); }); });
+    _view.btnRestart->clicked.Connect(*this, &ConfirmPlay::RestartGame);
+    _view.btnContinue->clicked.Connect(*this, &ConfirmPlay::ContinueGame);
 }
 
 void ConfirmPlay::OnShow() {
     const ContinueData saved = GameManager::Files().LoadContinue().value_or(ContinueData{});
     _view.txtProgress->SetText(Format("Level progress <color=#eeb230>{0}</color>%", saved.complete));
     _view.txtTime->SetText(Format("Time remaining <color=#eeb230>{0}</color> sec", saved.remainTime));
+}
+
+void ConfirmPlay::ContinueGame() {
+    WatchVideoFor([this] { Enter(GameManager::Start::Continue); });
 }
 
 void ConfirmPlay::Enter(GameManager::Start start) {

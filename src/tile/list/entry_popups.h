@@ -37,6 +37,8 @@ public:
     void OnShow() override;
 
 private:
+    void ContinueGame();
+    void RestartGame() { Enter(GameManager::Start::NewGame); }
     void Enter(GameManager::Start start);
 
     View _view;

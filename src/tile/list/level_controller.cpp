@@ -26,14 +26,13 @@ void BackToGame() {
 
 void LevelController::OnCreate() {
     _view.btnBack->clicked.Connect(*this, BackToGame);
-    for (const EventID event : {EventID::OnUpDateMoney, EventID::OnUpdateTileTurn}) {
-        Pawlind::Events().Register(event, *this, [this] { ShowBalances(); });
-    }
+    Pawlind::Events().Register(EventID::OnUpDateMoney, *this, [this] { OnUpdateMoney(); });
+    Pawlind::Events().Register(EventID::OnUpdateTileTurn, *this, [this] { OnUpdateTileTurn(); });
 }
 
 void LevelController::OnShow() {
     BroadCastReceiver::Register(
-        StringDefine::CHANGE_MCOIN, [this] { ShowBalances(); }, *this);
+        StringDefine::CHANGE_MCOIN, [this] { ChangeMCoin(); }, *this);
     Show();
     const int newest = std::clamp(CPlayer::levelUnlock(), 1, static_cast<int>(_view.listLevelItem.size()));
     _view.scroll->ScrollTo(_view.listLevelItem.at(newest - 1)->GetNode());
@@ -49,11 +48,13 @@ void LevelController::Show() const {
     _view.overlay->SetActive(true);
     GameManager::Instance()->ClearPlay();
     Turns::RenewForNewDay();
-    ShowBalances();
+    OnUpdateTileTurn();
+    OnUpdateMoney();
+    ChangeMCoin();
 }
 
 void LevelController::EnterLevel(GameManager::Start start) const {
-    _view.overlay->SetActive(false);
+    Hide();
     GameManager::Instance()->StartGame(start);
 }
 
@@ -62,9 +63,15 @@ void LevelController::ShowToast(const std::string& msg) const {
     _view.toast->SetTrigger("Show");
 }
 
-void LevelController::ShowBalances() const {
-    _view.txtTurn->SetText(std::to_string(Turns::Left()));
+void LevelController::OnUpdateTileTurn() const {
+    _view.txtTurn->SetText(std::to_string(Turns::GetTotalTurn()));
+}
+
+void LevelController::OnUpdateMoney() const {
     _view.txtGem->SetText(Pawlind::Utils::FormatNumber(Pawlind::Utils::GetCurrentRubyMoney()));
+}
+
+void LevelController::ChangeMCoin() const {
     _view.txtTileCoin->SetText(Pawlind::Utils::FormatNumber(CPlayer::GetMCoin()));
 }
 

@@ -45,7 +45,11 @@ public:
     void OnHide() override;
 
 private:
-    void ShowBalances() const;
+    void Hide() const { _view.overlay->SetActive(false); }
+    // These refresh the three counters.
+    void OnUpdateTileTurn() const;
+    void OnUpdateMoney() const;
+    void ChangeMCoin() const;
 
     View _view;
 };

@@ -35,8 +35,7 @@ void LevelItem::LoadData() {
     _view.slider->SetValue(static_cast<float>(_complete) / kFinished);
     _view.slider->SetLabel(platform::Format("{0}%", _complete));
     _view.txtRecord->SetText(
-        finished ? platform::Format("Record <color=#eeb230>{0}</color> sec", files.GetRecord().value_or(0))
-                 : "");
+        finished ? platform::Format("Record <color=#eeb230>{0}</color> sec", files.GetRecord()) : "");
     ShowGoals(_view.goals, saved ? saved->items : files.LoadLevel().items);
 
     if (finished && !saved->rewarded) CheckGameFinish();
@@ -66,9 +65,9 @@ void LevelItem::PlayGame() const {
     const LevelController& list = *LevelController::Instance();
     if (_complete == kFinished) return list.EnterLevel(GameManager::Start::NewGame);
     if (_complete > 0) return list.ShowConfirmPlay();
-    if (Turns::Left() == 0) return list.BuyTurn();
+    if (Turns::GetTotalTurn() == 0) return list.BuyTurn();
     list.EnterLevel(GameManager::Start::NewGame);
-    Turns::Add(-1);
+    Turns::AddTurn(-1);
 }
 
 }  // namespace Mosaro

@@ -11,7 +11,8 @@ namespace {
 
 using namespace Pawlind::theme;
 
-constexpr Vec2 kCardSize{316, 384};
+// Low enough for a fourth row to peep out, which shows that the list scrolls.
+constexpr Vec2 kCardSize{316, 352};
 
 void CloseOnCross(const Popup& popup) {
     popup.close->clicked.Connect(popup.root, [&root = popup.root] { root.SetActive(false); });
@@ -20,22 +21,22 @@ void CloseOnCross(const Popup& popup) {
 LevelItem& AddLevelItem(Node& parent, int level) {
     Node& card = AddCard(parent, "level" + std::to_string(level), {}, kCardSize, Sky);
     LevelItem::View view{.card = card.Get<engine::Image>()};
-    AddLabel(card, "name", {0, 140}, platform::Format("Level {0}", level), {.style = Title, .fontSize = 46});
-    AddPlate(card, "tray", {0, 54}, {276, 96}, kCream.WithAlpha(0.85f));
-    Node& goals = AddRow(card, "goals", {0, 55}, 10);
+    AddLabel(card, "name", {0, 128}, platform::Format("Level {0}", level), {.style = Title, .fontSize = 46});
+    AddPlate(card, "tray", {0, 50}, {276, 88}, kCream.WithAlpha(0.85f));
+    Node& goals = AddRow(card, "goals", {0, 51}, 10);
     for (int i = 0; i < kGoalPlaces; ++i) {
         view.goals.push_back(AddLootIcon(goals, "goal" + std::to_string(i), {}, 76));
     }
-    view.slider = AddProgressBar(card, "progress", {0, -28}, {.size = {272, 48}});
-    view.txtRecord = AddLabel(card, "record", {0, -28}, "", {.style = Tag, .size = {280, 0}, .fontSize = 32});
-    view.btnEnter = AddButton(card, "play", {0, -114}, {.size = {250, 100}, .label = "Play"});
-    view.lock = AddIcon(card, "lock", {0, -112}, "icons/lock", 92).GetNode();
+    view.slider = AddProgressBar(card, "progress", {0, -24}, {.size = {272, 48}});
+    view.txtRecord = AddLabel(card, "record", {0, -24}, "", {.style = Tag, .size = {280, 0}, .fontSize = 32});
+    view.btnEnter = AddButton(card, "play", {0, -102}, {.size = {250, 96}, .label = "Play"});
+    view.lock = AddIcon(card, "lock", {0, -100}, "icons/lock", 86).GetNode();
     return card.Add<LevelItem>(level, std::move(view));
 }
 
 Node& BuildBuyTurn(Node& parent) {
     const Popup popup =
-        AddPopup(parent, "buyTurn", {.size = {860, 900}, .title = "Out of Turns", .color = Sky});
+        AddPopup(parent, "buy_turn", {.size = {860, 900}, .title = "Out of Turns", .color = Sky});
     AddRays(popup.panel, "rays", {0, 140}, 520);
     AddBob(AddIcon(popup.panel, "turns", {0, 140}, "icons/bolt", 280).GetNode());
     CloseOnCross(popup);
@@ -47,7 +48,7 @@ Node& BuildBuyTurn(Node& parent) {
 
 Node& BuildConfirmPlay(Node& parent) {
     const Popup popup =
-        AddPopup(parent, "confirmPlay", {.size = {900, 1000}, .title = "Play On?", .color = Sky});
+        AddPopup(parent, "confirm_play", {.size = {900, 1000}, .title = "Play On?", .color = Sky});
     AddMascot(popup.panel, {0, 200}, "Sit_Idle");
     Node& well = AddDarkWell(popup.panel, "well", {0, -130}, {780, 200});
     CloseOnCross(popup);

@@ -9,13 +9,12 @@
 #include "core/store/player_prefs_helper.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
+#include "tile/tile_config.h"
 
 namespace Mosaro {
 namespace {
 
 using namespace Pawlind;
-
-constexpr int kPriceStep = 25;
 
 platform::DateTime Today() {
     return platform::Now().Date();
@@ -31,13 +30,13 @@ void Refill() {
 
 }  // namespace
 
-int Turns::Left() {
+int Turns::GetTotalTurn() {
     return std::max(0, PlayerPrefsHelper::GetInt(StringDefine::COUNT_TILE_TURN, Config::TILE_TURN_PER_DAY));
 }
 
-void Turns::Add(int amount) {
+void Turns::AddTurn(int amount) {
     PlayerPrefsHelper::SetInt(StringDefine::COUNT_TILE_TURN,
-                              std::max(0, platform::SaturatingAdd(Left(), amount)));
+                              std::max(0, platform::SaturatingAdd(GetTotalTurn(), amount)));
 }
 
 void Turns::RenewForNewDay() {
@@ -54,7 +53,8 @@ int Turns::PurchasesToday() {
 }
 
 int Turns::Price() {
-    return platform::SaturatingMultiply(platform::SaturatingAdd(PurchasesToday(), 1), kPriceStep);
+    return platform::SaturatingMultiply(platform::SaturatingAdd(PurchasesToday(), 1),
+                                        TileConfig::Instance().turnPriceStep);
 }
 
 bool Turns::Buy() {

@@ -7,9 +7,9 @@ class Turns {
 public:
     Turns() = delete;
 
-    static int Left();
+    static int GetTotalTurn();
     // The count stops at 0.
-    static void Add(int amount);
+    static void AddTurn(int amount);
     // Sets the turns back to a day's worth, unless a level has been started today.
     static void RenewForNewDay();
     static void MarkPlayedToday();

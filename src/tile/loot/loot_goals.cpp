@@ -20,15 +20,23 @@ void LootGoals::ShowCount(std::size_t goal, bool asFull) const {
     if (goal >= _listLootItem.size()) return;
     const int taken = GetTotalTileInList(_listItem[goal].type, _board->Removed());
     const int total = taken + GetTotalTileInList(_listItem[goal].type, _board->OnBoard());
-    _listLootItem[goal].txtCount->SetText(platform::Format("{0}/{1}", asFull ? total : taken, total));
+    _listLootItem[goal].UpdateText(platform::Format("{0}/{1}", asFull ? total : taken, total));
+}
+
+bool LootGoals::IsDoneCollectType(int type) const {
+    return !GetTileInListByType(type, _board->OnBoard());
+}
+
+void LootGoals::Recount(int type) const {
+    for (std::size_t i = 0; i < _listItem.size(); ++i) {
+        if (_listItem[i].type == type && !_listItem[i].isDone) ShowCount(i, false);
+    }
 }
 
 void LootGoals::CountPick(int type) {
-    for (std::size_t i = 0; i < _listItem.size(); ++i) {
-        Goal& goal = _listItem[i];
-        if (goal.isDone) continue;
-        if (goal.type == type) ShowCount(i, false);
-        if (GetTotalTileInList(goal.type, _board->OnBoard()) > 0) continue;
+    Recount(type);
+    for (Goal& goal : _listItem) {
+        if (goal.isDone || !IsDoneCollectType(goal.type)) continue;
         goal.isDone = true;
         ShowGoals(_listLootItem, _listItem);
         GameManager::Files().SaveGoals(_listItem);

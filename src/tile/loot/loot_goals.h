@@ -18,6 +18,8 @@ public:
     void ShowLootItem(std::vector<Goal> goals, bool isNewGame);
     // Follows each pick.
     void CountPick(int type);
+    // Shows how many tiles of the type have been taken, unless its goal is done.
+    void Recount(int type) const;
 
     const std::vector<Goal>& Goals() const { return _listItem; }
     // The types paid in this play, in order.
@@ -25,6 +27,7 @@ public:
 
 private:
     void ShowCount(std::size_t goal, bool asFull) const;
+    bool IsDoneCollectType(int type) const;
     void CollectLoot(int type);
 
     engine::Ref<Board> _board;

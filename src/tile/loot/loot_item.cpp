@@ -7,9 +7,8 @@ namespace Mosaro {
 
 using namespace Pawlind::theme;
 
-void LootItem::Show(const Goal& goal) const {
-    icon->SetPicture(GetSpriteBeast(goal.type));
-    tick->SetActive(goal.isDone);
+void LootItem::UpdateIcon(int type) const {
+    icon->SetPicture(GetSpriteBeast(type));
 }
 
 LootItem AddLootIcon(Node& parent, std::string name, Vec2 at, float size) {
@@ -31,7 +30,9 @@ LootItem AddLootPill(Node& parent, std::string name) {
 void ShowGoals(const std::vector<LootItem>& widgets, const std::vector<Goal>& goals) {
     for (std::size_t i = 0; i < widgets.size(); ++i) {
         widgets[i].root->SetActive(i < goals.size());
-        if (i < goals.size()) widgets[i].Show(goals[i]);
+        if (i >= goals.size()) continue;
+        widgets[i].UpdateIcon(goals[i].type);
+        widgets[i].SetDone(goals[i].isDone);
     }
 }
 

@@ -19,7 +19,10 @@ struct LootItem {
     engine::Ref<engine::Node> tick;
     engine::Ref<engine::Text> txtCount;
 
-    void Show(const Goal& goal) const;
+    void UpdateIcon(int type) const;
+    void UpdateText(const std::string& value) const { txtCount->SetText(value); }
+    void SetDone(bool done) const { tick->SetActive(done); }
+    bool GetDone() const { return tick->IsActive(); }
 };
 
 // A goal's face and tick, with no text.

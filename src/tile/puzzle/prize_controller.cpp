@@ -51,12 +51,24 @@ int PuzzlesOpened() {
     return std::max(0, PlayerPrefsHelper::GetInt(StringDefine::PUZZLE_INDEX));
 }
 
+// The puzzle's number counts from 1. Null when it has no prize.
+const Prize* PrizeOf(int index) {
+    return index >= 1 && index <= std::ssize(kPrizes) ? &kPrizes.at(index - 1) : nullptr;
+}
+
+// The last picture stays once every puzzle has been opened.
 const std::string& CurrentPicture() {
     const std::vector<std::string>& pictures = TileConfig::Instance().puzzles;
-    return pictures.at(PuzzlesOpened() % pictures.size());
+    return pictures.at(std::min<std::size_t>(PuzzlesOpened(), pictures.size() - 1));
 }
 
 }  // namespace
+
+Vec2 PieceCentre(int piece, Vec2 pictureSize) {
+    const int column = piece % kPuzzleSide - kPuzzleSide / 2;
+    const int row = piece / kPuzzleSide - kPuzzleSide / 2;
+    return pictureSize / kPuzzleSide * Vec2{static_cast<float>(column), static_cast<float>(-row)};
+}
 
 void PrizeController::OnCreate() {
     _view.btn->clicked.Connect(*this, &PrizeController::CollectItem);
@@ -69,6 +81,16 @@ void PrizeController::ShowPiece() const {
     for (const auto& gap : _view.gaps) gap->SetActive(piece++ >= shown);
     _view.txtCount->SetText(platform::Format("{0}/{1}", shown, kPuzzlePieces));
     SetReady(shown == kPuzzlePieces);
+
+    const bool allWon = PuzzlesOpened() >= std::ssize(kPrizes);
+    _view.txtHint->SetText(allWon ? "Every prize is yours!\nReplay the levels to\nbeat your records."
+                                  : "Each level wins a piece.\nFill the picture and\ntap it for a prize!");
+    if (allWon && shown == 0) ShowFullPiece();
+}
+
+void PrizeController::ShowFullPiece() const {
+    for (const auto& gap : _view.gaps) gap->SetActive(false);
+    _view.txtCount->SetText(platform::Format("{0}/{0}", kPuzzlePieces));
 }
 
 void PrizeController::SetReady(bool ready) const {
@@ -77,12 +99,8 @@ void PrizeController::SetReady(bool ready) const {
 }
 
 void PrizeController::CollectPiece(Vec2 startPos) {
-    const int piece = TotalPiece() % kPuzzlePieces;
-    const int column = piece % kPuzzleSide - 1;
-    const int row = piece / kPuzzleSide - 1;
     engine::Node& picture = _view.flyPicture->SetPicture(CurrentPicture()).GetNode();
-    picture.SetAnchoredPosition(picture.Size() / kPuzzleSide *
-                                Vec2{static_cast<float>(-column), static_cast<float>(row)});
+    picture.SetAnchoredPosition(PieceCentre(TotalPiece() % kPuzzlePieces, picture.Size()) * -1.f);
     _view.pieceFly->SetPosition(startPos).SetActive(true);
     PlayerPrefsHelper::SetInt(StringDefine::TOTAL_PIECE, platform::SaturatingAdd(TotalPiece(), 1));
 }
@@ -105,20 +123,38 @@ void PrizeController::CollectItem() {
     PlayerPrefsHelper::SetInt(StringDefine::PUZZLE_INDEX, platform::SaturatingAdd(PuzzlesOpened(), 1));
     _view.shield->SetActive(true);
     TweenShake(_view.btn->GetNode(), kShakeSeconds, kShakeStrength, kShakeVibrato).OnComplete(*this, [this] {
-        _view.shield->SetActive(false);
-        _view.popupCollectPuzzle->SetActive(true);
-        ShowPiece();
+        OpenPrize();
     });
+}
+
+void PrizeController::OpenPrize() const {
+    if (!_view.shield->IsActive()) return;
+    _view.shield->SetActive(false);
+    _view.popupCollectPuzzle->SetActive(true);
+    ShowPiece();
+}
+
+void PrizeController::OnQuit() {
+    // The pieces of a puzzle that is still shaking are spent already.
+    OpenPrize();
+}
+
+std::string CollectPuzzle::GetText(int index) {
+    const Prize* prize = PrizeOf(index);
+    return prize ? prize->name : "";
+}
+
+void CollectPuzzle::GetItem(int index) {
+    if (const Prize* prize = PrizeOf(index)) prize->pay();
 }
 
 void CollectPuzzle::OnShow() {
     const int index = PuzzlesOpened();
-    const bool hasPrize = index >= 1 && index <= std::ssize(kPrizes);
-    _icon->SetPicture(hasPrize ? kPrizes.at(index - 1).picture : "");
-    _txtPrizeName->SetText(hasPrize ? kPrizes.at(index - 1).name : "");
-    if (!hasPrize) return;
+    const Prize* prize = PrizeOf(index);
+    _icon->SetPicture(prize ? prize->picture : "icons/puzzle");
+    _txtPrizeName->SetText(GetText(index));
     TweenScale(_icon->GetNode().SetScale(1), kPrizeScale, kPrizeGrowSeconds);
-    kPrizes.at(index - 1).pay();
+    GetItem(index);
 }
 
 }  // namespace Mosaro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/theme/ui_button.h"
@@ -13,6 +14,9 @@ namespace Mosaro {
 inline constexpr int kPuzzleSide = 3;
 inline constexpr int kPuzzlePieces = kPuzzleSide * kPuzzleSide;
 
+// Where a piece, counted in reading order, lies in its picture.
+engine::Vec2 PieceCentre(int piece, engine::Vec2 pictureSize);
+
 /// The picture that finished levels fill in piece by piece, and that opens into a prize once it is whole.
 class PrizeController : public engine::Behaviour, public engine::Instanced<PrizeController> {
 public:
@@ -21,6 +25,7 @@ public:
         // One for each piece, in reading order; it hides that part of the picture until the piece is won.
         std::vector<engine::Ref<engine::Node>> gaps;
         engine::Ref<engine::Text> txtCount;
+        engine::Ref<engine::Text> txtHint;
         // A window one piece large on a copy of the picture.
         engine::Ref<engine::Node> pieceFly;
         engine::Ref<engine::Image> flyPicture;
@@ -39,11 +44,15 @@ public:
     void OnCreate() override;
     void OnShow() override { ShowPiece(); }
     void OnFrame() override;
+    void OnQuit() override;
 
 private:
     void ShowPiece() const;
+    void ShowFullPiece() const;
     void SetReady(bool ready) const;
     void CollectItem();
+    // Ends the shake with its prize; nothing happens when no puzzle is shaking.
+    void OpenPrize() const;
 
     View _view;
 };
@@ -57,6 +66,10 @@ public:
     void OnShow() override;
 
 private:
+    // The name of that puzzle's prize, and paying it. Only the first three have one.
+    static std::string GetText(int index);
+    static void GetItem(int index);
+
     engine::Ref<engine::Image> _icon;
     engine::Ref<engine::Text> _txtPrizeName;
 };

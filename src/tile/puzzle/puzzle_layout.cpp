@@ -31,10 +31,7 @@ void AddPicturePieces(Node& banner, PrizeController::View& view) {
     Node& picture = view.picture->GetNode();
     for (int i = 0; i < kPuzzlePieces; ++i) {
         const std::string name = "gap" + std::to_string(i);
-        const int column = i % kPuzzleSide - 1;
-        const int row = i / kPuzzleSide - 1;
-        const Vec2 at =
-            kPictureSize / kPuzzleSide * Vec2{static_cast<float>(column), static_cast<float>(-row)};
+        const Vec2 at = PieceCentre(i, kPictureSize);
         view.gaps.emplace_back(AddPicture(picture, name, at, "tile/puzzles/" + name).GetNode());
     }
     AddPicture(picture, "seams", {}, "tile/puzzles/seams");
@@ -59,8 +56,7 @@ void BuildPuzzle(Node& parent, Vec2 at, Node& popupParent) {
 
     Node& sign = AddPanel(banner, "sign", {240, 0}, {540, 400});
     AddLabel(sign, "title", {0, 115}, "Tile Puzzle", {.style = Title, .color = kHoney});
-    AddLabel(sign, "hint", {0, 10}, "Each level wins a piece.\nFill the picture and\ntap it for a prize!",
-             {.size = {440, 130}, .fontSize = 30});
+    view.txtHint = AddLabel(sign, "hint", {0, 10}, "", {.size = {440, 130}, .fontSize = 30});
     view.txtCount = AddAmount(sign, "pieces", {0, -108}, "icons/puzzle", "", 56);
     AddFlyingPiece(banner, view);
 
