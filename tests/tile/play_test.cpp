@@ -34,7 +34,8 @@ TEST_F(TileTest, EqualTilesGatherAndThreeVanishEvenFromAFullBar) {
     EXPECT_EQ(platform::Host::Current().GetMixer().TimesHeard("tile_click"), 8);
 }
 
-TEST_F(TileTest, TwoTriplesCompletedInOneBreathBothVanish) {
+TEST_F(TileTest, TwoTriplesCompletedTogetherBothVanish) {
+    // As when a tap meets a commission's fetch.
     // The third 1 lands first, and the third 0 is matched so far from the bar that it never does.
     const std::vector<TileData> pairs{{0, 0, 0, {}}, {1, 0, 0, {}}, {2, 1, 0, {}}, {3, 1, 0, {}}};
     Continue({.remainTime = 300,
@@ -42,8 +43,8 @@ TEST_F(TileTest, TwoTriplesCompletedInOneBreathBothVanish) {
               .listAllTile = {{4, 0, 0, {400, 400}}, {5, 1, 0, {200, -400}}, {6, 2, 0, {}}},
               .listTrash = pairs,
               .tileMoves = pairs});
-    TapTile(4, 0);
-    TapTile(5, 2);
+    for (const int id : {4, 5}) Game().AddSlot(*GetTileInListById(id, Game().GetBoard().OnBoard()));
+    driver.Wait(2);
     EXPECT_EQ(BarTypes(), Types{});
 }
 
