@@ -85,7 +85,7 @@ tap footer/confirm
 tap to_shop
 until Premium/buy
 expect beast_shop/header/gems/amount 280
-expect tickets/amount 70
+expect tickets/amount 110
 expect Premium/stock Instock:9/10
 expect MonsterFire/stock Instock:2/3
 
