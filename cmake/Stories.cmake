@@ -12,6 +12,13 @@ foreach(story ${stories})
   set_tests_properties(play.${name} PROPERTIES LABELS play COST 10 ${test_properties})
 endforeach()
 
+# The pace: the second chapter can be won, but neither unopposed nor by a grind, and a new board gets going.
+add_test(NAME balance.stages COMMAND pawlind-balance stages --to 20)
+set_tests_properties(balance.stages PROPERTIES ${test_properties}
+  FAIL_REGULAR_EXPRESSION "chapter 2: [0-9]+ battles, (0|[0-9][0-9]) of them lost")
+add_test(NAME balance.board COMMAND pawlind-balance board --to 4 --hours 0.05)
+set_tests_properties(balance.board PROPERTIES ${test_properties})
+
 # These install the game and run it in a real window, each on a screen of its own.
 foreach(name bad_input desktop)
   add_test(NAME window.${name}

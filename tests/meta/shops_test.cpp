@@ -67,7 +67,7 @@ TEST_F(ShopsTest, TheDrawEndsWhenOnlyCatsOutOfReachRemain) {
 }
 
 TEST_F(ShopsTest, EachKindOfStarOfferIsGrantedAndCounted) {
-    Open({{"MoneyMerge", "230"}, {"LevelBeast", "5"}, {"ListStarShop", "6-1;3-1;9-1;11-1;0-1;1-1"}});
+    Open({{"MoneyMerge", "1150"}, {"LevelBeast", "5"}, {"ListStarShop", "6-1;3-1;9-1;11-1;0-1;1-1"}});
     int bought = 0;
     Merge().questProgressed.Connect(
         [&bought](DailyQuest quest, Mission) { bought += quest == DailyQuest::BuyStarShop ? 1 : 0; });

@@ -27,7 +27,7 @@ open() { printf 'tap menu\nwait 0.4\ntap entries/daily\nwait 0.4\n'; }
     claim 1
     echo "expect-key total-day-reward 1"
     echo "expect-key daily-boost-1 6"
-    echo "expect-key MoneyCoins 11115000"
+    echo "expect-key MoneyCoins 2600015000"
 } >"$folder/month.play"
 
 # With the battle row empty, all soul comes from the calendar.
