@@ -5,6 +5,7 @@
 #include "core/defs/config.h"
 #include "core/tables/figure_check.h"
 #include "engine/scene/engine.h"
+#include "merge/board/board_config.h"
 #include "meta/common/gem_terms.h"
 #include "meta/shop_kit/shop_catalog.h"
 #include "platform/files.h"
@@ -45,6 +46,7 @@ void CheckTables() {
     // The battle keeps its skills as game state, so it needs a game to read them in.
     const engine::Engine scratch;
     CheckFigures(GameAssets::Instance());
+    BoardConfig::Instance();
     ShopCatalog::Instance();
     GemTerms::Instance();
     battle::CheckContent();

@@ -140,13 +140,12 @@ void AddShops(const Layers& layers) {
 
 void AddTutorials(const Layers& layers) {
     const HudView& hud = UIManager::Instance()->View();
-    TutorialTargets targets{.buy = hud.buy->GetNode(),
-                            .boostButton = hud.boost->GetNode(),
-                            .freeBoostSlots = layers.hud.Find("free_boosts")};
-    if (const Node* shop = layers.screens.Find("boost_shop")) {
-        targets.damageBoost = shop->Find("boost0");
-        targets.closeShop = shop->Find("back");
-    }
+    const Node& shop = layers.screens.GetInChildren<BoostScreen>()->GetNode();
+    const TutorialTargets targets{.buy = hud.buy->GetNode(),
+                                  .boostButton = hud.boost->GetNode(),
+                                  .freeBoostSlots = FreeBoostCtrl::Instance()->GetNode(),
+                                  .damageBoost = shop.Find("boost0"),
+                                  .closeShop = shop.Find("back")};
     BuildTutorial(layers.tutorial, *GameManager::Instance(), targets);
     AddBattleLesson(layers, hud);
     BuildUpgradeTutorial(layers.tutorial, *hud.upgrade, *layers.screens.GetInChildren<UpgradeScreen>());

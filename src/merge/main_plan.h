@@ -10,11 +10,8 @@ constexpr float FromTop(float distance) {
     return engine::kCanvasSize.y / 2 - distance;
 }
 
-// From the top: the HUD's bar, the enemy's name and health, and the enemy between the side buttons.
-inline constexpr float kHudBarBottom = FromTop(170);
-inline constexpr float kEnemyBarBottom = FromTop(290);
+// The enemy stands under its name and health, between the side buttons.
 inline constexpr float kEnemyFeet = FromTop(640);
-inline constexpr float kSideButtonsBottom = FromTop(720);
 
 // The board: the battle row, the rail with the income on it, and the three rows of merge cells.
 inline constexpr float kBattleRow = FromTop(820);
@@ -22,7 +19,6 @@ inline constexpr float kRail = FromTop(942);
 inline constexpr float kMergeArea = FromTop(1280);
 
 // The bottom buttons. The egg and the buy button take the middle of the upper row, from x = -290 to 290.
-inline constexpr float kButtonsTop = FromTop(1580);
 inline constexpr float kUpperButtons = FromTop(1666);
 inline constexpr float kLowerButtons = FromTop(1836);
 inline constexpr engine::Vec2 kEggAt{-215, kUpperButtons};
@@ -33,9 +29,8 @@ inline constexpr int kDraggedCatOrder = 12;    // also flying cats and the merge
 inline constexpr int kGameOverOrder = 40;      // under the menu, so that a player can always ascend
 inline constexpr int kMenuOrder = 45;          // the menu button and its drawer
 inline constexpr int kLessonOrder = 60;        // a lesson's dimmer, under the screens
-inline constexpr int kLiftedOrder = 65;        // what a lesson lifts out of its dimmer
-inline constexpr int kLessonTextOrder = 80;    // a lesson's message and hand
 inline constexpr int kOverScreensOrder = 160;  // a lesson that goes on into a screen
+inline constexpr int kOverLessonsOrder = 170;  // a popup that breaks in on a lesson
 inline constexpr int kToastOrder = 250;
 
 }  // namespace Pawlind::MainPlan

@@ -133,5 +133,17 @@ TEST_F(BoostTest, EveryTimedBoostComesBackWithItsTimeAndCountsForNoQuest) {
     EXPECT_EQ(reported, before);
 }
 
+TEST_F(BoostTest, MoreBoostsThanFitTakeTurns) {
+    Open();
+    for (const BOOST boost : {DAMAGE_BOOST_1, DAMAGE_BOOST_2, DAMAGE_BOOST_3, DAMAGE_BOOST_4, SPAWN_LEVEL_1,
+                              SPAWN_LEVEL_2, SPAWN_LEVEL_3, SPAWN_FASTER_1, SPAWN_FASTER_2})
+        Boosts().AddBoost(boost, 100);
+    game.Step();
+    EXPECT_FALSE(drive::Screen().Shows("spawn_faster_2"));
+    game.Until("spawn_faster_2");
+    EXPECT_FALSE(drive::Screen().Shows("damage_boost_1"));
+    game.Until("damage_boost_1");
+}
+
 }  // namespace
 }  // namespace Pawlind

@@ -1,5 +1,6 @@
 #include "core/economy/utils.h"
 #include "core/profile/c_player.h"
+#include "engine/render/text.h"
 #include "saved_board.h"
 
 namespace Pawlind {
@@ -40,6 +41,12 @@ TEST_F(HudTest, ARubbishWalletIsEmptyAndANamelessPlayerGetsAName) {
     Open({{"MoneyCoins", "12 cats"}});
     EXPECT_EQ(Store::GetString("MoneyCoins"), "0");
     EXPECT_TRUE(Store::GetString("key_player_name").starts_with("SOULER"));
+    game.Expect("player/name", Store::GetString("key_player_name"));
+
+    Store::SetString("key_player_name", "Señor Wäßkers of the Wild West");
+    Hud().OnUpdatePlayerName();
+    EXPECT_TRUE(Hud().View().playerName->GetText().ends_with("..."));
+    EXPECT_FALSE(Hud().View().playerName->Overflows());
 }
 
 TEST_F(HudTest, QuickBuyTurnsTheWalletIntoMergedCats) {

@@ -2,6 +2,7 @@
 
 #include "core/events/game_events.h"
 #include "merge/saved_board.h"
+#include "platform/clock.h"
 
 namespace Pawlind {
 namespace {
@@ -42,6 +43,36 @@ TEST_F(TutorialTest, NeitherTheMapsLessonNorTimeAwayUpsetsIt) {
     game.Step();
     EXPECT_TRUE(drive::Screen().Shows("drag_hand"));
     EXPECT_FALSE(drive::Screen().Shows("tap_hand"));
+}
+
+TEST_F(TutorialTest, CellsSetAsideDoNotMakeTheBoardFull) {
+    ReadAndTap();
+    ReadAndTap();
+    game.Tap("buy");
+    game.Tap("buy");
+    ReadAndTap();
+    game.Tap("buy");
+    game.Wait(3);
+    EXPECT_FALSE(drive::Screen().Shows("full_hint"));
+}
+
+using LaterLessonTest = SavedBoardTest;
+
+TEST_F(LaterLessonTest, TheOfflinePopupComesBeforeALessonAndCanBreakInOnIt) {
+    Open({{"has_tutorial_upgrade", "0"},
+          {"MoneyCoins", "9000"},
+          {"BeastBattleIndex2", "0"},
+          {"check-point-offline", platform::Now().AddDays(-1).ToString()}});
+    game.Wait(3);
+    EXPECT_EQ(Store::GetInt("has_tutorial_upgrade"), 0);
+    game.Tap("offline/panel/claim");
+    game.Until("spot");
+
+    game.Away(600);
+    game.Wait(0.5);
+    game.Tap("offline/panel/claim");
+    game.Wait(0.6);
+    game.Tap("spot");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "core/economy/utils.h"
+#include "merge/board/beast_item.h"
 #include "merge/saved_board.h"
 #include "meta/new_cat/new_beast_scr.h"
 #include "meta/offline/offline_reward_scr.h"
@@ -53,6 +54,26 @@ TEST_F(BoardPopupsTest, EachNewCatIsPaidOnceEvenWhenFoundBehindThePopup) {
     EXPECT_EQ(Utils::GetCurrentRubyMoney(), 25);
     EXPECT_EQ(Hud().CurrentCoin(), 4000 + 32000);
     EXPECT_FALSE(popup.GetNode().IsActive());
+}
+
+TEST_F(BoardPopupsTest, LeapingOverLevel15OpensTheWorldOnceWhenTheLastPopupHasClosed) {
+    Open({{"BeastHigest", "13"}});
+    NewBeastScr& popup = *NewBeastScr::Instance();
+    int opened = 0;
+    popup.worldButtonEarned.Connect([&opened] { ++opened; });
+    const auto find = [this](int cat) {
+        Board().MergeCells()[0]->SetBeast(*GameManager::GetBeast(cat));
+        game.Step();
+    };
+    find(15);
+    find(16);
+    popup.OnClickClose();
+    EXPECT_EQ(opened, 0);
+    popup.OnClickClose();
+    EXPECT_EQ(opened, 1);
+    find(17);
+    popup.OnClickClose();
+    EXPECT_EQ(opened, 1);
 }
 
 TEST_F(BoardPopupsTest, CatsKnownBeforeAnAscendAreNotCelebratedAgain) {

@@ -9,7 +9,6 @@
 #include "engine/figure/figure.h"
 #include "engine/motion/animator.h"
 #include "engine/render/image.h"
-#include "merge/board/game_manager.h"
 #include "merge/hud/ui_manager.h"
 #include "platform/random.h"
 
@@ -62,6 +61,14 @@ platform::BigInt BeastBattle::MyDPS() const {
     return Utils::GetDameByLevelAndAscend(GetData()->Level) * _paidFactor * _freeFactor;
 }
 
+platform::BigInt BeastBattle::RootDPS() const {
+    return GetData() ? Utils::GetDameByLevel(GetData()->Level) : platform::BigInt();
+}
+
+void BeastBattle::CallBackAfterMove() {
+    if (_stopAttack && !GetData()) CatFigure().SetAnimation(0, kIdleAnimation, true);
+}
+
 void BeastBattle::OnFrame() {
     if (!GetData() || _stopAttack) return;
     _timeCountAttack += engine::DeltaTime();
@@ -73,7 +80,7 @@ void BeastBattle::Strike() {
     _extras.animator->SetTrigger(kAttackTrigger);
     CatFigure().SetAnimation(0, kStrikes.at(platform::RandomInt(0, kStrikes.size())), false);
     CatFigure().AddAnimation(0, kIdleAnimation, true);
-    GameManager::BeastAttack(MyDPS(), GetData()->ID);
+    if (_actionAttack) _actionAttack(MyDPS(), GetData()->ID);
 }
 
 void BeastBattle::OnBeastBattleMove(bool moving) {
@@ -85,14 +92,14 @@ void BeastBattle::BeastMove() const {
     CatFigure().SetAnimation(0, "Run", true);
 }
 
-void BeastBattle::OnPointerDown(const engine::Pointer& pointer) {
-    BeastItem::OnPointerDown(pointer);
+void BeastBattle::OnHandDownBeast(const engine::Pointer& pointer) {
+    BeastItem::OnHandDownBeast(pointer);
     _tooltipDelay = After(kTooltipDelay, [this] { ShowDPS(); });
 }
 
-void BeastBattle::OnPointerUp(const engine::Pointer& pointer) {
+void BeastBattle::OnHandleUpBeast(const engine::Pointer& pointer) {
     HideDPS();
-    BeastItem::OnPointerUp(pointer);
+    BeastItem::OnHandleUpBeast(pointer);
 }
 
 void BeastBattle::ShowDPS() const {

@@ -24,14 +24,17 @@ public:
 
     void SetBeast(const BeastData& cat) override;
     platform::BigInt MyDPS() const override;
+    platform::BigInt RootDPS() const override;
+    void AddEvtAttack(const Attack& action) override { _actionAttack = action; }
+    void CallBackAfterMove() override;
 
     void OnCreate() override;
     void OnFrame() override;
-    void OnPointerDown(const engine::Pointer& pointer) override;
     void OnBeginDrag(const engine::Pointer&) override { HideDPS(); }
-    void OnPointerUp(const engine::Pointer& pointer) override;
 
 private:
+    void OnHandDownBeast(const engine::Pointer& pointer) override;
+    void OnHandleUpBeast(const engine::Pointer& pointer) override;
     void OnCatShown() override;
     void OnLookChanged(bool catIsSeen) override;
     void ShowTipUnlock() const override;
@@ -42,6 +45,7 @@ private:
     void HideDPS() const;
 
     Extras _extras;
+    Attack _actionAttack;
     engine::RoutineHandle _tooltipDelay;
     float _timeCountAttack = 0;
     int _paidFactor = 1;

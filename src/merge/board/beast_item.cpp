@@ -119,8 +119,12 @@ void BeastItem::RefreshLook() {
     OnLookChanged(seen);
 }
 
-void BeastItem::SetFaded(bool faded) const {
-    _view.cat->SetAlpha(faded ? kFadedAlpha : 1);
+void BeastItem::Fade() const {
+    _view.cat->SetAlpha(kFadedAlpha);
+}
+
+void BeastItem::ReSetDrag() const {
+    _view.cat->SetAlpha(1);
 }
 
 void BeastItem::Bounce() {
@@ -141,18 +145,22 @@ engine::Figure& BeastItem::CatFigure() const {
     return *_view.figure;
 }
 
-void BeastItem::OnPointerDown(const engine::Pointer& pointer) {
+void BeastItem::OnHandDownBeast(const engine::Pointer& pointer) {
     if (!_open) ShowTipUnlock();
     if (IsUsable() && _canMerge) Board().Drag().Begin(*this, pointer);
 }
 
-void BeastItem::OnDrag(const engine::Pointer& pointer) {
+void BeastItem::OnDragBeast(const engine::Pointer& pointer) {
     Board().Drag().Follow(pointer);
 }
 
-void BeastItem::OnPointerUp(const engine::Pointer& pointer) {
-    UIManager::Instance()->HideTipUnlockSlot();
+void BeastItem::OnHandleUpBeast(const engine::Pointer& pointer) {
+    HideTipUnlock();
     Board().Drag().Release(pointer);
+}
+
+void BeastItem::HideTipUnlock() {
+    UIManager::Instance()->HideTipUnlockSlot();
 }
 
 }  // namespace Pawlind

@@ -29,6 +29,8 @@ public:
         std::string art;
     };
 
+    /// Takes the damage and the id of the cat that deals it.
+    using Attack = std::function<void(const platform::BigInt&, int)>;
     static constexpr float kCatScale = 1.3F;
     static constexpr char kIdleAnimation[] = "Sit_Idle";
 
@@ -55,24 +57,36 @@ public:
     /// The same for a cat that has just come into being.
     virtual void SpawnBeast(const BeastData& cat) { SetBeast(cat); }
     void SetEmptySlot();
+    void OnAscendBeast() { SetEmptySlot(); }
+    /// Its cat has been dragged off to another cell.
+    virtual void CallBackAfterMove() {}
     /// Turns its cat into what two of them merge into; the caller has taken the other away.
     void OnUpgradeBeast();
 
     virtual platform::BigInt MyDPS() const { return {}; }
+    /// The same with neither boosts nor the ascend bonus.
+    virtual platform::BigInt RootDPS() const { return {}; }
+    /// Says where its strikes go.
+    virtual void AddEvtAttack(const Attack& /*action*/) {}
     virtual void OnActiveSuggestMerge(bool /*active*/) {}
-    /// Pales the cat while its double follows the finger.
-    void SetFaded(bool faded) const;
+    /// Pales the cat while its double follows the finger, and brings its colour back.
+    void Fade() const;
+    void ReSetDrag() const;
     /// A bounce for a cat that has landed, and a harder one for a cat that was pushed over here.
     void Bounce();
     void Pop();
 
     bool TakesDrags() const override { return true; }
     bool IsInteractable() const override { return !_suspended; }
-    void OnPointerDown(const engine::Pointer& pointer) override;
-    void OnDrag(const engine::Pointer& pointer) override;
-    void OnPointerUp(const engine::Pointer& pointer) override;
+    void OnPointerDown(const engine::Pointer& pointer) final { OnHandDownBeast(pointer); }
+    void OnDrag(const engine::Pointer& pointer) final { OnDragBeast(pointer); }
+    void OnPointerUp(const engine::Pointer& pointer) final { OnHandleUpBeast(pointer); }
 
 protected:
+    virtual void OnHandDownBeast(const engine::Pointer& pointer);
+    virtual void OnDragBeast(const engine::Pointer& pointer);
+    virtual void OnHandleUpBeast(const engine::Pointer& pointer);
+
     /// Holds the cat but keeps it out of sight for that long.
     void Hold(const BeastData& cat, float hiddenSeconds);
     engine::Figure& CatFigure() const;
@@ -80,6 +94,7 @@ protected:
     virtual void OnCatShown() {}
     virtual void OnLookChanged(bool /*catIsSeen*/) {}
     virtual void ShowTipUnlock() const = 0;
+    static void HideTipUnlock();
 
 private:
     void SetMyData(const BeastData* cat);

@@ -2,6 +2,7 @@
 #include "core/profile/c_player.h"
 #include "core/store/player_prefs_helper.h"
 #include "merge/board/beast_item.h"
+#include "merge/board/board_config.h"
 #include "merge/board/game_manager.h"
 #include "merge/enemies/data_config.h"
 #include "merge/hud/ui_manager.h"
@@ -15,8 +16,6 @@ using Store = PlayerPrefsHelper;
 
 namespace {
 
-constexpr std::size_t kMaxOfflineGifts = 4;
-
 double SecondsAway() {
     const auto left = platform::DateTime::Parse(Store::GetString(CHECK_POINT_OFFLINE));
     return left ? platform::Now().SecondsSince(*left) : 0;
@@ -25,8 +24,9 @@ double SecondsAway() {
 }  // namespace
 
 void GameManager::CheckOfflineReward() {
+    const BoardConfig::Offline& limits = BoardConfig::Instance().offline;
     const double away = SecondsAway();
-    if (away <= BoardRules::kMinOfflineSeconds) {
+    if (away <= limits.minSeconds) {
         CheckDailyReward();
         return;
     }
@@ -34,7 +34,7 @@ void GameManager::CheckOfflineReward() {
     const int bestCat = Store::GetInt(CURRENT_SHOP_BEAST, 1);
     for (const int cat : BoardRules::OfflineGifts(counted, _timeSpawnBeast, _currentIDBeast, bestCat)) {
         // No egg is missed while the tutorial holds the timer, and a stray cat would upset its lessons.
-        if (!isFirstTime && _listGift.size() < kMaxOfflineGifts) AddGift(cat);
+        if (!isFirstTime && std::ssize(_listGift) < limits.maxGifts) AddGift(cat);
     }
     ReadySpawnGift();
 
@@ -62,7 +62,7 @@ void GameManager::OnAscend() {
     UIManager::Instance()->DeactiveShopStar();
     for (const Cells* cells : {&_view.mergeCells, &_view.battleCells}) {
         for (const auto& cell : *cells) {
-            if (cell->IsOpen()) cell->SetEmptySlot();
+            if (cell->IsOpen()) cell->OnAscendBeast();
         }
     }
 }

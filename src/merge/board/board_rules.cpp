@@ -8,6 +8,7 @@
 #include "core/defs/string_define.h"
 #include "core/economy/utils.h"
 #include "core/store/player_prefs_helper.h"
+#include "merge/board/board_config.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
@@ -21,13 +22,7 @@ namespace {
 
 constexpr std::array kLockableMergeCells{12, 13, 14, 15, 16, 17};
 constexpr std::array kLockableBattleCells{0, 5};
-constexpr int kMergeCellPriceStep = 50;
-constexpr int kFirstBattleCellPrice = 1000;
-constexpr int kLastBattleCellPrice = 2000;
-constexpr int kStartingGems = 5;
-constexpr int kStartingSoul = 5000;
 constexpr int kLocked = NULL_CELL;
-constexpr int kOfflineShare = 10;
 
 std::span<const int> LockableCells(Row row) {
     if (row == Row::Merge) return kLockableMergeCells;
@@ -52,8 +47,8 @@ void WriteFirstRun() {
     Store::SetDate(LAST_DAY_REWARD, platform::Now().Date().AddDays(-1));
     for (int index = 0; index < kMergeCells; ++index) StoreCat(Row::Merge, index, std::nullopt);
     for (int index = 0; index < kBattleCells; ++index) StoreCat(Row::Battle, index, std::nullopt);
-    Store::SetInt(MONEY_GEM, kStartingGems);
-    Store::SetBigInt(MONEY_COIN, kStartingSoul);
+    Store::SetInt(MONEY_GEM, BoardConfig::Instance().startingGems);
+    Store::SetBigInt(MONEY_COIN, BoardConfig::Instance().startingSoul);
 }
 
 std::optional<int> StoredCat(Row row, int index) {
@@ -80,10 +75,15 @@ std::optional<int> NextLockedCell(Row row) {
     return std::nullopt;
 }
 
+int GetBeastHasUnlock() {
+    const auto isOpen = [](int index) { return !IsLocked(Row::Merge, index); };
+    return 1 + static_cast<int>(std::ranges::count_if(kLockableMergeCells, isOpen));
+}
+
 int UnlockPrice(Row row, int index) {
-    if (row == Row::Battle) return index == 0 ? kFirstBattleCellPrice : kLastBattleCellPrice;
-    const auto open = std::ranges::count_if(kLockableMergeCells, [row](int n) { return !IsLocked(row, n); });
-    return kMergeCellPriceStep * (1 + static_cast<int>(open));
+    const BoardConfig::CellPrices& prices = BoardConfig::Instance().cellPrices;
+    if (row == Row::Battle) return index == 0 ? prices.firstBattle : prices.lastBattle;
+    return prices.mergeStep * GetBeastHasUnlock();
 }
 
 int StoredSpawnCat() {
@@ -103,11 +103,12 @@ bool RollBonus(const char* key) {
 }
 
 platform::BigInt OfflineSoul(const platform::BigInt& rootDps, double seconds) {
-    return rootDps * platform::RoundToInt(seconds) / kOfflineShare;
+    return rootDps * platform::RoundToInt(seconds) / BoardConfig::Instance().offline.divisor;
 }
 
 std::vector<int> OfflineGifts(double seconds, float eggInterval, int spawnCat, int bestCat) {
-    const int eggs = platform::RoundToInt(static_cast<float>(seconds) / (kOfflineShare * eggInterval));
+    const auto divisor = static_cast<float>(BoardConfig::Instance().offline.divisor);
+    const int eggs = platform::RoundToInt(static_cast<float>(seconds) / (divisor * eggInterval));
     return MergedInto(eggs, spawnCat, bestCat);
 }
 

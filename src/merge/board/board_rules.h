@@ -14,8 +14,6 @@ inline constexpr int kMergeCells = 18;
 inline constexpr int kBattleCells = 6;
 inline constexpr int kMaxSpawnSpeedLevel = 50;
 inline constexpr int kMaxOfflineSeconds = 43200;
-/// An absence of no more than this earns nothing.
-inline constexpr int kMinOfflineSeconds = 60;
 
 /// Whether a count of frame times has reached `seconds`. Sixty sixtieths add up to a little less than one.
 constexpr bool HasElapsed(float counted, float seconds) {
@@ -33,6 +31,8 @@ bool IsLocked(Row row, int index);
 void Unlock(Row row, int index);
 /// Cells unlock in order; none is left when all are open.
 std::optional<int> NextLockedCell(Row row);
+/// One more than the merge cells that have been bought.
+int GetBeastHasUnlock();
 /// In gems.
 int UnlockPrice(Row row, int index);
 
@@ -43,11 +43,11 @@ float EggInterval(int speedLevel);
 /// Draws against the percent chance that is stored under `key`.
 bool RollBonus(const char* key);
 
-/// A tenth of the base damage for each second away.
+/// A share of the base damage for each second away.
 platform::BigInt OfflineSoul(const platform::BigInt& rootDps, double seconds);
 /// The cats that so many spawn cats would merge into, strongest first and none above `bestCat`.
 std::vector<int> MergedInto(int count, int spawnCat, int bestCat);
-/// The cats that a tenth of the eggs missed would have merged into, strongest first.
+/// The cats that the same share of the eggs missed would have merged into, strongest first.
 std::vector<int> OfflineGifts(double seconds, float eggInterval, int spawnCat, int bestCat);
 
 enum class Drop { Back, Move, Swap, Merge };

@@ -14,7 +14,7 @@ namespace {
 constexpr float kFlightRate = 20;
 constexpr float kSnapDistance = 5;
 
-BeastItem* CellUnder(const engine::Pointer& pointer) {
+BeastItem* GetRaycastLine(const engine::Pointer& pointer) {
     for (const engine::Node* hit : engine::Raycast(pointer.position)) {
         if (auto* cell = hit->Get<BeastItem>()) return cell;
     }
@@ -40,17 +40,13 @@ void CatDrag::Follow(const engine::Pointer& pointer) {
 
 void CatDrag::Lift() {
     _view.cat->SetActive(true);
-    _source->SetFaded(true);
-    if (_source->GetRow() != BoardRules::Row::Merge) return;
-    for (const auto& cell : GameManager::Instance()->MergeCells()) {
-        cell->OnActiveSuggestMerge(cell != _source && cell->CanMerge() &&
-                                   cell->GetData() == _source->GetData());
-    }
+    _source->Fade();
+    if (_source->GetRow() == BoardRules::Row::Merge) GameManager::Instance()->OnSuggestMerge(*_source);
 }
 
 void CatDrag::Release(const engine::Pointer& pointer) {
     if (!std::exchange(_held, false)) return;
-    BeastItem* target = CellUnder(pointer);
+    BeastItem* target = GetRaycastLine(pointer);
     const Drop drop = Judge(target);
     if (drop == Drop::Swap) {
         Arrive(target);
@@ -99,6 +95,7 @@ void CatDrag::Arrive(BeastItem* target) {
             source.SetEmptySlot();
             target->SetBeast(cat);
             target->Bounce();
+            source.CallBackAfterMove();
             break;
         case Drop::Swap:
             source.SetBeast(*target->GetData());
@@ -108,8 +105,11 @@ void CatDrag::Arrive(BeastItem* target) {
         case Drop::Merge:
             source.SetEmptySlot();
             target->OnUpgradeBeast();
+            source.CallBackAfterMove();
             break;
     }
+    // The drop may have made the first pair of the merge area, or taken the last.
+    GameManager::Instance()->SetActiveAutoMerge(false);
 }
 
 void CatDrag::End() {
@@ -117,8 +117,8 @@ void CatDrag::End() {
     _flight.Stop();
     _held = false;
     _view.cat->SetActive(false);
-    std::exchange(_source, nullptr)->SetFaded(false);
-    for (const auto& cell : GameManager::Instance()->MergeCells()) cell->OnActiveSuggestMerge(false);
+    std::exchange(_source, nullptr)->ReSetDrag();
+    GameManager::Instance()->OnDeActiveSuggestMerge();
 }
 
 }  // namespace Pawlind

@@ -45,14 +45,6 @@ void CopyTileLevels() {
     }
 }
 
-BigInt SumByLevel(const GameManager::Cells& cells, BigInt (*damageOfLevel)(int)) {
-    BigInt total;
-    for (const auto& cell : cells) {
-        if (const BeastData* cat = cell->GetData()) total += damageOfLevel(cat->Level);
-    }
-    return total;
-}
-
 }  // namespace
 
 void GameManager::OnCreate() {
@@ -85,6 +77,7 @@ void GameManager::RestoreCells(const Cells& cells) const {
 }
 
 void GameManager::OnFirstFrame() {
+    for (const auto& cell : _view.battleCells) cell->AddEvtAttack(BeastAttack);
     InitListReward();
     CopyTileLevels();
     SetActiveAutoMerge(true);
@@ -111,8 +104,7 @@ void GameManager::MarkLeaving() const {
     const AdsManager* ads = AdsManager::Instance();
     if (ads && ads->IsShowing()) return;
     // Until the first check has read it, an old mark stands for an absence that has not been paid.
-    if (_firstOfflineCheck.IsRunning() && PlayerPrefsHelper::HasKey(StringDefine::CHECK_POINT_OFFLINE))
-        return;
+    if (IsOfflineCheckDue() && PlayerPrefsHelper::HasKey(StringDefine::CHECK_POINT_OFFLINE)) return;
     PlayerPrefsHelper::SetDate(StringDefine::CHECK_POINT_OFFLINE, platform::Now());
 }
 
@@ -130,6 +122,14 @@ void GameManager::ShowIncome(const BigInt& total) const {
 }
 
 void GameManager::RefreshFullBoardHint() {
+    // A cell may have come free since a purchase found none, and a lesson only sets its cells aside.
+    const auto hasRoom = [this](const auto& cell) {
+        return cell->IsOpen() && !cell->GetData() && !CheckMarkSlot(cell->MyIndex());
+    };
+    if (_hasFullCat && std::ranges::any_of(_view.mergeCells, hasRoom)) {
+        _hasFullCat = false;
+        _timeCountTutorial = 0;
+    }
     if (_hasFullCat) _timeCountTutorial += engine::DeltaTime();
     _view.fullBoardHint->SetActive(_hasFullCat && _timeCountTutorial >= kFullBoardHintSeconds);
 }
@@ -144,6 +144,17 @@ const BeastData& GameManager::GetNextBeast(int id) const {
 
 CatDrag& GameManager::Drag() const {
     return *_view.drag;
+}
+
+void GameManager::OnSuggestMerge(const BeastItem& dragged) const {
+    for (const auto& cell : _view.mergeCells) {
+        cell->OnActiveSuggestMerge(cell != &dragged && cell->CanMerge() &&
+                                   cell->GetData() == dragged.GetData());
+    }
+}
+
+void GameManager::OnDeActiveSuggestMerge() const {
+    for (const auto& cell : _view.mergeCells) cell->OnActiveSuggestMerge(false);
 }
 
 bool GameManager::CheckBeastSlot() const {
@@ -161,11 +172,17 @@ BigInt GameManager::TotalDameBattle() const {
 }
 
 BigInt GameManager::TotalDamageTraining() const {
-    return SumByLevel(_view.mergeCells, Utils::GetDameByLevelAndAscend);
+    BigInt total;
+    for (const auto& cell : _view.mergeCells) {
+        if (const BeastData* cat = cell->GetData()) total += Utils::GetDameByLevelAndAscend(cat->Level);
+    }
+    return total;
 }
 
 BigInt GameManager::GetRootDPS() const {
-    return SumByLevel(_view.battleCells, Utils::GetDameByLevel);
+    BigInt total;
+    for (const auto& cell : _view.battleCells) total += cell->RootDPS();
+    return total;
 }
 
 void GameManager::BeastAttack(const BigInt& damage, int id) {

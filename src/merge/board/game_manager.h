@@ -47,6 +47,9 @@ public:
     const Cells& MergeCells() const { return _view.mergeCells; }
     const Cells& BattleCells() const { return _view.battleCells; }
     CatDrag& Drag() const;
+    /// Lights the merge cells that the dragged cell's cat could merge into, and puts their lights out.
+    void OnSuggestMerge(const BeastItem& dragged) const;
+    void OnDeActiveSuggestMerge() const;
     /// Whether the first two merge cells hold cats, and whether any battle cell does.
     bool CheckBeastSlot() const;
     bool CheckCompleteTutorial() const;
@@ -71,7 +74,6 @@ public:
     /// Spawns cats that many levels over the stored "LevelBeast", and has the HUD show their price; 0 ends
     /// it. The raise is never stored, so it cannot outlast its boost.
     void SetBoostSpawnLevel(int levels);
-    int BoostSpawnLevel() const { return _boostSpawnLevel; }
 
     /// The seconds between two eggs.
     float EggInterval() const { return _timeSpawnBeast; }
@@ -105,6 +107,8 @@ public:
     // --- Coming back and starting over (board_occasions.cpp)
 
     void CheckOfflineReward();
+    /// Just after a start, when the offline popup or the calendar may still be about to open.
+    bool IsOfflineCheckDue() const { return _firstOfflineCheck.IsRunning(); }
     static void CheckDailyReward();
     /// Loads the enemies' reward lists, or draws them; an ascend draws new ones.
     static void InitListReward();

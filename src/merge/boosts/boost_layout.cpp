@@ -1,4 +1,5 @@
 #include "core/theme/theme.h"
+#include "engine/ui/input.h"
 #include "engine/ui/pointer.h"
 #include "merge/boosts/boost_manager.h"
 #include "merge/boosts/boost_notify.h"
@@ -9,28 +10,35 @@ namespace {
 
 using namespace theme;
 
-constexpr Vec2 kIconSize{112, 104};
+constexpr Vec2 kIconSize{126, 104};
 
-// Stacks its children in columns beside the enemy, smaller when there are many.
+// Stacks its children in two columns beside the enemy. More than fit there take turns, a page at a time.
 class Shelf : public engine::Behaviour {
 public:
     void OnLateFrame() override {
-        Node& shelf = GetNode();
-        if (std::exchange(_version, shelf.LayoutVersion()) == shelf.LayoutVersion()) return;
-        const bool crowded = shelf.ChildCount() > 2 * kRows;
-        const int rows = crowded ? kRows + 2 : kRows;
-        shelf.SetScale(static_cast<float>(kRows) / static_cast<float>(rows));
+        // The page stays while a finger may be on one of its icons.
+        if (!engine::PerGame<engine::Input>().IsHeld()) _pageTime += engine::DeltaTime();
+        if (_pageTime >= kPageSeconds) {
+            _pageTime = 0;
+            ++_page;
+        }
+        const Node& shelf = GetNode();
+        if (_page * kPageSize >= shelf.ChildCount()) _page = 0;
         for (int i = 0; i < shelf.ChildCount(); ++i) {
-            const int column = i / rows;
-            shelf.Child(i).SetAnchoredPosition(
-                kIconSize * Vec2{static_cast<float>(column), -static_cast<float>(i % rows)});
+            const int column = i % kPageSize / kRows;
+            const Vec2 place = kIconSize * Vec2{static_cast<float>(column), -static_cast<float>(i % kRows)};
+            Node& icon = shelf.Child(i).SetActive(i / kPageSize == _page);
+            if (icon.AnchoredPosition() != place) icon.SetAnchoredPosition(place);
         }
     }
 
 private:
     static constexpr int kRows = 4;
+    static constexpr int kPageSize = 2 * kRows;
+    static constexpr float kPageSeconds = 4;
 
-    unsigned _version = 0;
+    int _page = 0;
+    float _pageTime = 0;
 };
 
 void BuildIcon(Node& node) {

@@ -163,7 +163,7 @@ void BoostManager::Begin(Running& table, BoostAction action, const std::string& 
 void BoostManager::End(Running& table, Running::iterator entry) {
     const Target target = entry->effect.target;
     if (target == Target::Damage) platform::LogInfo("stop dps");
-    entry->Noty->GetNode().Destroy();
+    entry->Noty->DestroyMe();
     table.erase(entry);
     Apply(target);
 }

@@ -1,5 +1,6 @@
 #include "merge/boosts/boost_notify.h"
 
+#include "engine/scene/node.h"
 #include "merge/boosts/boost_rules.h"
 #include "platform/numbers.h"
 
@@ -13,6 +14,10 @@ void BoostNotify::SetBoost(const std::string& icon, const std::string& des) cons
 void BoostNotify::UpdateTime(double seconds) {
     const int whole = platform::Saturate<int>(seconds);
     if (std::exchange(_shownSeconds, whole) != whole) _view.time->SetText(BoostRules::CountdownText(seconds));
+}
+
+void BoostNotify::DestroyMe() const {
+    GetNode().Destroy();
 }
 
 }  // namespace Pawlind

@@ -20,6 +20,7 @@ public:
 
     void SetBoost(const std::string& icon, const std::string& des) const;
     void UpdateTime(double seconds);
+    void DestroyMe() const;
 
 private:
     View _view;

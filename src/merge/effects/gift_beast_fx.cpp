@@ -6,15 +6,25 @@
 namespace Pawlind {
 
 void GiftBeastFX::SetData(int slot, int id, engine::Vec2 endpos) {
+    _slot = slot;
+    _id = id;
     GetNode().SetPosition(endpos + engine::Vec2{0, 0.3F});
     _animator->Play(kState);
-    StartRoutine(Drop(slot, id));
+    StartRoutine(Drop());
 }
 
-engine::Routine GiftBeastFX::Drop(int slot, int id) {
+engine::Routine GiftBeastFX::Drop() {
     co_await engine::Seconds(kLandSeconds);
-    GameManager::Instance()->SpawnBeastAtSlot(id, slot);
+    ShowBeast();
     co_await engine::Seconds(kFadeSeconds);
+    TakeToPool();
+}
+
+void GiftBeastFX::ShowBeast() const {
+    GameManager::Instance()->SpawnBeastAtSlot(_id, _slot);
+}
+
+void GiftBeastFX::TakeToPool() {
     if (_takeToPool) _takeToPool(*this);
 }
 

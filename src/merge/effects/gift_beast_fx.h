@@ -24,10 +24,14 @@ public:
     void SetEvent(std::function<void(GiftBeastFX&)> action) { _takeToPool = std::move(action); }
 
 private:
-    engine::Routine Drop(int slot, int id);
+    engine::Routine Drop();
+    void ShowBeast() const;
+    void TakeToPool();
 
     engine::Ref<engine::Animator> _animator;
     std::function<void(GiftBeastFX&)> _takeToPool;
+    int _slot = 0;
+    int _id = 0;
 };
 
 /// Its copies carry a GiftBeastFX on their root.

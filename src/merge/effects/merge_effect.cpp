@@ -9,13 +9,22 @@ void MergeEffect::ShowEffectMerge(int lv, std::function<void()> evt) {
     DressAs(*_view.left, lv);
     DressAs(*_view.right, lv);
     _view.animator->Play(kState);
-    StartRoutine(Run(std::move(evt)));
+    _callback = std::move(evt);
+    StartRoutine(Run());
 }
 
-engine::Routine MergeEffect::Run(std::function<void()> callback) {
+engine::Routine MergeEffect::Run() {
     co_await engine::Seconds(kBurstSeconds);
-    if (callback) callback();
+    OnEventAnim();
     co_await engine::Seconds(kFadeSeconds);
+    OnEventEndAnim();
+}
+
+void MergeEffect::OnEventAnim() {
+    if (const auto callback = std::exchange(_callback, {})) callback();
+}
+
+void MergeEffect::OnEventEndAnim() {
     if (_takeToPool) _takeToPool(*this);
 }
 

@@ -31,9 +31,12 @@ public:
     void SetTakePool(std::function<void(MergeEffect&)> action) { _takeToPool = std::move(action); }
 
 private:
-    engine::Routine Run(std::function<void()> callback);
+    engine::Routine Run();
+    void OnEventAnim();
+    void OnEventEndAnim();
 
     View _view;
+    std::function<void()> _callback;
     std::function<void(MergeEffect&)> _takeToPool;
 };
 

@@ -14,7 +14,7 @@ constexpr engine::Color kTooDear{1, 0, 0, 1};
 
 }  // namespace
 
-void ButtonSpawnBeast::BreakEgg(engine::Vec2 pos) {
+void ButtonSpawnBeast::MoveBeatToSlot(engine::Vec2 pos) {
     engine::Node& home = _view.mainImage->GetNode().SetActive(false);
     const auto idle =
         std::ranges::find_if(_view.flyingCats, [](const auto& cat) { return !cat->GetNode().IsActive(); });

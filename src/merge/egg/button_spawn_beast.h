@@ -8,6 +8,8 @@
 
 namespace Pawlind {
 
+class EggController;
+
 /// Animates the buy button: a copy of its cat flies to the cell of each new cat, and its price turns red
 /// while the wallet cannot pay it.
 class ButtonSpawnBeast : public engine::Behaviour, public engine::Instanced<ButtonSpawnBeast> {
@@ -21,10 +23,14 @@ public:
     explicit ButtonSpawnBeast(View view) : _view(std::move(view)) {}
 
     /// `pos` is the cell's world position.
-    void BreakEgg(engine::Vec2 pos);
+    void BreakEgg(engine::Vec2 pos) { MoveBeatToSlot(pos); }
+    /// A shell is whole again. There is only the one, so no queue has to take it back.
+    void EnqueueEgg(const EggController& /*egg*/) const {}
     void SetActive(bool active);
 
 private:
+    void MoveBeatToSlot(engine::Vec2 pos);
+
     View _view;
     engine::Tween _priceFlash;
 };

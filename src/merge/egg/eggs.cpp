@@ -1,6 +1,7 @@
 #include "merge/egg/eggs.h"
 
 #include "engine/figure/figure.h"
+#include "merge/egg/button_spawn_beast.h"
 #include "platform/random.h"
 
 namespace Pawlind {
@@ -46,6 +47,7 @@ void EggController::Break() {
     _burst.Stop();
     _burst = After(kBurstSeconds, [this] {
         BackToNormal();
+        if (const ButtonSpawnBeast* button = ButtonSpawnBeast::Instance()) button->EnqueueEgg(*this);
         GetNode().SetActive(false);
     });
 }

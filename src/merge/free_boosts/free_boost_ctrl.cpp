@@ -53,9 +53,9 @@ const BoostFree* DrawOffer(const BoostFree* other) {
 void FreeBoostCtrl::OnFirstFrame() {
     const FreeBoostPopup& popup = *_view.popup;
     popup.FreeButtons().ok->clicked.Connect(*this, &FreeBoostCtrl::OnClickOkFree);
-    popup.FreeButtons().cancel->clicked.Connect(*this, &FreeBoostCtrl::OnClickCancel);
+    popup.FreeButtons().cancel->clicked.Connect(*this, &FreeBoostCtrl::OnClickCancelFree);
     popup.VideoButtons().ok->clicked.Connect(*this, &FreeBoostCtrl::OnClickOkAds);
-    popup.VideoButtons().cancel->clicked.Connect(*this, &FreeBoostCtrl::OnClickCancel);
+    popup.VideoButtons().cancel->clicked.Connect(*this, &FreeBoostCtrl::OnClickCancelAds);
 
     _hasTutorial = PlayerPrefsHelper::GetInt(StringDefine::HAS_TUTORIAL_FREEBOOST) != 0;
     if (_hasTutorial) _view.tutorial->GetNode().Destroy();
@@ -156,7 +156,7 @@ void FreeBoostCtrl::Grant() {
     _draw.SaveData(_boostIndex);
 }
 
-void FreeBoostCtrl::OnClickCancel() {
+void FreeBoostCtrl::OnClickCancelFree() {
     _view.popup->GetNode().SetActive(false);
     Slot(_boostIndex).life->AllowCountDown(true);
 }

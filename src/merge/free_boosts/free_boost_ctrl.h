@@ -34,6 +34,8 @@ public:
     void ShowPopup(int btnIndex);
     /// Offers more of what was just taken, for a video.
     void ShowLargeOffer();
+    /// The popup has come to rest. Offers are granted at the tap, so nothing is left to run then.
+    void DelayAction(const std::function<void()>& /*action*/) const {}
 
     void OnFirstFrame() override;
     void OnFrame() override;
@@ -49,7 +51,8 @@ private:
 
     void OnClickOkFree();
     void OnClickOkAds();
-    void OnClickCancel();
+    void OnClickCancelFree();
+    void OnClickCancelAds() { OnClickCancelFree(); }
     void Grant();
     void GrantLarge();
 
@@ -61,6 +64,14 @@ private:
     BoostFreeData _draw;
     float _timeCount = 0;
     bool _hasTutorial = false;
+};
+
+/// Passes the end of the offer popup's animation on to the controller.
+class FreeBoostPopupAnim : public engine::Behaviour {
+public:
+    void Action() const { FreeBoostCtrl::Instance()->DelayAction(cb); }
+
+    std::function<void()> cb;
 };
 
 /// The slots go on `hud`, the offer on `popups` and the first offer's lesson on `lessons`.

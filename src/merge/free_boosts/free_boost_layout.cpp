@@ -84,9 +84,11 @@ FreeBoostPopup& AddOfferPopup(Node& popups) {
                                   .closeButton = false,
                                   .showState = "freeboost"});
     Node& panel = popup.panel;
+    const auto& relay = popup.root.Add<FreeBoostPopupAnim>();
     popup.animator.AddState("maxboost", Clip(0.3F)
                                             .Scale(panel, {{0, 0.85F}, {0.3F, 1, Ease::OutBack}})
                                             .Alpha(panel, {{0, 1}})
+                                            .Event(0.3F, [&relay] { relay.Action(); })
                                             .Then(kRestState));
 
     FreeBoostPopup::View view{.animator = popup.animator, .title = popup.title};

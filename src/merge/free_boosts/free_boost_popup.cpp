@@ -33,12 +33,12 @@ void ShowCat(const FreeBoostPopup::CatPanel& panel, std::size_t side, const Beas
 
 void FreeBoostPopup::ShowOffer(const BoostFree& offer, const BoostFreeData& draw) const {
     _view.title->SetText(offer.Name);
-    ShowPanelOf(offer.FreeBoost);
+    ActiveBoost(offer.FreeBoost);
     Describe(offer.FreeBoost, draw);
     Open(offer.ImgIcon, false);
 }
 
-void FreeBoostPopup::ShowPanelOf(FREEBOOST kind) const {
+void FreeBoostPopup::ActiveBoost(FREEBOOST kind) const {
     _view.damage.root->SetActive(kind == FREEBOOST::DPS);
     _view.soul.root->SetActive(kind == FREEBOOST::SOUL);
     _view.gems.root->SetActive(kind == FREEBOOST::WOOD_BOX);

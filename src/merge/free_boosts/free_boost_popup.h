@@ -62,7 +62,7 @@ public:
 
 private:
     void Describe(FREEBOOST kind, const BoostFreeData& draw) const;
-    void ShowPanelOf(FREEBOOST kind) const;
+    void ActiveBoost(FREEBOOST kind) const;
     void ShowLevels(int levels) const;
     void ShowHatchTimes(int percent) const;
     void Open(const std::string& icon, bool large) const;

@@ -23,8 +23,8 @@ void AddProfile(Node& bar, HudView& view) {
     view.profile =
         AddIconButton(bar, "profile", {-464, kCounterRow - 4}, {.icon = "icons/cat", .color = Sky});
     view.profile->Icon().GetNode().SetScale(1.2F);
-    Node& plate = AddPicture(bar, "player", {-418, FromTop(164)}, "ui/pill_dark", {228, 50}).GetNode();
-    view.playerName = AddLabel(plate, "name", {}, "", {.style = Tag, .size = {212, 0}, .fontSize = 28});
+    Node& plate = AddPicture(bar, "player", {-414, FromTop(164)}, "ui/pill_dark", {240, 50}).GetNode();
+    view.playerName = AddLabel(plate, "name", {}, "", {.style = Tag, .size = {224, 0}, .fontSize = 28});
     view.playerName->SetRichText(false);
 }
 

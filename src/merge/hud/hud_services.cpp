@@ -97,13 +97,21 @@ void UIManager::BuildEffectPools() {
     const engine::Template giftTemplate = GiftBeastTemplate();
     for (int i = 0; i < kPooledEffects; ++i) {
         auto& merge = *engine::Instantiate(mergeTemplate, *_view.effects).Get<MergeEffect>();
-        merge.SetTakePool([this](MergeEffect& idle) { ReturnToPool(_queueMerge, idle); });
-        ReturnToPool(_queueMerge, merge);
+        merge.SetTakePool([this](MergeEffect& idle) { EnQueueMerge(idle); });
+        EnQueueMerge(merge);
 
         auto& gift = *engine::Instantiate(giftTemplate, *_view.effects).Get<GiftBeastFX>();
-        gift.SetEvent([this](GiftBeastFX& idle) { ReturnToPool(_queueGift, idle); });
-        ReturnToPool(_queueGift, gift);
+        gift.SetEvent([this](GiftBeastFX& idle) { EnQueueGiftBeast(idle); });
+        EnQueueGiftBeast(gift);
     }
+}
+
+void UIManager::EnQueueMerge(MergeEffect& effect) {
+    ReturnToPool(_queueMerge, effect);
+}
+
+void UIManager::EnQueueGiftBeast(GiftBeastFX& effect) {
+    ReturnToPool(_queueGift, effect);
 }
 
 void UIManager::ShowEffectMerge(Vec2 position, int lv, Action callback) {

@@ -34,9 +34,13 @@ void UIManager::SaveMoney(const BigInt& money) {
 }
 
 void UIManager::UpdateMoneyCoin(const BigInt& coin, bool ignoreCheck) {
-    SaveMoney(CurrentCoin() + coin);
-    _view.soul->SetText(Utils::FormatNumber(CurrentCoin()));
-    if (!ignoreCheck) CheckInteracBtnSpawn();
+    FormatMoney(CurrentCoin() + coin, ignoreCheck);
+}
+
+void UIManager::FormatMoney(const BigInt& money, bool ignore) {
+    _view.soul->SetText(Utils::FormatNumber(money));
+    SaveMoney(money);
+    if (!ignore) CheckInteracBtnSpawn();
 }
 
 void UIManager::SetPriceBeast(const BeastData& data) {
@@ -69,10 +73,12 @@ void UIManager::ShowQuickBuy(bool active) const {
 
 void UIManager::OnClickSpawnBeast() {
     if (CurrentCoin() < _currentPriceBeast) return;
-    GameManager::Instance()->SpawnBeastFullTime(true, [this] {
-        MinusCoin(_currentPriceBeast);
-        ReportQuest(DailyQuest::QuickBuyBeast, Mission::GetBeast);
-    });
+    GameManager::Instance()->SpawnBeastFullTime(true, [this] { CallBackBuyBeastDone(); });
+}
+
+void UIManager::CallBackBuyBeastDone() {
+    MinusCoin(_currentPriceBeast);
+    ReportQuest(DailyQuest::QuickBuyBeast, Mission::GetBeast);
 }
 
 void UIManager::OnClickQuickBuy() {

@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
-#include "core/defs/string_define.h"
-#include "core/economy/utils.h"
 #include "core/events/game_events.h"
-#include "core/store/player_prefs_helper.h"
-#include "core/tables/game_assets.h"
 #include "merge/hud/ui_manager.h"
+#include "merge/upgrades/upgrade_rules.h"
 
 namespace Pawlind {
 
@@ -22,13 +19,8 @@ void NoticeUpgrade::UpdatePrice(const BigInt& priceBeast, const BigInt& priceSpa
 }
 
 void NoticeUpgrade::LoadPrices() {
-    using Store = PlayerPrefsHelper;
-    const BeastData& cat =
-        GameAssets::Instance().beasts.NearestBeast(Store::GetInt(StringDefine::LEVEL_BEAST));
-    UpdatePrice(Utils::PriceUpgradeBeast(cat.Level),
-                Utils::PriceUpgradeSpam(Store::GetInt(StringDefine::LEVEL_SPAM, 1)),
-                Utils::PriceUpgradeDoubleSpawn(Store::GetInt(StringDefine::LEVEL_DOUBLE_SPAWN)),
-                Utils::PriceUpgradeLevelMerge(Store::GetInt(StringDefine::LEVEL_LEVEL_MERGE)));
+    std::ranges::transform(kUpgradeTypes, _prices.begin(),
+                           [](UpgradeItemType type) { return UpgradeOffer::Read(type).price; });
 }
 
 void NoticeUpgrade::OnFirstFrame() {

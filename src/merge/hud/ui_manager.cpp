@@ -19,9 +19,8 @@
 namespace Pawlind {
 namespace {
 
-// The ids of the highest cat from which the book calls for a look and the star shop is open.
+// The id of the highest cat from which the book calls for a look.
 constexpr int kBookNoticeCat = 7;
-constexpr int kStarShopCat = 9;
 constexpr int kPlayerNumbers = 99999;
 
 int HighestCat() {
@@ -32,6 +31,18 @@ void NameNewPlayer() {
     if (!PlayerPrefsHelper::GetString(StringDefine::KEY_PLAYER_NAME).empty()) return;
     PlayerPrefsHelper::SetString(StringDefine::KEY_PLAYER_NAME,
                                  platform::Format("SOULER{0}", platform::RandomInt(0, kPlayerNumbers)));
+}
+
+// Cuts the text short, a whole character at a time, until it fits the label's width.
+void ShowClipped(engine::Text& label, std::string text) {
+    constexpr std::size_t kMostBytes = 64;
+    label.SetText(text);
+    text.resize(std::min(text.size(), kMostBytes));
+    while (!text.empty() && label.PreferredWidth() > label.GetNode().Size().x) {
+        while (text.size() > 1 && (static_cast<unsigned char>(text.back()) & 0xC0U) == 0x80U) text.pop_back();
+        text.pop_back();
+        label.SetText(text + "...");
+    }
 }
 
 void Open(SCREEN screen) {
@@ -123,7 +134,7 @@ void UIManager::UpdateText() const {
 }
 
 void UIManager::OnUpdatePlayerName() const {
-    _view.playerName->SetText(PlayerPrefsHelper::GetString(StringDefine::KEY_PLAYER_NAME));
+    ShowClipped(*_view.playerName, PlayerPrefsHelper::GetString(StringDefine::KEY_PLAYER_NAME));
 }
 
 void UIManager::CheckNoticeBook() const {

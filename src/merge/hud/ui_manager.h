@@ -21,6 +21,8 @@ class MergeEffect;
 class UIManager : public engine::Behaviour, public engine::Instanced<UIManager> {
 public:
     using Action = std::function<void()>;
+    /// The id of the highest cat from which the star shop is open.
+    static constexpr int kStarShopCat = 9;
 
     explicit UIManager(HudView view) : _view(std::move(view)) {}
 
@@ -108,7 +110,11 @@ public:
     void OnFirstFrame() override;
 
 private:
+    void FormatMoney(const platform::BigInt& money, bool ignore);
     void SaveMoney(const platform::BigInt& money);
+    void CallBackBuyBeastDone();
+    void EnQueueMerge(MergeEffect& effect);
+    void EnQueueGiftBeast(GiftBeastFX& effect);
     void ConnectButtons();
     void RefreshBattleNotice() const;
     void BuildEffectPools();

@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/input.h"
 #include "engine/ui/raycast.h"
+#include "merge/board/game_manager.h"
 
 namespace Pawlind::Lessons {
 
@@ -26,6 +27,7 @@ bool IsRunning() {
 
 bool MayTeach(const engine::Node& control) {
     if (IsRunning() || engine::PerGame<engine::Input>().IsHeld()) return false;
+    if (GameManager::Instance()->IsOfflineCheckDue()) return false;
     const auto hits = engine::Raycast(engine::WorldToCanvas(control.Position()));
     return !hits.empty() && hits.front()->IsWithin(control);
 }

@@ -8,8 +8,8 @@ namespace Pawlind::Lessons {
 /// Names the overlay that is teaching now. Its turn is over when it is hidden or destroyed.
 void Begin(engine::Node& overlay);
 bool IsRunning();
-/// Whether a lesson about `control` may start: no other is running, the finger is up, and neither a screen
-/// nor a popup nor another scene covers the control.
+/// Whether a lesson about `control` may start: no other is running, the finger is up, a returning
+/// player has been greeted, and neither a screen nor a popup nor another scene covers the control.
 bool MayTeach(const engine::Node& control);
 
 }  // namespace Pawlind::Lessons

@@ -66,17 +66,17 @@ void Tutorial::OnCreate() {
     for (const auto& cell : AllCells()) cell->SetSuspended(true);
 
     Events().Register(EventID::OnCompleteTutorialStep2, *this, [this] { SetTask(Task::None); });
-    Events().Register(EventID::OnTutDoneMergeLv2, *this, [this] { Say(MGS_4, &Tutorial::AskForBattle); });
+    Events().Register(EventID::OnTutDoneMergeLv2, *this, [this] { Say(MGS_4, &Tutorial::Step5); });
     Events().Register(EventID::OnDeactiveHand, *this, [this] { SetTask(Task::None); });
     Events().Register(EventID::OnTutDoneMergeLv3, *this, [this] { EndLessons(); });
     Events().Register(EventID::OnDoneTutMap, *this, [this] {
-        if (!_mergeExplained) AskToBuy();
+        if (!_mergeExplained) Step3();
     });
-    Welcome();
+    Step1();
 }
 
 void Tutorial::OnFrame() {
-    if (!_mergeExplained && Board().CheckBeastSlot()) ExplainMerging();
+    if (!_mergeExplained && Board().CheckBeastSlot()) Step4();
     if (!_battleJoined && Board().CheckCompleteTutorial()) ExplainSoul();
     AimHand();
 }
@@ -105,27 +105,27 @@ void Tutorial::AimHand() {
     _view.dragHand->SetActive(true);
 }
 
-void Tutorial::Welcome() {
-    Say(MGS_1, &Tutorial::TellTheGoal);
+void Tutorial::Step1() {
+    Say(MGS_1, &Tutorial::Step2);
 }
 
-void Tutorial::TellTheGoal() {
-    Say(MGS_2, &Tutorial::AskToBuy);
+void Tutorial::Step2() {
+    Say(MGS_2, &Tutorial::Step3);
 }
 
-void Tutorial::AskToBuy() {
+void Tutorial::Step3() {
     for (int i = 0; i < kTaughtCells; ++i) LiftOutOfTheDimmer(*Board().MergeCells()[i]);
     _view.targets.buy->SetSortingOrder(kLiftedOrder);
-    if (_view.targets.freeBoostSlots) _view.targets.freeBoostSlots->SetScale(0);
+    _view.targets.freeBoostSlots->SetScale(0);
     SetTask(Task::Buy);
 }
 
-void Tutorial::ExplainMerging() {
+void Tutorial::Step4() {
     _mergeExplained = true;
-    Say(MGS_3, &Tutorial::AskToMerge);
+    Say(MGS_3, &Tutorial::OnTutMerge);
 }
 
-void Tutorial::AskForBattle() {
+void Tutorial::Step5() {
     for (const auto& cell : Board().BattleCells()) {
         if (cell->IsOpen()) LiftOutOfTheDimmer(*cell);
     }
@@ -135,20 +135,20 @@ void Tutorial::AskForBattle() {
 // The dimmer lifts, so that the player sees the fight being told of.
 void Tutorial::ExplainSoul() {
     _battleJoined = true;
-    if (_view.targets.freeBoostSlots) _view.targets.freeBoostSlots->SetScale(1);
+    _view.targets.freeBoostSlots->SetScale(1);
     _view.dimmer->SetActive(false);
-    Say(MGS_5, &Tutorial::ExplainSpending);
+    Say(MGS_5, &Tutorial::Step6);
 }
 
-void Tutorial::ExplainSpending() {
-    Say(MGS_6, &Tutorial::GiveACatToMerge);
+void Tutorial::Step6() {
+    Say(MGS_6, &Tutorial::Step7);
 }
 
-void Tutorial::GiveACatToMerge() {
+void Tutorial::Step7() {
     Board().AddGift(kGiftCat);
     Board().ReadySpawnGift();
     _view.dimmer->SetActive(true);
-    AskToMerge();
+    OnTutMerge();
 }
 
 void Tutorial::EndLessons() {
@@ -159,19 +159,19 @@ void Tutorial::EndLessons() {
     _view.targets.buy->SetSortingOrder(std::nullopt);
     _view.dimmer->SetActive(false);
     Board().HoldAutoMerge(false);
-    Say(MGS_7, &Tutorial::IntroduceBoosts);
+    Say(MGS_7, &Tutorial::Step8);
 }
 
-void Tutorial::IntroduceBoosts() {
+void Tutorial::Step8() {
     Board().isFirstTime = false;
-    Say(MGS_8, &Tutorial::ExplainTheBoost);
+    Say(MGS_8, &Tutorial::Step9);
 }
 
-void Tutorial::ExplainTheBoost() {
-    Say(MGS_9, &Tutorial::AskToOpenTheShop);
+void Tutorial::Step9() {
+    Say(MGS_9, &Tutorial::Step10);
 }
 
-void Tutorial::AskToOpenTheShop() {
+void Tutorial::Step10() {
     _view.message->Hide();
     _view.spotlight->PointAt(_view.targets.boostButton.Get(), "Open the boost shop",
                              [this] { OnClickFakeBoost(); });

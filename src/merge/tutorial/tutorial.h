@@ -6,7 +6,7 @@
 
 namespace Pawlind {
 
-/// What the first tutorial points at or hides outside the board. The last three may be missing.
+/// What the first tutorial points at or hides outside the board.
 struct TutorialTargets {
     engine::Ref<engine::Node> buy;
     engine::Ref<engine::Node> boostButton;
@@ -46,19 +46,23 @@ private:
     void SetTask(Task task);
     void AimHand();
 
-    void Welcome();
-    void TellTheGoal();
-    void AskToBuy();
-    void ExplainMerging();
-    void AskToMerge() { SetTask(Task::Merge); }
-    void AskForBattle();
+    // The welcome, and buying two cats.
+    void Step1();
+    void Step2();
+    void Step3();
+    // Merging them.
+    void Step4();
+    void OnTutMerge() { SetTask(Task::Merge); }
+    // The battle row, what its soul is for, and a gift to merge again.
+    void Step5();
     void ExplainSoul();
-    void ExplainSpending();
-    void GiveACatToMerge();
+    void Step6();
+    void Step7();
     void EndLessons();
-    void IntroduceBoosts();
-    void ExplainTheBoost();
-    void AskToOpenTheShop();
+    // The boost shop.
+    void Step8();
+    void Step9();
+    void Step10();
     void OnClickFakeBoost();
     void OnClickFakeDPS();
     void OnClickFakeClose() const;

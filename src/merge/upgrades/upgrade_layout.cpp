@@ -31,8 +31,10 @@ UpgradeItem& AddUpgradeRow(Node& list, UpgradeItemType type) {
 
     UpgradeItem::View view;
     view.level = AddLabel(card, "level", {0, -72}, "", {.style = Tag, .size = {170, 0}, .fontSize = 32});
-    view.description =
-        AddLabel(row, "description", {102, -52}, "", {.style = Caption, .size = {644, 136}, .align = Left});
+    // The egg's text has no line break of its own; a narrower box breaks it between its two halves.
+    const float width = type == UpgradeItemType::TimeSpawn ? 520 : 644;
+    view.description = AddLabel(row, "description", {width / 2 - 220, -52}, "",
+                                {.style = Caption, .size = {width, 136}, .align = Left});
     view.buy = AddButton(row, "buy", kButtonAt, {.size = {260, 104}, .currency = "icons/soul"});
     view.maxed = AddBadge(row, "maxed", kButtonAt, "MAX", 160).GetNode().Parent();
     view.particles = card.AddChild("particles")

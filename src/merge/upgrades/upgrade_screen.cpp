@@ -18,15 +18,19 @@ void UpgradeItem::UpdateData() {
     _view.level->SetText(platform::Format("LEVEL{0}", _offer.level));
     _view.description->SetText(_offer.description);
     _view.buy->SetPrice(Utils::FormatNumber(_offer.price));
-    _view.buy->SetInteractable(CanUpgrade());
-    _view.buy->GetNode().SetActive(!_offer.maxed);
-    _view.maxed->SetActive(_offer.maxed);
+    CheckCanUpgrade();
+    SetButtonActive();
 
     std::array<platform::BigInt, kUpgradeTypes.size()> prices;
     prices.at(static_cast<std::size_t>(_type)) = _offer.price;
     if (NoticeUpgrade* notice = NoticeUpgrade::Instance()) {
         notice->UpdatePrice(prices[0], prices[1], prices[2], prices[3]);
     }
+}
+
+void UpgradeItem::SetButtonActive() const {
+    _view.buy->GetNode().SetActive(!_offer.maxed);
+    _view.maxed->SetActive(_offer.maxed);
 }
 
 bool UpgradeItem::CanUpgrade() const {
@@ -64,7 +68,11 @@ UpgradeItem* UpgradeScreen::FirstAffordableRow() const {
 }
 
 void UpgradeScreen::OnCreate() {
-    _view.close->clicked.Connect(*this, [this] { ScreenManager::Instance()->DeActiveScreen(Screen); });
+    _view.close->clicked.Connect(*this, &UpgradeScreen::OnClickCloseScreen);
+}
+
+void UpgradeScreen::OnClickCloseScreen() {
+    ScreenManager::Instance()->DeActiveScreen(Screen);
 }
 
 void UpgradeScreen::OnHide() {

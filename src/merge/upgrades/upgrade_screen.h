@@ -34,9 +34,12 @@ public:
 
     void OnCreate() override { _view.buy->clicked.Connect(*this, &UpgradeItem::Upgrade); }
     void OnShow() override { UpdateData(); }
-    void OnFrame() override { _view.buy->SetInteractable(CanUpgrade()); }
+    void OnFrame() override { CheckCanUpgrade(); }
 
 private:
+    void CheckCanUpgrade() const { _view.buy->SetInteractable(CanUpgrade()); }
+    void SetButtonActive() const;
+
     View _view;
     UpgradeItemType _type;
     UpgradeOffer _offer;
@@ -59,6 +62,8 @@ public:
     void OnHide() override;
 
 private:
+    void OnClickCloseScreen();
+
     View _view;
 };
 

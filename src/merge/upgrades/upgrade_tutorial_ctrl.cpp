@@ -1,6 +1,7 @@
 #include "merge/upgrades/upgrade_tutorial_ctrl.h"
 
 #include "core/defs/string_define.h"
+#include "core/screens/screen_manager.h"
 #include "core/store/player_prefs_helper.h"
 #include "core/theme/basics.h"
 #include "engine/render/text.h"
@@ -26,6 +27,7 @@ void UpgradeTutorialCtrl::Offer() {
     NoticeUpgrade::Instance()->lit.Disconnect(*this);
     PlayerPrefsHelper::SetInt(StringDefine::HAS_TUTORIAL_UPGRADE, 1);
     platform::LogError("zzzz");
+    ScreenManager::Instance()->DeActiveScreen();
     Lessons::Begin(GetNode());
     _view.spotlight->PointAt(&opener, "You can afford an upgrade!",
                              [this, row] { OnClickOpenTabUpgrade(*row); });

@@ -30,12 +30,17 @@ constexpr std::array kCheers{"Level_Up", "Level_Up2", "Level_Up3", "Level_Up4", 
 constexpr int kFirstSoulReward = 500;
 constexpr int kGemsPerLevel = 5;
 constexpr int kDoubledGems = 10;
-constexpr int kStarShopCat = 9;
-constexpr int kWorldLevel = 15;
+// The cat of level 15.
+constexpr int kWorldCat = 14;
 constexpr float kYayDelay = 1;
 
 int HighestCat() {
     return PlayerPrefsHelper::GetIntClamped(StringDefine::HIGHEST_LEVEL_BEAST, 0, 0, Config::MAX_BEAST);
+}
+
+int BestCatBefore(int newCat) {
+    return std::max(newCat - GameManager::Instance()->levelBeastDiff,
+                    PlayerPrefsHelper::GetInt(StringDefine::HIGHER_LV_BEAST_ASCEND));
 }
 
 }  // namespace
@@ -64,8 +69,15 @@ void NewBeastScr::Reveal() {
     }
     _view.yay->GetNode().SetActive(false);
     _view.x2->GetNode().SetActive(false);
-    After(kYayDelay, [this] { _view.yay->GetNode().SetActive(true); });
+    After(kYayDelay, [this] { ActiveYay(); });
+    // A boosted merge or a gift can leap over the cat that opens the world.
+    if (BestCatBefore(_currentBeast) < kWorldCat && _currentBeast >= kWorldCat) _worldEarned = true;
     Announce();
+}
+
+void NewBeastScr::ActiveYay() const {
+    _view.yay->GetNode().SetActive(true);
+    _view.x2->GetNode().SetActive(false);
 }
 
 void NewBeastScr::ShowCat() const {
@@ -90,7 +102,7 @@ void NewBeastScr::Announce() const {
     if (_currentBeast == 2) Events().Post(EventID::OnDeactiveHand);
     PlaySound(SOUND::BEAST_NEW);
     UIManager::Instance()->CheckNoticeBook();
-    if (_currentBeast >= kStarShopCat) UIManager::Instance()->ActiveShopStar();
+    if (_currentBeast >= UIManager::kStarShopCat) UIManager::Instance()->ActiveShopStar();
     ReportQuest(DailyQuest::None, Mission::UnlockBeast);
     PlayerPrefsHelper::SetInt(StringDefine::HIGHER_LV_BEAST_ASCEND, _currentBeast);
 }
@@ -115,17 +127,22 @@ void NewBeastScr::OnClickX2() {
 
 void NewBeastScr::OnClickClose() {
     if (!GetNode().IsActive()) return;
-    Pay(_gemReward, _soulReward);
+    Reward();
     ScreenManager::Instance()->DeActiveScreen(Screen);
     if (_currentBeast == 1) Events().Post(EventID::OnTutDoneMergeLv2);
     if (_currentBeast == 2) Events().Post(EventID::OnTutDoneMergeLv3);
-    if (GameManager::GetBeast(_currentBeast)->Level == kWorldLevel) worldButtonEarned.Emit();
 
     // Auto-merge and gifts go on behind the popup, and may have found a better cat still.
     if (const int rise = HighestCat() - _currentBeast; rise > 0) {
         GameManager::Instance()->levelBeastDiff = rise;
         ScreenManager::Instance()->ActiveScreen(Screen);
+    } else {
+        ShowTut();
     }
+}
+
+void NewBeastScr::ShowTut() {
+    if (std::exchange(_worldEarned, false)) worldButtonEarned.Emit();
 }
 
 }  // namespace Pawlind

@@ -35,7 +35,7 @@ public:
     void OnClickClose();
     void OnClickX2();
 
-    /// For the battle mode's tutorial: the popup of the level that opens the world has been closed.
+    /// For the battle mode's tutorial: the world has been reached, and the last popup has closed.
     engine::Signal<> worldButtonEarned;
 
     void OnCreate() override;
@@ -45,6 +45,9 @@ private:
     void Reveal();
     void ShowCat() const;
     void Announce() const;
+    void ActiveYay() const;
+    void ShowTut();
+    void Reward() { Pay(_gemReward, _soulReward); }
     void Pay(int gems, const platform::BigInt& soul);
 
     View _view;
@@ -52,6 +55,7 @@ private:
     int _gemReward = 0;
     platform::BigInt _soulReward;
     bool _hasReward = true;
+    bool _worldEarned = false;
 };
 
 NewBeastScr& BuildNewBeastScr(engine::Node& screens);

@@ -9,6 +9,8 @@
 #include "merge/board/board_rules.h"
 #include "merge/board/game_manager.h"
 #include "merge/hud/ui_manager.h"
+#include "merge/main_plan.h"
+#include "merge/tutorial/lessons.h"
 
 namespace Pawlind {
 
@@ -28,7 +30,7 @@ std::string AwayText(double seconds) {
 }
 
 void OfflineRewardScr::OnCreate() {
-    _view.getX1->clicked.Connect(*this, [this] { Claim(1); });
+    _view.getX1->clicked.Connect(*this, &OfflineRewardScr::OnClickGetX1);
     _view.getX3->clicked.Connect(*this, &OfflineRewardScr::OnClickGetX3);
 }
 
@@ -44,6 +46,8 @@ void OfflineRewardScr::ShowPopup(double seconds, const platform::BigInt& soul,
     _view.soulIncome->SetText(Utils::FormatNumber(_cacheSoul));
     _view.getX1->SetPrice(Utils::FormatNumber(_cacheSoul));
     _view.getX3->SetPrice(Utils::FormatNumber(_cacheSoul * kVideoFactor));
+    // A lesson would dim it and lay its own buttons over it, so the lesson waits underneath.
+    GetNode().SetSortingOrder(Lessons::IsRunning() ? MainPlan::kOverLessonsOrder : kPopupOrder);
     GetNode().SetActive(true).BringToFront();
     _view.animator->SetTrigger(kAppearState);
 }

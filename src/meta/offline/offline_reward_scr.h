@@ -33,6 +33,7 @@ public:
     void OnCreate() override;
 
 private:
+    void OnClickGetX1() { Claim(1); }
     void OnClickGetX3();
     void Claim(int factor);
     engine::Routine IEHideMe();
