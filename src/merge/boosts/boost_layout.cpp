@@ -10,7 +10,7 @@ namespace {
 
 using namespace theme;
 
-constexpr Vec2 kIconSize{126, 104};
+constexpr Vec2 kIconSize{142, 104};
 
 // Stacks its children in two columns beside the enemy. More than fit there take turns, a page at a time.
 class Shelf : public engine::Behaviour {
