@@ -32,7 +32,7 @@ constexpr double kPopupPatience = 600;
 constexpr int kPairsWorthAMedal = 4;
 
 // What answers a lesson or a popup, in the order of preference.
-constexpr std::array kAnswers{"lesson-take", "lesson-ok", "spot",      "yay",       "ok",   "close",
+constexpr std::array kAnswers{"lesson_take", "lesson_ok", "spot",      "yay",       "ok",   "close",
                               "cancel",      "message",   "next_text", "focus_tap", "back", "next"};
 constexpr std::array kUpgradeRows{"spawn_level", "spawn_time", "double_spawn", "level_merge"};
 
