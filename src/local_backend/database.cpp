@@ -1,6 +1,7 @@
 #include "local_backend/database.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -16,6 +17,28 @@ void CreatePrivately(const std::filesystem::path& file) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (descriptor >= 0) close(descriptor);
+}
+
+bool IsDamaged(const std::filesystem::path& file) {
+    sqlite3* connection = nullptr;
+    sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+    const auto stopAtFault = [](void*, int, char** row, char**) {
+        return std::string_view(row[0]) == "ok" ? 0 : 1;
+    };
+    const int result = sqlite3_exec(connection, "PRAGMA quick_check", stopAtFault, nullptr, nullptr);
+    sqlite3_close(connection);
+    return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ABORT;
+}
+
+// A damaged file would keep the game from ever starting. It is kept under another name, with its journal,
+// for whatever can be rescued from it.
+void SetAside(const std::filesystem::path& file) {
+    std::string name = file.string() + ".damaged";
+    while (std::filesystem::exists(name)) name += "+";
+    std::filesystem::rename(file, name);
+    std::error_code absent;
+    std::filesystem::rename(file.string() + "-wal", name + "-wal", absent);
+    fmt::print(stderr, "The account database is damaged. It is now {}, and a new one is made.\n", name);
 }
 
 int Bind(sqlite3_stmt* statement, int index, const Database::Value& value) {
@@ -40,6 +63,7 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
 }  // namespace
 
 Database::Database(const std::filesystem::path& file) : _connection(nullptr, sqlite3_close) {
+    if (IsDamaged(file)) SetAside(file);
     CreatePrivately(file);
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(file.c_str(), &connection);

@@ -74,6 +74,13 @@ TEST_F(BattleSave, AnotherLoginReplacesItAndDamagedEntriesAreSkipped) {
     EXPECT_EQ(Store::GetString("Crush_Team_Value_0"), "9");
 }
 
+TEST_F(BattleSave, EntriesOutliveTheirDamagedCount) {
+    Store::LoadFromJson(R"({"Crush_BeastData_Count":"x", "Crush_BeastData_0":"9|2|0|7", "Crush_Team":"-7",
+        "Crush_Team_Key_0":"1", "Crush_Team_Value_0":"9", "Crush_MyStage_0":"{\"stage\":1,\"numStar\":2}"})");
+    EXPECT_EQ(Player().GetCurTeam().size(), 1u);
+    EXPECT_EQ(Player().GetStageStars(1), 2);
+}
+
 TEST_F(BattleSave, PlayTicketsStopAtTenAndTellOfEachChange) {
     std::vector<int> heard;
     Pawlind::Events().Register(Pawlind::EventID::PlayAmountChange, Canvas(),

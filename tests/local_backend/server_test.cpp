@@ -48,6 +48,15 @@ protected:
     std::optional<Server> server;
 };
 
+TEST_F(LocalBackend, SetsADamagedDatabaseAsideAndStartsAfresh) {
+    Post("/api/register", kCat);
+    server.reset();
+    fs::resize_file(folder / "accounts.db", 5000);
+    Restart();
+    EXPECT_EQ(Post("/api/register", kCat)["code"], 200);
+    EXPECT_EQ(fs::file_size(folder / "accounts.db.damaged"), 5000u);
+}
+
 TEST_F(LocalBackend, KeepsALargeSaveAcrossRestartsAndNoSecretInTheClear) {
     const Params keys = Keys(Post("/api/register", kCat));
     const std::string save = json{{"name", "Mö + '; --&="}, {"board", std::string(300000, 'x')}}.dump();

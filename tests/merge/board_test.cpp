@@ -141,6 +141,12 @@ TEST_F(BoardTest, ABoughtSpawnLevelRaisesTheBoardButNotByARunningBoost) {
     EXPECT_EQ(Board().SpawnBeastID(), 1);
 }
 
+TEST_F(BoardTest, ASaveThatHasLostItsFirstRunFlagIsNotWiped) {
+    Open({{"FirstOpenGame", ""}, {"BeastTraningIndex0", "7"}, {"MoneyGems", "900"}});
+    EXPECT_EQ(Store::GetInt("BeastTraningIndex0"), 7);
+    EXPECT_EQ(Store::GetInt("MoneyGems"), 900);
+}
+
 TEST_F(BoardTest, ATileLevelThatIsAlreadyThereIsKept) {
     OpenWith({});
     SaveSystem::Save(SaveSystem::TILE_ORIGIN() + "1.json", "mine");

@@ -26,8 +26,13 @@ std::string Indexed(std::string_view prefix, std::size_t index) {
     return fmt::format("{}{}", prefix, index);
 }
 
-int StoredCount(std::string_view key) {
-    return std::min(PlayerPrefsHelper::GetInt(key, 0), kMaxEntries);
+// A count that is lost or damaged must not lose the entries, so they are then counted.
+int StoredCount(std::string_view key, std::string_view entryPrefix) {
+    const int stored = PlayerPrefsHelper::GetInt(key, -1);
+    if (stored >= 0 && stored <= kMaxEntries) return stored;
+    int count = 0;
+    while (PlayerPrefsHelper::HasKey(Indexed(entryPrefix, count))) ++count;
+    return count;
 }
 
 void Promote(BeastTeamInfo& beast) {
@@ -82,7 +87,7 @@ void PlayerData::Load() {
 }
 
 void PlayerData::LoadBeastDatas() {
-    for (int i = 0, count = StoredCount(Key::BeastDataCount); i < count; ++i) {
+    for (int i = 0, count = StoredCount(Key::BeastDataCount, Key::BeastData); i < count; ++i) {
         const auto beast =
             BeastTeamInfo::FromData(PlayerPrefsHelper::GetString(Indexed(Key::BeastData, i), ""));
         if (beast && !GetBeastData(beast->beastId))
@@ -91,7 +96,7 @@ void PlayerData::LoadBeastDatas() {
 }
 
 void PlayerData::LoadTeams() {
-    for (int i = 0, count = StoredCount(Key::Team); i < count; ++i) {
+    for (int i = 0, count = StoredCount(Key::Team, Key::TeamKey); i < count; ++i) {
         SavedTeam team{PlayerPrefsHelper::GetInt(Indexed(Key::TeamKey, i), 0)};
         const std::string text = PlayerPrefsHelper::GetString(Indexed(Key::TeamValue, i), "");
         for (const std::string& field : platform::Split(text, '|')) {
@@ -105,7 +110,7 @@ void PlayerData::LoadTeams() {
 }
 
 void PlayerData::LoadMyStages() {
-    for (int i = 0, count = StoredCount(Key::MyStageCount); i < count; ++i) {
+    for (int i = 0, count = StoredCount(Key::MyStageCount, Key::MyStage); i < count; ++i) {
         const auto result = StageFromJson(PlayerPrefsHelper::GetString(Indexed(Key::MyStage, i), ""));
         if (result) AddStage(*result, false);
     }

@@ -48,7 +48,9 @@ void CopyTileLevels() {
 }  // namespace
 
 void GameManager::OnCreate() {
-    isFirstTime = PlayerPrefsHelper::GetInt(StringDefine::FIRST_OPEN_GAME) == 0;
+    // A first run wipes the board and the wallet, so a save that has only lost this flag must not count.
+    isFirstTime = PlayerPrefsHelper::GetInt(StringDefine::FIRST_OPEN_GAME) == 0 &&
+                  !PlayerPrefsHelper::HasKey(StringDefine::Key(StringDefine::BEAST_TRANING_INDEX, 0));
     if (isFirstTime) {
         BoardRules::WriteFirstRun();
     } else {
