@@ -15,10 +15,12 @@ using namespace engine;
 
 namespace {
 
-// A kind of one control that has never been touched weighs 1.
-constexpr float kWornWeight = 0.3f;
-constexpr float kWayOutShare = 0.25f;
-constexpr float kWaitWeight = 0.15f;
+// How much less a way out is chosen than another control.
+constexpr float kWayOutShare = 0.3f;
+constexpr float kWaitChance = 0.06f;
+// Where there is nothing to do but leave, as in a battle, there may be something to watch.
+constexpr float kWatchChance = 0.1f;
+constexpr float kWatchSeconds = 12;
 // As many as make a match in the tile puzzle.
 constexpr int kLongestRun = 3;
 constexpr std::array kTypings = {"Tom", "cat@example.com", "<b><size=900>\"%s{}\\", "猫 ñ 🐈", " "};
@@ -56,11 +58,20 @@ void Monkey::Play(int actions) {
 
 int Monkey::Act(int most) {
     const Controls controls = AwaitControls(_driver);
+    if (controls.size() == 1 && IsWayOut(controls.front()) && _dice.Value() < kWatchChance) {
+        _driver.Wait(kWatchSeconds);
+    } else if (_dice.Value() < kWaitChance) {
+        _driver.Wait(_dice.Float(0.1f, 1.5f));
+    } else {
+        return Touch(controls, most);
+    }
+    return 1;
+}
+
+int Monkey::Touch(const Controls& controls, int most) {
     const Controls kind = ChooseKind(controls);
     const int roll = _dice.Int(0, 100);
-    if (kind.empty()) {
-        _driver.Wait(_dice.Float(0.1f, 1.5f));
-    } else if (InputField::Focused() && roll < 30) {
+    if (InputField::Focused() && roll < 30) {
         _driver.Type(kTypings.at(_dice.Int(0, kTypings.size())));
     } else if (std::ssize(kind) > kLongestRun && roll < 60) {
         return PairUp(kind, most);
@@ -98,22 +109,18 @@ Monkey::Controls Monkey::ChooseKind(const Controls& controls) {
     std::map<std::string, Controls> kinds;
     for (const SeenControl& control : controls) kinds[KindOf(control)].push_back(control);
 
-    const decltype(kinds)::value_type* chosen = nullptr;
-    float total = kWaitWeight;
-    for (const auto& entry : kinds) {
-        const auto& [name, kind] = entry;
-        const auto touches = _touched.find(name);
-        const float novelty =
-            touches == _touched.end() ? 1 : 1 / (1.0f + static_cast<float>(touches->second));
-        const float weight = std::lerp(kWornWeight, 1.0f, novelty) *
-                             std::sqrt(static_cast<float>(kind.size())) *
+    std::string chosen = kinds.begin()->first;
+    float total = 0;
+    for (const auto& [name, kind] : kinds) {
+        const auto touched = _touched.find(name);
+        const int touches = touched == _touched.end() ? 0 : touched->second;
+        const float weight = std::sqrt(static_cast<float>(kind.size()) / static_cast<float>(1 + touches)) *
                              (IsWayOut(kind.front()) ? kWayOutShare : 1);
         total += weight;
-        if (_dice.Float(0, total) < weight) chosen = &entry;
+        if (_dice.Float(0, total) < weight) chosen = name;
     }
-    if (!chosen) return {};
-    ++_touched[chosen->first];
-    return chosen->second;
+    ++_touched[chosen];
+    return kinds[chosen];
 }
 
 Vec2 Monkey::AnyOf(const Controls& controls) {

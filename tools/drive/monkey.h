@@ -26,8 +26,9 @@ private:
 
     // Each returns the number of actions that it took.
     int Act(int most);
+    int Touch(const Controls& controls, int most);
     int PairUp(const Controls& kind, int most);
-    // The controls of one kind; none when it would rather wait.
+    // The controls of one kind.
     Controls ChooseKind(const Controls& controls);
     engine::Vec2 AnyOf(const Controls& controls);
 

@@ -64,6 +64,12 @@ void RequireAtMostOne(std::string_view target, const std::vector<std::string>& p
         throw CommandError(fmt::format("{} is ambiguous: {}", target, platform::Join(paths, ", ")));
 }
 
+bool CatchesEverywhere(const DrawItem& target) {
+    const Vec2 corner = kCanvasSize / 2 - Vec2{1, 1};
+    const Vec2 other{corner.x, -corner.y};
+    return IsHit(target, corner) && IsHit(target, -corner) && IsHit(target, other) && IsHit(target, -other);
+}
+
 const Text* VisibleText(const DrawItem& item) {
     const Text* text = item.node->Get<Text>();
     return text && text->IsLive() && text->GetColor().a > 0 && VisiblePart(item) ? text : nullptr;
@@ -80,13 +86,24 @@ Vec2 FromTopLeft(Vec2 position) {
 }
 
 Screen::Screen() {
-    CollectVisibleNodes(_visible);
     CollectPointerTargets(_targets);
+    // Nothing behind a dimmer can be hit, and finding that out point by point is slow.
+    const auto cover = std::find_if(_targets.rbegin(), _targets.rend(), CatchesEverywhere);
+    if (cover == _targets.rend()) return;
+    const Node& front = *cover->node;
+    const auto behind = cover.base() - 1;
+    const auto isApart = [&](const DrawItem& item) { return !front.IsWithin(*item.node); };
+    _targets.erase(std::remove_if(_targets.begin(), behind, isApart), behind);
+}
+
+const std::vector<DrawItem>& Screen::Visible() const {
+    if (_visible.empty()) CollectVisibleNodes(_visible);
+    return _visible;
 }
 
 std::vector<SeenText> Screen::Texts() const {
     std::vector<SeenText> texts;
-    for (const DrawItem& item : _visible) {
+    for (const DrawItem& item : Visible()) {
         const Text* text = VisibleText(item);
         if (text && !text->GetText().empty()) texts.push_back({item.node->Path(), text->PlainText()});
     }
@@ -95,7 +112,7 @@ std::vector<SeenText> Screen::Texts() const {
 
 std::vector<std::string> Screen::TextsOf(std::string_view target) const {
     std::vector<std::string> texts;
-    for (const DrawItem& item : _visible) {
+    for (const DrawItem& item : Visible()) {
         const Text* text = VisibleText(item);
         if (text && IsUnder(*item.node, target)) texts.push_back(text->PlainText());
     }
@@ -112,7 +129,7 @@ std::vector<SeenControl> Screen::Controls() const {
 
 void Screen::RejectAmbiguous(std::string_view target) const {
     std::vector<std::string> paths;
-    for (const DrawItem& item : _visible) {
+    for (const DrawItem& item : Visible()) {
         if (IsNamed(*item.node, target) && UncoveredPoint(item)) paths.push_back(item.node->Path());
     }
     RequireAtMostOne(target, paths);
@@ -123,7 +140,7 @@ Vec2 Screen::Locate(std::string_view target) const {
     bool seen = false;
     std::vector<std::string> paths;
     Vec2 found;
-    for (const DrawItem& item : _visible) {
+    for (const DrawItem& item : Visible()) {
         if (!IsNamed(*item.node, target) || !VisiblePart(item)) continue;
         seen = true;
         const auto control = ControlPoint(item);
@@ -141,7 +158,7 @@ Vec2 Screen::Locate(std::string_view target) const {
 bool Screen::Shows(std::string_view target) const {
     if (Scenes().Top() && Scenes().Top()->Name() == target) return true;
     return std::ranges::any_of(
-        _visible, [&](const DrawItem& item) { return IsNamed(*item.node, target) && UncoveredPoint(item); });
+        Visible(), [&](const DrawItem& item) { return IsNamed(*item.node, target) && UncoveredPoint(item); });
 }
 
 Node* Screen::HitAt(Vec2 position) const {

@@ -38,11 +38,13 @@ public:
     bool Shows(std::string_view target) const;
 
 private:
+    const std::vector<engine::DrawItem>& Visible() const;
     engine::Node* HitAt(engine::Vec2 position) const;
     std::optional<engine::Vec2> UncoveredPoint(const engine::DrawItem& item) const;
     std::optional<engine::Vec2> ControlPoint(const engine::DrawItem& item) const;
 
-    std::vector<engine::DrawItem> _visible;
+    // Collected when it is first asked for.
+    mutable std::vector<engine::DrawItem> _visible;
     std::vector<engine::DrawItem> _targets;
 };
 

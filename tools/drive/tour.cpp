@@ -31,8 +31,8 @@ constexpr std::string_view kScreenRoutes[] = {
     "open_big_cat =big_cat",
     "hud/battle =modes open_beasts =beasts cards/content/* =beast_detail panel/close to_team =team_editor",
     "hud/battle open_beasts to_shop =beast_chests tabs/items =beast_items",
-    "hud/battle ~Crush enter =map open_rewards =chapter_rewards panel/close region0 "
-    "=stages stage7/info =stage_info",
+    "hud/battle ~Crush enter =map region0 =stages stage7/info =stage_info",
+    "hud/battle ~Crush enter open_rewards =chapter_rewards",
     "hud/battle ~Tile enter =tile_levels",
 };
 

@@ -45,7 +45,12 @@ std::string Describe(const std::vector<SeenControl>& controls) {
 std::vector<SeenControl> AwaitControls(Driver& driver) {
     for (double waited = 0; waited < kDeadEndSeconds; waited += kSettleSeconds) {
         std::vector<SeenControl> controls = Screen().Controls();
-        std::erase_if(controls, LeavesTheGame);
+        if (std::ranges::any_of(controls, LeavesTheGame)) {
+            // While their panel is still moving, a touch that is aimed elsewhere can land on them.
+            driver.Wait(kSettleSeconds);
+            controls = Screen().Controls();
+            std::erase_if(controls, LeavesTheGame);
+        }
         if (!controls.empty()) return controls;
         driver.Wait(kSettleSeconds);
     }

@@ -34,6 +34,7 @@ int CountInstances(const std::vector<FXDefine>& pools) {
 
 void PoolManager::OnCreate() {
     KeepAcrossScenes(GetNode());
+    GetNode().SetIgnoresPointer(true);
     Account().createClient();
     // The board goes on fighting under another game type, and its effects must not show through.
     engine::Scenes().changed.Connect(

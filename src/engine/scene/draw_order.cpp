@@ -46,7 +46,8 @@ private:
 
     bool IsLeftOut(const Node& node) const {
         if (!node._shown || node._scale.x == 0 || node._scale.y == 0) return true;
-        return _purpose == Purpose::Pointing ? node._ignoresPointer : node._alpha <= 0;
+        if (_purpose != Purpose::Pointing) return node._alpha <= 0;
+        return node._ignoresPointer || (node._children.empty() && !node._catchesPointer && !node._opaque);
     }
 
     void Visit(Node& node, const DrawItem& parent) {
