@@ -5,7 +5,7 @@
 #include "drive/monkey.h"
 #include "drive/sample_save.h"
 #include "drive/tour.h"
-#include "engine/scene/node.h"
+#include "engine/scene/scene_manager.h"
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "stress/game_types.h"
@@ -20,6 +20,7 @@ namespace stress {
 namespace {
 
 constexpr int kHours = 8;
+constexpr int kCensusDepth = 4;
 constexpr double kMostGrowth = 1.05;
 // The monkey is led back into the game type of the moment this often.
 constexpr double kLegSeconds = 120;
@@ -29,7 +30,23 @@ constexpr double kCalmSeconds = 10;
 struct Footprint {
     double heapBytes = 0;
     int nodes = 0;
+    // The objects under each of the paths that are `kCensusDepth` long.
+    std::map<std::string, int> census;
 };
+
+void TakeCensus(const engine::Node& node, int depth, std::string branch, std::map<std::string, int>& census) {
+    if (depth <= kCensusDepth) branch += node.Name() + "/";
+    ++census[branch];
+    for (int i = 0; i < node.ChildCount(); ++i) TakeCensus(node.Child(i), depth + 1, branch, census);
+}
+
+std::string Growth(Footprint first, const Footprint& last) {
+    std::string lines;
+    for (const auto& [branch, count] : last.census) {
+        if (count > first.census[branch]) lines += fmt::format("\n{} from {} to {}", branch, first.census[branch], count);
+    }
+    return lines;
+}
 
 Footprint Measure() {
 #ifdef PAWLIND_SANITIZE
@@ -37,14 +54,16 @@ Footprint Measure() {
 #else
     const std::size_t heap = mallinfo2().uordblks + mallinfo2().hblkhd;
 #endif
-    return {static_cast<double>(heap), engine::Node::LiveCount()};
+    Footprint footprint{static_cast<double>(heap), engine::Node::LiveCount()};
+    TakeCensus(engine::Scenes().Root(), 0, "", footprint.census);
+    return footprint;
 }
 
 double Uptime() {
     return platform::Host::Current().GetClock().Uptime();
 }
 
-// Each hour ends at the same place, on the board.
+// Each hour ends alike, on the board after a look at every screen, since many are filled when first opened.
 void PlayAnHour(drive::Driver& game, drive::Monkey& monkey, double seconds) {
     const double end = Uptime() + seconds;
     for (int leg = 0; Uptime() < end; ++leg) {
@@ -52,7 +71,7 @@ void PlayAnHour(drive::Driver& game, drive::Monkey& monkey, double seconds) {
         const double legEnd = std::min(end, Uptime() + std::min(kLegSeconds, seconds / kGameTypes.size()));
         while (Uptime() < legEnd) monkey.Play(3);
     }
-    Enter(game, GameType::Merge);
+    drive::TourScreens(game);
     game.Wait(kCalmSeconds);
 }
 
@@ -60,8 +79,6 @@ void Soak(double hourSeconds, Tally& tally) {
     const platform::TempFolder folder;
     Launch game(folder.Path(), {.save = drive::SampleSave("end_game")});
     drive::Monkey monkey(game);
-    // What is built when it is first opened belongs to the first hour.
-    drive::TourScreens(game);
     Footprint first;
     for (int hour = 1; hour <= kHours; ++hour) {
         PlayAnHour(game, monkey, hourSeconds);
@@ -73,7 +90,7 @@ void Soak(double hourSeconds, Tally& tally) {
         tally["hours over the limit"] +=
             now.heapBytes > first.heapBytes * kMostGrowth || now.nodes > first.nodes * kMostGrowth ? 1 : 0;
     }
-    Require(tally["hours over the limit"] == 0, "memory or objects grew by more than 5%");
+    Require(tally["hours over the limit"] == 0, "memory or objects grew by more than 5%" + Growth(first, Measure()));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/defs/string_define.h"
+#include "engine/scene/scene_manager.h"
 #include "platform/log.h"
 
 namespace battle {
@@ -18,9 +20,18 @@ bool IsGone(const engine::Ref<Node>& copy) {
 
 }  // namespace
 
-// Battles would flood the log.
 void ObjectPool::Init() {
+    // Battles would flood the log.
     platform::SetLogEnabled(false);
+    // Back on the board the free copies go, or the pool would grow with every beast that is ever met.
+    engine::Scenes().changed.Connect(*this, [this] {
+        const engine::Scene* top = engine::Scenes().Top();
+        if (!top || top->Name() != Pawlind::StringDefine::SCENE_MAIN) return;
+        for (Node* copy : GetNode().Children()) {
+            if (!copy->IsActive()) copy->Destroy();
+        }
+        std::erase_if(_pools, [](const auto& pool) { return std::ranges::all_of(pool.second, IsGone); });
+    });
 }
 
 Node& ObjectPool::MakeCopy(const Template& source, Copies& copies) const {
