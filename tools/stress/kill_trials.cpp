@@ -84,7 +84,7 @@ void KillAndRelaunch(int seed, Tally& tally) {
     requireOldOrNew(Pawlind::Utils::GetCurrentRubyMoney(), "the account's save");
     requireOldOrNew(std::stoi(platform::DevicePreferences().GetString(kRoundKey, "0")),
                     "the preference file");
-    requireOldOrNew(level.GetRecord().value_or(0), "the level file");
+    requireOldOrNew(level.GetRecord(), "the level file");
     requireOldOrNew(level.LoadContinue().value_or(Mosaro::ContinueData{}).remainTime, "the continue file");
     drive::Monkey(game).Play(20);
     game.Quit();
