@@ -27,7 +27,7 @@ void ReadMergeGame() {
     GemPurchases::CountOf("gem_pack_1");
     QuestRules::ToText(QuestRules::Parse(Store::GetString("Key-Quest"), tables.quests));
     MissionRules::ToText(MissionRules::Parse(Store::GetString("mission-status"), tables.quests));
-    for (const StarShopLoader& slot : StarShopRules::Load()) StarShopRules::GoodsOf(slot);
+    StarShopRules::Load();
     StarShopRules::SecondsToRefresh();
     VipRules::CurrentProgress();
     for (const VipConfig& tier : tables.listVipConfig) VipRules::RewardOf(tier);

@@ -11,4 +11,4 @@ cp -L "$(dirname "$0")/../../tests/fuzz/seeds/$name"/* "$work/corpus"
 
 # The game logs an error for most inputs, so its own output is closed.
 TMPDIR=$work "$build/${name}_fuzzer" -close_fd_mask=2 -verbosity=0 -print_final_stats=1 -timeout=20 \
-    -artifact_prefix="$build/${name}_" "$@" "$work/corpus"
+    -artifact_prefix="$build/${name}_" "$@" "$work/corpus" 2>&1 | grep -v '# Uses: \|NEW_FUNC'

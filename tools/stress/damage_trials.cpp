@@ -31,7 +31,10 @@ const std::set<std::string> kRestless = {"MonsterHP", "TimeBoost0", "BoostFreeSl
                                          "Crush_LastOnLineDateTime", "Crush_LastTimeSecAgain"};
 
 // The keys that the game works out from a key, by how their names begin.
-const std::multimap<std::string, std::string> kFollowers = {};
+const std::multimap<std::string, std::string> kFollowers = {{"LevelBeast", "Beast"},
+                                                            {"LevelBeast", "CurrentShopBeast"},
+                                                            {"LevelBeast", "higher-level"},
+                                                            {"Crush_TutMap", "Crush_"}};
 
 // The stops that a key unlocks, which its damage may therefore lock.
 const std::map<std::string, std::set<std::string>> kUnlockedBy = {};

@@ -43,6 +43,12 @@ int Run(const Arguments& arguments) {
 
 }  // namespace
 
+// With the usual settings most of the time goes on fresh pages of memory. ASAN_OPTIONS overrides these.
+extern "C" const char* __asan_default_options() {
+    return "quarantine_size_mb=16:allocator_release_to_os_interval_ms=-1:malloc_context_size=4:"
+           "max_malloc_fill_size=0";
+}
+
 int main(int argc, char** argv) {
     CLI::App app("Tries to break Pawlind, in one of five ways.");
     Arguments arguments;

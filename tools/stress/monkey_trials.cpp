@@ -1,3 +1,4 @@
+#include "account/player_data_model.h"
 #include "drive/monkey.h"
 #include "drive/sample_save.h"
 #include "drive/way_back.h"
@@ -29,7 +30,7 @@ void PlayLeg(drive::Driver& game, drive::Monkey& monkey, GameType type, Tally& t
         if (strayed && done % (2 * kActionsPerGlance) == 0) Enter(game, type);
         StillAlive();
         monkey.Play(kActionsPerGlance);
-        Require(engine::Scenes().IsLoaded("Main"), "the monkey has left the game");
+        Require(account::PlayerDataModel::GetInstance().IsLogin(), "the monkey has logged out");
         tally["actions"] += kActionsPerGlance;
         tally["actions in " + engine::Scenes().Top()->Name()] += kActionsPerGlance;
     }

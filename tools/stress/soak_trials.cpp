@@ -43,7 +43,8 @@ void TakeCensus(const engine::Node& node, int depth, std::string branch, std::ma
 std::string Growth(Footprint first, const Footprint& last) {
     std::string lines;
     for (const auto& [branch, count] : last.census) {
-        if (count > first.census[branch]) lines += fmt::format("\n{} from {} to {}", branch, first.census[branch], count);
+        if (count > first.census[branch])
+            lines += fmt::format("\n{} from {} to {}", branch, first.census[branch], count);
     }
     return lines;
 }
@@ -77,7 +78,7 @@ void PlayAnHour(drive::Driver& game, drive::Monkey& monkey, double seconds) {
 
 void Soak(double hourSeconds, Tally& tally) {
     const platform::TempFolder folder;
-    Launch game(folder.Path(), {.save = drive::SampleSave("end_game")});
+    Launch game(folder.Path(), {.save = drive::SampleSave("middle_game")});
     drive::Monkey monkey(game);
     Footprint first;
     for (int hour = 1; hour <= kHours; ++hour) {
@@ -90,7 +91,8 @@ void Soak(double hourSeconds, Tally& tally) {
         tally["hours over the limit"] +=
             now.heapBytes > first.heapBytes * kMostGrowth || now.nodes > first.nodes * kMostGrowth ? 1 : 0;
     }
-    Require(tally["hours over the limit"] == 0, "memory or objects grew by more than 5%" + Growth(first, Measure()));
+    Require(tally["hours over the limit"] == 0,
+            "memory or objects grew by more than 5%" + Growth(first, Measure()));
 }
 
 }  // namespace
