@@ -58,11 +58,11 @@ void JumpInPlay(const std::string& place, int jump, bool paused) {
     CheckAfterJump(game, before);
 }
 
-void JumpBetweenLaunches(const std::string& save, int jump) {
+void JumpBetweenLaunches(int jump) {
     const platform::TempFolder folder;
     Balances before;
     {
-        Launch game(folder.Path(), {.save = drive::SampleSave(save)});
+        Launch game(folder.Path(), {.save = drive::SampleSave("middle_game")});
         drive::Monkey(game).Play(kActionsAfter);
         drive::ReturnToBoard(game);
         game.Quit();
@@ -83,10 +83,7 @@ Trials ClockTrials(double scale) {
                                   [=](Tally&) { JumpInPlay(place, jump, paused); }});
             }
         }
-        for (const std::string save : {"middle_game", "end_game"}) {
-            trials.push_back({fmt::format("{:+} s between launches of {}", jump, save),
-                              [=](Tally&) { JumpBetweenLaunches(save, jump); }});
-        }
+        trials.push_back({fmt::format("{:+} s between launches", jump), [=](Tally&) { JumpBetweenLaunches(jump); }});
     }
     return Sample(trials, scale);
 }

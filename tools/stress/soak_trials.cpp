@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "core/store/dictionary_json_serializer.h"
 #include "drive/monkey.h"
 #include "drive/sample_save.h"
 #include "drive/tour.h"
@@ -76,9 +77,20 @@ void PlayAnHour(drive::Driver& game, drive::Monkey& monkey, double seconds) {
     game.Wait(kCalmSeconds);
 }
 
+// The middle game, with every beast already won: a card for a new one would be no leak.
+std::string StartingSave() {
+    namespace Serializer = Pawlind::DictionaryJsonSerializer;
+    Pawlind::StoreDictionary save = *Serializer::Deserialize(drive::SampleSave("middle_game"));
+    const Pawlind::StoreDictionary end = *Serializer::Deserialize(drive::SampleSave("end_game"));
+    for (const auto& [key, value] : end) {
+        if (key.starts_with("Crush_BeastData")) save[key] = value;
+    }
+    return Serializer::Serialize(save);
+}
+
 void Soak(double hourSeconds, Tally& tally) {
     const platform::TempFolder folder;
-    Launch game(folder.Path(), {.save = drive::SampleSave("middle_game")});
+    Launch game(folder.Path(), {.save = StartingSave()});
     drive::Monkey monkey(game);
     Footprint first;
     for (int hour = 1; hour <= kHours; ++hour) {
