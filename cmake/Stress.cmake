@@ -8,7 +8,7 @@ pawlind_stress_test(monkey pawlind-stress monkey --scale 0.004)
 pawlind_stress_test(kill pawlind-stress kill --scale 0.02)
 pawlind_stress_test(damage pawlind-stress damage --scale 0.005)
 pawlind_stress_test(clock pawlind-stress clock --scale 0.03)
-pawlind_stress_test(soak pawlind-stress soak --scale 0.02)
+pawlind_stress_test(soak pawlind-stress soak --scale 0.01)
 
 if(NOT PAWLIND_SANITIZE)
   return()

@@ -83,7 +83,8 @@ Trials ClockTrials(double scale) {
                                   [=](Tally&) { JumpInPlay(place, jump, paused); }});
             }
         }
-        trials.push_back({fmt::format("{:+} s between launches", jump), [=](Tally&) { JumpBetweenLaunches(jump); }});
+        trials.push_back(
+            {fmt::format("{:+} s between launches", jump), [=](Tally&) { JumpBetweenLaunches(jump); }});
     }
     return Sample(trials, scale);
 }

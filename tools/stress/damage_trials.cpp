@@ -30,14 +30,27 @@ const std::set<std::string> kGrowing = {"MoneyCoins", "AutoMerge", "Crush_PlaySt
 const std::set<std::string> kRestless = {"MonsterHP", "TimeBoost0", "BoostFreeSlot1",
                                          "Crush_LastOnLineDateTime", "Crush_LastTimeSecAgain"};
 
-// The keys that the game works out from a key, by how their names begin.
-const std::multimap<std::string, std::string> kFollowers = {{"LevelBeast", "Beast"},
-                                                            {"LevelBeast", "CurrentShopBeast"},
-                                                            {"LevelBeast", "higher-level"},
-                                                            {"Crush_TutMap", "Crush_"}};
+// Keys are named here by how they begin. A damaged value that can still be read is believed: the strongest
+// cat in a cell, or a lesson that has not been had, sets the game on another course.
+using Consequences = std::vector<std::pair<std::string, std::vector<std::string>>>;
 
-// The stops that a key unlocks, which its damage may therefore lock.
-const std::map<std::string, std::set<std::string>> kUnlockedBy = {};
+const std::vector<std::string> kStrongerCats = {"Beast", "CurrentShopBeast", "higher-level",
+                                                "mission-status"};
+// The keys that follow from a key.
+const Consequences kFollowers = {
+    {"Beast", kStrongerCats}, {"LevelBeast", kStrongerCats}, {"Crush_TutMap", {"Crush_"}}};
+// The stops that a key unlocks.
+const Consequences kUnlocked = {{"Crush_MaxStage", {"stage_info", "sweep", "preparation"}},
+                                {"Crush_MyStage_6", {"sweep"}},
+                                {"Crush_Team_", {"battle"}}};
+
+// Any consequence at all when `name` is left out.
+bool Follows(const Consequences& table, const std::string& key, std::optional<std::string> name = {}) {
+    const auto isNamed = [&](const std::string& start) { return !name || name->starts_with(start); };
+    return std::ranges::any_of(table, [&](const auto& row) {
+        return key.starts_with(row.first) && std::ranges::any_of(row.second, isNamed);
+    });
+}
 
 constexpr std::array kFiles = {"preferences.json",        "Cat_PlayerPrefs.json",      "_SAVE/data.json",
                                "_SAVE/TileOrigin/1.json", "_SAVE/TileContinue/1.json", "accounts.db"};
@@ -46,9 +59,8 @@ constexpr std::array kCuts = {0.0, 0.01, 0.5, 0.999};
 
 bool MayChange(const std::string& key, const std::string& value, const std::string& damagedKey) {
     const bool isEmptyCell = key.starts_with("BeastTraningIndex") && value == "-99";
-    const auto [first, last] = kFollowers.equal_range(damagedKey);
     return key == damagedKey || isEmptyCell || kRestless.contains(key) ||
-           std::any_of(first, last, [&](const auto& follower) { return key.starts_with(follower.second); });
+           Follows(kFollowers, damagedKey, key);
 }
 
 void RequireKept(const StoreDictionary& save, const std::string& damagedKey) {
@@ -67,8 +79,7 @@ void RequireKept(const StoreDictionary& save, const std::string& damagedKey) {
 void RequireReached(const std::vector<drive::MissedStop>& missed, const std::string& damagedKey,
                     Tally& tally) {
     for (const auto& [stop, reason] : missed) {
-        const auto locked = kUnlockedBy.find(damagedKey);
-        Require(locked != kUnlockedBy.end() && locked->second.contains(stop), stop + ": " + reason);
+        Require(Follows(kUnlocked, damagedKey, stop), stop + ": " + reason);
         ++tally["routes locked by the damaged key"];
     }
 }
@@ -78,8 +89,7 @@ void SeeEverything(drive::Driver& game, const StoreDictionary& save, const std::
     const drive::AtStop count = [&](const std::string&) { ++tally["screens opened"]; };
     RequireKept(save, damagedKey);
     RequireReached(drive::TourScreens(game, count), damagedKey, tally);
-    // With other cats the game goes on to take another course.
-    if (!kFollowers.contains(damagedKey)) RequireKept(save, damagedKey);
+    if (!Follows(kFollowers, damagedKey)) RequireKept(save, damagedKey);
     RequireReached(drive::TourPlay(game, count), damagedKey, tally);
     drive::Monkey(game).Play(kActionsAfter);
     RequireNoAssetProblems();

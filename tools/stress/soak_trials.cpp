@@ -21,6 +21,8 @@ namespace stress {
 namespace {
 
 constexpr int kHours = 8;
+// Art and tables are kept from their first use on, so even in a short run the first "hour" lasts this long.
+constexpr double kWarmUpSeconds = 1500;
 constexpr int kCensusDepth = 4;
 constexpr double kMostGrowth = 1.05;
 // The monkey is led back into the game type of the moment this often.
@@ -94,7 +96,7 @@ void Soak(double hourSeconds, Tally& tally) {
     drive::Monkey monkey(game);
     Footprint first;
     for (int hour = 1; hour <= kHours; ++hour) {
-        PlayAnHour(game, monkey, hourSeconds);
+        PlayAnHour(game, monkey, hour == 1 ? std::max(hourSeconds, kWarmUpSeconds) : hourSeconds);
         const Footprint now = Measure();
         std::cout << fmt::format("  after {:.0f} s of play: {:.2f} MiB on the heap, {} objects", Uptime(),
                                  now.heapBytes / (1 << 20), now.nodes)

@@ -30,10 +30,11 @@ constexpr std::size_t kHeroTab = 2;
 constexpr Color kDarkHeroTab = Color::Hex(0x383838);
 constexpr Color kDarkTabText{0.7F, 0.7F, 0.7F};
 
-// A restored game may know less than the one before it.
 template <class Row>
-void DropRowsBeyond(std::vector<engine::Ref<Row>>& rows, int count) {
-    for (; std::ssize(rows) > count; rows.pop_back()) rows.back()->GetNode().Destroy();
+void DropRows(std::vector<engine::Ref<Row>>& rows) {
+    for (const auto& row : std::exchange(rows, {})) {
+        if (row) row->GetNode().Destroy();
+    }
 }
 
 // To stay on the page, a tooltip opens to the left in the last column and stops at the top edge.
@@ -78,6 +79,9 @@ void BookScreen::OnShow() {
 }
 
 void BookScreen::OnHide() {
+    // A full book holds a fifth of the game's objects.
+    DropRows(_listItemBeast);
+    DropRows(_listItemEnemy);
     if (GameManager* board = GameManager::Instance()) board->ReadySpawnGift();
     CloudSaveIfClosed(GetNode());
 }
@@ -117,14 +121,10 @@ void BookScreen::OnClickBuyBeastByGem(int price, int idBeast) {
 }
 
 engine::Routine BookScreen::ListCats(BookRules::Progress progress) {
-    DropRowsBeyond(_listItemBeast, progress.CatRows());
     for (int id = 0; id < progress.CatRows(); ++id) {
-        if (id == std::ssize(_listItemBeast)) {
-            _listItemBeast.emplace_back(AddBookCatRow(_view.cats->Content(), id));
-            _listItemBeast.back()->purchaseAsked.Connect(*this, &BookScreen::OnClickBuyBeastByGem);
-        }
-        _listItemBeast[static_cast<std::size_t>(id)]->Show(GameAssets::Instance().beasts.NearestBeast(id),
-                                                           progress);
+        BookItemBeast& row = *_listItemBeast.emplace_back(AddBookCatRow(_view.cats->Content(), id));
+        row.purchaseAsked.Connect(*this, &BookScreen::OnClickBuyBeastByGem);
+        row.Show(GameAssets::Instance().beasts.NearestBeast(id), progress);
         if ((id + 1) % kCatsPerFrame == 0) co_await engine::NextFrame();
     }
     _view.cats->SetNormalizedPosition(progress.CatScroll());
@@ -132,12 +132,9 @@ engine::Routine BookScreen::ListCats(BookRules::Progress progress) {
 
 // One at a time, since each may have a figure to load.
 engine::Routine BookScreen::ListEnemies(BookRules::Progress progress) {
-    DropRowsBeyond(_listItemEnemy, progress.EnemyRows());
     for (int id = 0; id < progress.EnemyRows(); ++id) {
         co_await engine::NextFrame();
-        if (id == std::ssize(_listItemEnemy))
-            _listItemEnemy.emplace_back(AddBookEnemyCard(_view.enemies->Content(), id));
-        BookItemEnemy& card = *_listItemEnemy[static_cast<std::size_t>(id)];
+        BookItemEnemy& card = *_listItemEnemy.emplace_back(AddBookEnemyCard(_view.enemies->Content(), id));
         card.Show(GameAssets::Instance().monsters.NearestMonster(id));
         if (id <= progress.reachedEnemy) {
             card.SetEvent(*this, id);
