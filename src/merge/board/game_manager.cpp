@@ -49,8 +49,8 @@ void CopyTileLevels() {
 
 void GameManager::OnCreate() {
     // A first run wipes the board and the wallet, so a save that has only lost this flag must not count.
-    isFirstTime = PlayerPrefsHelper::GetInt(StringDefine::FIRST_OPEN_GAME) == 0 &&
-                  !PlayerPrefsHelper::HasKey(StringDefine::Key(StringDefine::BEAST_TRANING_INDEX, 0));
+    const bool hasBoard = PlayerPrefsHelper::HasKey(StringDefine::Key(StringDefine::BEAST_TRANING_INDEX, 0));
+    isFirstTime = PlayerPrefsHelper::GetInt(StringDefine::FIRST_OPEN_GAME, hasBoard ? 1 : 0) == 0;
     if (isFirstTime) {
         BoardRules::WriteFirstRun();
     } else {
