@@ -74,9 +74,9 @@ TEST_F(BattleSave, AnotherLoginReplacesItAndDamagedEntriesAreSkipped) {
     EXPECT_EQ(Store::GetString("Crush_Team_Value_0"), "9");
 }
 
-TEST_F(BattleSave, EntriesOutliveTheirDamagedCount) {
+TEST_F(BattleSave, EntriesOutliveTheirDamagedCountsAndNumbers) {
     Store::LoadFromJson(R"({"Crush_BeastData_Count":"x", "Crush_BeastData_0":"9|2|0|7", "Crush_Team":"-7",
-        "Crush_Team_Key_0":"1", "Crush_Team_Value_0":"9", "Crush_MyStage_0":"{\"stage\":1,\"numStar\":2}"})");
+        "Crush_Team_Key_0":"?", "Crush_Team_Value_0":"9", "Crush_MyStage_0":"{\"stage\":1,\"numStar\":2}"})");
     EXPECT_EQ(Player().GetCurTeam().size(), 1u);
     EXPECT_EQ(Player().GetStageStars(1), 2);
 }

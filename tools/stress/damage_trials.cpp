@@ -37,12 +37,14 @@ using Consequences = std::vector<std::pair<std::string, std::vector<std::string>
 const std::vector<std::string> kStrongerCats = {"Beast", "CurrentShopBeast", "higher-level",
                                                 "mission-status"};
 // The keys that follow from a key.
-const Consequences kFollowers = {
-    {"Beast", kStrongerCats}, {"LevelBeast", kStrongerCats}, {"Crush_TutMap", {"Crush_"}}};
+const Consequences kFollowers = {{"Beast", kStrongerCats},
+                                 {"LevelBeast", kStrongerCats},
+                                 {"VIP_POINT", {"ListStarShop", "RefreshStarShop"}},
+                                 {"Crush_TutMap", {"Crush_"}}};
 // The stops that a key unlocks.
 const Consequences kUnlocked = {{"Crush_MaxStage", {"stage_info", "sweep", "preparation"}},
                                 {"Crush_MyStage_6", {"sweep"}},
-                                {"Crush_Team_", {"battle"}}};
+                                {"Crush_Team_Value_0", {"battle"}}};
 
 // Any consequence at all when `name` is left out.
 bool Follows(const Consequences& table, const std::string& key, std::optional<std::string> name = {}) {

@@ -98,6 +98,8 @@ void PlayerData::LoadBeastDatas() {
 void PlayerData::LoadTeams() {
     for (int i = 0, count = StoredCount(Key::Team, Key::TeamKey); i < count; ++i) {
         SavedTeam team{PlayerPrefsHelper::GetInt(Indexed(Key::TeamKey, i), 0)};
+        // Teams are saved in order, so one whose number is damaged can have it back.
+        if (team.number < 1 || team.number > kMaxEntries) team.number = i + 1;
         const std::string text = PlayerPrefsHelper::GetString(Indexed(Key::TeamValue, i), "");
         for (const std::string& field : platform::Split(text, '|')) {
             const auto id = Pawlind::EnumFromInt<BeastId>(platform::ParseInt(field).value_or(-1));
