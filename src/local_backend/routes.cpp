@@ -133,7 +133,7 @@ Reply ReportGems(Accounts& accounts, const Fields& fields) {
 // The legal pages' addresses are left empty: the port changes at each launch, and the game then asks
 // whichever server it is talking to.
 Reply Configuration() {
-    return Success({{"address", "Accounts are kept on this computer."},
+    return Success({{"address", "This computer, where accounts are kept"},
                     {"email", ""},
                     {"company", "Pawlind on this computer"},
                     {"privacypolicy", ""},

@@ -24,7 +24,10 @@ Node& AddTileHolder(Node& table, std::string name) {
 
 Board& AddBoard(Node& table) {
     Node& trash = AddTileHolder(table, "taken").SetAnchor({0.5f, 0.5f});
-    return AddTileHolder(table, "pile").Add<Board>(trash);
+    // Centred on the blanket and reaching the top of the canvas.
+    Node& lens = table.AddChild("lens", {0, engine::kCanvasSize.y / 2 - kBoardDrop},
+                                {engine::kCanvasSize.x, 2 * kBoardDrop});
+    return AddTileHolder(lens, "pile").Add<Board>(trash);
 }
 
 SlotController& AddBar(Node& table) {

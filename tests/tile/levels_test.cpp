@@ -21,6 +21,7 @@ void ExpectFitsOnGrid(const LevelData& level) {
     // Around the board's centre, between the screen's sides, the goals and the bar.
     const engine::Rect room{{-530, -530}, {530, 510}};
     const engine::Vec2 shift = CentringShift(level.tiles);
+    const float zoom = PileZoom(level.tiles);
     std::set<int> layers;
     std::set<std::tuple<int, float, float>> places;
     for (const TileData& tile : level.tiles) {
@@ -28,8 +29,8 @@ void ExpectFitsOnGrid(const LevelData& level) {
         EXPECT_TRUE(places.emplace(tile.layer, tile.position.x, tile.position.y).second);
         EXPECT_TRUE(std::fmod(tile.position.x, kTileSize) == 0 && std::fmod(tile.position.y, kTileSize) == 0);
         const auto drawn =
-            engine::Rect::Around((tile.position + LayerOffset(tile.layer)) * kBoardScale + shift,
-                                 engine::Vec2{kTileSize, kTileSize} * kBoardScale);
+            engine::Rect::Around(((tile.position + LayerOffset(tile.layer)) * kBoardScale + shift) * zoom,
+                                 engine::Vec2{kTileSize, kTileSize} * kBoardScale * zoom);
         EXPECT_EQ(drawn.Intersection(room), drawn);
     }
     EXPECT_EQ(std::ssize(layers), level.layers);

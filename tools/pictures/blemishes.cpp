@@ -20,6 +20,11 @@ float Scale(const DrawItem& item) {
     return item.toCanvas.Bounds(Rect{{0, 0}, {0, 1}}).Size().y;
 }
 
+// A link in a sentence is as high as its line.
+bool IsLink(const Node& control) {
+    return control.Name() == "hit_area";
+}
+
 bool LeavesTheCanvas(const DrawItem& item, const Text& text) {
     const bool isClipped = item.clip.Size().x < kCanvasSize.x;
     return !isClipped && std::ranges::any_of(text.CharacterBoxes(), [&](const CharacterBox& box) {
@@ -53,7 +58,7 @@ std::vector<std::string> FindBlemishes() {
             CheckText(item, *text, found);
         }
         const float height = item.node->LocalRect().Size().y * Scale(item);
-        if (height < kMinControlSize * kTolerance &&
+        if (height < kMinControlSize * kTolerance && !IsLink(*item.node) &&
             std::ranges::count(controls, item.node, &drive::SeenControl::node) > 0) {
             found.push_back(fmt::format("{} is {:.0f} high", item.node->Path(), height));
         }

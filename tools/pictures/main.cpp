@@ -16,6 +16,8 @@ constexpr std::string_view kUsage =
     "Writes a picture of every screen into FOLDER as OUTING-SCREEN.png, and lists the text that does not\n"
     "fit or is too small and the controls that are too low.\n";
 
+constexpr double kGlanceSeconds = 0.1;
+
 // Plays outings, taking their pictures and counting what is wrong.
 class Album {
 public:
@@ -25,7 +27,8 @@ public:
         const platform::TempFolder data;
         Pawlind::GameOptions options{.host = platform::HostOptions::Simulated(data.Path())};
         options.localBackend.cheapPasswords = true;
-        if (!outing.save.empty()) options.localBackend.startingSave = drive::SampleSave(std::string(outing.save));
+        if (!outing.save.empty())
+            options.localBackend.startingSave = drive::SampleSave(std::string(outing.save));
         drive::Driver driver(options);
         for (const std::string& line : platform::Split(outing.script, ';'))
             Do(driver, outing, platform::Trim(line));
@@ -37,7 +40,9 @@ public:
 
 private:
     void Do(drive::Driver& driver, const Outing& outing, const std::string& line) {
-        const auto take = [&](const std::string& stop) { Take(driver, fmt::format("{}-{}", outing.name, stop)); };
+        const auto take = [&](const std::string& stop) {
+            Take(driver, fmt::format("{}-{}", outing.name, stop));
+        };
         if (line.starts_with('=')) {
             take(line.substr(1));
         } else if (line.starts_with("go ")) {
@@ -52,7 +57,12 @@ private:
 
     void Take(drive::Driver& driver, const std::string& name) {
         driver.Shot(fmt::format("{}/{}.png", _folder, name));
-        for (const std::string& blemish : FindBlemishes()) Report(name, blemish);
+        // What is only popping in or out looks different a moment later.
+        const std::vector<std::string> before = FindBlemishes();
+        driver.Wait(kGlanceSeconds);
+        for (const std::string& blemish : FindBlemishes()) {
+            if (std::ranges::count(before, blemish) > 0) Report(name, blemish);
+        }
     }
 
     // The board shows behind most screens, so a fault is told only where it is first seen.

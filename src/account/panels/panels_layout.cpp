@@ -5,6 +5,7 @@
 #include "core/events/core_signals.h"
 #include "core/screens/sorting_orders.h"
 #include "core/theme/theme.h"
+#include "core/theme/vignettes.h"
 
 namespace account {
 namespace {
@@ -34,15 +35,14 @@ engine::Text& AddIdLabel(Node& parent, Vec2 at, const LabelOptions& options) {
 AccountInfo& BuildLogOutPanel(Node& parent, engine::Ref<Node> accountWindow) {
     Node& holder = AddLayer(parent, "account");
     const Popup popup =
-        AddDialog(holder, "log_out_panel", {.size = {900, 800}, .title = "Account", .color = Sky});
-    AddIcon(popup.panel, "avatar", {0, 190}, "icons/profile", 190);
-    auto& id = AddIdLabel(AddWell(popup.panel, "who", {0, 20}, {780, 100}), {}, {.size = {720, 0}});
-    AddLabel(popup.panel, "note", {0, -110}, "Your game is saved before you log out.",
+        AddDialog(holder, "log_out_panel", {.size = {900, 920}, .title = "Account", .color = Sky});
+    AddVignette(popup.panel, {0, 190}, {.catSkin = "002", .icon = "icons/heart"});
+    auto& id = AddIdLabel(AddWell(popup.panel, "who", {0, -60}, {780, 100}), {}, {.size = {720, 0}});
+    AddLabel(popup.panel, "note", {0, -170}, "Your game is saved before you log out.",
              {.style = Caption, .size = {780, 0}});
-    auto& save = AddButton(popup.panel, "save_now", {-200, -260},
-                           {.size = kButtonSize, .label = "Save Now", .color = Sky});
+    auto& save = AddButton(popup.panel, "save_now", {200, -320}, {.size = kButtonSize, .label = "Save Now"});
     auto& logOut =
-        AddButton(popup.panel, kLogOutButton, {200, -260},
+        AddButton(popup.panel, kLogOutButton, {-200, -320},
                   {.size = kButtonSize, .label = "Log Out", .color = Berry, .icon = "icons/log_out"});
 
     auto& info = holder.Add<AccountInfo>(AccountInfo::View{id, popup.root, std::move(accountWindow)});
@@ -52,12 +52,13 @@ AccountInfo& BuildLogOutPanel(Node& parent, engine::Ref<Node> accountWindow) {
 }
 
 Node& BuildExitPanel(Node& parent) {
-    const Popup popup = AddDialog(parent, "exit_panel", {.size = {900, 820}, .title = "Leaving?"});
-    AddPortrait(popup.panel, "cat", {0, 160}, "cat", {.size = 300, .skin = "001", .animation = "Sit_Idle"});
-    AddLabel(popup.panel, "note", {0, -80}, "Your game will be saved\nand you will be logged out.",
-             {.size = {780, 110}});
-    auto& stay = AddButton(popup.panel, "stay", {-200, -270}, {.size = kButtonSize, .label = "Stay"});
-    auto& quit = AddButton(popup.panel, kQuitButton, {200, -270},
+    const Popup popup = AddDialog(parent, "exit_panel", {.size = {900, 920}, .title = "Leaving?"});
+    AddVignette(popup.panel, {0, 160},
+                {.size = {780, 400}, .color = Plum, .catSkin = "006", .icon = "icons/moon"});
+    AddLabel(popup.panel, "note", {0, -146}, "Your game will be saved\nand you will be logged out.",
+             {.style = Heading, .size = {780, 130}});
+    auto& stay = AddButton(popup.panel, "stay", {200, -320}, {.size = kButtonSize, .label = "Stay"});
+    auto& quit = AddButton(popup.panel, kQuitButton, {-200, -320},
                            {.size = kButtonSize, .label = "Quit", .color = Berry, .icon = "icons/power"});
     HideOnClick(stay, popup.root);
     quit.clicked.Connect(popup.root.Add<ExitPanel>(), &ExitPanel::Quit);

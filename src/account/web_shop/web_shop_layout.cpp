@@ -4,6 +4,7 @@
 #include "account/web_shop/ui_shop_pay.h"
 #include "account/web_shop/ui_store_shop.h"
 #include "core/theme/theme.h"
+#include "core/theme/vignettes.h"
 
 namespace account {
 namespace {
@@ -48,8 +49,7 @@ void BuildArticleList(Node& page) {
 void BuildPayWindow(Node& screenRoot) {
     Node& holder = AddLayer(screenRoot, "pay");
     const Popup popup = AddPopup(holder, "window", {.size = {900, 1120}, .title = "Checkout", .color = Sky});
-    Node& article = AddWell(popup.panel, "article", {0, 290}, {780, 300});
-    AddGlow(article, "glow", {-220, 0}, 340, kSky);
+    Node& article = AddShowcase(popup.panel, "article", {0, 290}, {780, 300}, Sky, {-220, 0});
     AddIcon(article, "icon", {-220, 0}, "icons/gem_pile", 240);
 
     UIShopPay::View view{.panel = popup.root};

@@ -19,8 +19,8 @@ struct FormTexts {
     const char* switchLabel;
 };
 
-constexpr FormTexts kLoginForm{"login_form", "Welcome back!", "log_in",        "Log in",
-                               "New here?",  "to_sign_up",    "Create account"};
+constexpr FormTexts kLoginForm{"login_form", "Log in to play", "log_in",        "Log in",
+                               "New here?",  "to_sign_up",     "Create account"};
 constexpr FormTexts kSignUpForm{"sign_up_form",     "Create your account", "sign_up", "Sign up",
                                 "Have an account?", "to_log_in",           "Log in"};
 

@@ -85,7 +85,8 @@ void BeastScrollView::RemoveItemViews() const {
 BeastScrollView& AddRanking(Node& parent, std::string name, Vec2 top, const RankingOptions& options) {
     Node& slots = AddRowGrid(parent, name + "_slots", top, options);
     for (int i = 0; i < options.slots; ++i) {
-        AddPlate(slots, "slot", {}, options.rowSize, kInk).GetNode().SetAlpha(0.08f);
+        Node& slot = AddPlate(slots, "slot", {}, options.rowSize, kInk.WithAlpha(0.08f)).GetNode();
+        AddIcon(slot, "mark", {}, "fx/paw", options.rowSize.y * 0.6f).SetColor(kInk.WithAlpha(0.12f));
     }
     return AddRowGrid(parent, std::move(name), top, options)
         .Add<BeastScrollView>(options.team, options.rowSize);

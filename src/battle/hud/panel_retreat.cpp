@@ -3,6 +3,7 @@
 #include "battle/common/lang_manager.h"
 #include "battle/manager/game_manager.h"
 #include "core/theme/theme.h"
+#include "core/theme/vignettes.h"
 
 namespace battle {
 
@@ -29,13 +30,14 @@ void PanelRetreat::No() const {
 
 PanelRetreat& BuildPanelRetreat(engine::Node& parent) {
     using namespace Pawlind::theme;
-    const Popup popup = AddPopup(parent, "retreat_dialog", {.size = {860, 640}, .title = "Retreat"});
-    AddIcon(popup.panel, "flag", {0, 120}, "battle_icons/retreat", 160);
+    const Popup popup = AddPopup(parent, "retreat_dialog", {.size = {860, 820}, .title = "Retreat"});
+    AddVignette(popup.panel, {0, 140},
+                {.size = {740, 340}, .color = Berry, .catSkin = "002", .icon = "battle_icons/retreat"});
     const PanelRetreat::View view{
         .label = popup.title,
-        .content = AddLabel(popup.panel, "content", {0, -30}, "", {.style = Heading, .size = {760, 0}}),
-        .yes = AddButton(popup.panel, "yes", {-185, -190}, {.label = "Yes", .color = Berry}),
-        .no = AddButton(popup.panel, "no", {185, -190}, {.label = "No"}),
+        .content = AddLabel(popup.panel, "content", {0, -114}, "", {.style = Heading, .size = {760, 0}}),
+        .yes = AddButton(popup.panel, "yes", {-185, -270}, {.label = "Yes", .color = Berry}),
+        .no = AddButton(popup.panel, "no", {185, -270}, {.label = "No"}),
         .close = popup.close};
     return popup.root.SetActive(false).Add<PanelRetreat>(view);
 }

@@ -55,9 +55,9 @@ void PrepareItemView::SetUp(PrepareSlotType type) const {
     _view.bg->SetPicture(taken ? Art("card", Cream) : "ui/plate");
     _view.bg->SetColor(taken ? kWhite : kNight.WithAlpha(locked ? 0.4f : 0.18f));
     _view.mark->SetPicture(locked ? "ui/lock" : "fx/paw");
-    _view.mark->GetNode()
-        .SetActive(locked || type == PrepareSlotType::DontHaveBeast)
-        .SetAlpha(locked ? 1 : 0.6f);
+    _view.mark->GetNode().SetActive(!taken).SetAlpha(locked                                   ? 1
+                                                     : type == PrepareSlotType::DontHaveBeast ? 0.6f
+                                                                                              : 0.25f);
 }
 
 Node& AddLineUp(Node& parent, Vec2 at) {

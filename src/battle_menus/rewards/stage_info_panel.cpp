@@ -5,6 +5,7 @@
 #include "battle/rules/reward_helper.h"
 #include "battle_menus/prepare/prepare_item_view.h"
 #include "core/theme/theme.h"
+#include "core/theme/vignettes.h"
 #include "platform/format.h"
 
 namespace battle {
@@ -14,6 +15,12 @@ using namespace Pawlind::theme;
 namespace {
 
 constexpr int kRewardCards = 8;
+constexpr int kRewardColumns = 4;
+constexpr float kRewardScale = 1.18f;
+
+void AddHeading(Node& card, float y, const std::string& icon, const std::string& text) {
+    AddAmount(card, "heading", {0, y}, icon, text, 50);
+}
 
 }  // namespace
 
@@ -34,13 +41,15 @@ void StageInfoPanel::Rewards(int stage) const {
 
 StageInfoPanel& BuildStageInfoPanel(Node& parent) {
     const Popup popup =
-        AddPopup(parent, "stage_info", {.size = {1010, 1290}, .title = "Stage", .color = Sky});
+        AddPopup(parent, "stage_info", {.size = {1030, 1340}, .title = "Stage", .color = Sky});
     StageInfoPanel::View view{.titleTxt = popup.title};
-    AddLabel(popup.panel, "enemies_heading", {0, 490}, "Enemies", {.style = Heading});
-    view.enemyContainer = AddLineUp(popup.panel, {0, 240});
-    AddLabel(popup.panel, "rewards_heading", {0, -50}, "Rewards", {.style = Heading});
-    Node& well = AddDarkWell(popup.panel, "rewards", {0, -334}, {910, 480});
-    view.rewardContainer = AddGrid(well, "cards", {}, kRewardCards / 2, {36, 36});
+    Node& enemies = AddCard(popup.panel, "enemies", {0, 280}, {950, 560}, Berry);
+    AddHeading(enemies, 218, "icons/enemy", "Enemies");
+    view.enemyContainer = AddLineUp(enemies, {0, -38});
+    Node& rewards = AddShowcase(popup.panel, "rewards", {0, -314}, {950, 580}, Plum);
+    AddHeading(rewards, 228, "icons/gift", "Rewards");
+    view.rewardContainer =
+        AddGrid(rewards, "cards", {0, -36}, kRewardColumns, {20, 20}).SetScale(kRewardScale);
     for (int i = 0; i < kRewardCards; ++i) {
         Instantiate(RewardItemView::Pref(), *view.rewardContainer).SetName(fmt::format("reward{}", i));
     }

@@ -15,6 +15,7 @@ constexpr float kFocusDelay = 0.2f;
 constexpr float kTapInterval = 0.5f;
 constexpr float kTapSeconds = 0.2f;
 constexpr Vec2 kHandLift{0.5f, -0.5f};
+constexpr float kRightHandReach = 2;
 constexpr float kTextDelay = 0.5f;
 constexpr float kLetterSeconds = 0.01f;
 // The step button covers the ring, and all of a control that is larger.
@@ -95,6 +96,8 @@ void TutBase::Finish() {
 
 void TutBase::HandTouch(Vec2 pos) const {
     engine::KillTweens(*_overlay.hand);
+    // At the right edge a left hand points, so that it stays in view.
+    _overlay.hand->SetScale(Vec2{pos.x > kRightHandReach ? -1.f : 1.f, 1});
     _overlay.hand->SetActive(true).SetPosition(pos + kHandLift);
     TweenPosition(*_overlay.hand, pos, kTapSeconds);
 }

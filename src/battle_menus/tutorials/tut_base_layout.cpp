@@ -1,6 +1,7 @@
 #include "battle_menus/tutorials/scale_in_out.h"
 #include "battle_menus/tutorials/tut_base.h"
 #include "core/theme/theme.h"
+#include "core/theme/vignettes.h"
 
 namespace battle {
 
@@ -37,10 +38,11 @@ TutBase::View AddTutorialOverlay(Node& root) {
     view.btnNext = AddTapArea(root, "next_text");
     Node& dialog = view.btnNext->GetNode().SetActive(false);
     AddDimmer(dialog).SetAlpha(0.8f);
-    Node& bubble = AddPanel(dialog, "bubble", {0, -380}, {860, 220});
+    Node& bubble = AddPanel(dialog, "bubble", {0, -380}, {1020, 340});
     AddPopIn(bubble);
-    view.txtDialog =
-        AddLabel(bubble, "line", {0, 4}, "", {.style = Heading, .size = {740, 130}, .fontSize = 52});
+    AddGuide(bubble, {-345, 8});
+    view.txtDialog = AddLabel(bubble, "line", {135, 8}, "",
+                              {.style = Heading, .size = {660, 240}, .align = Left, .fontSize = 52});
 
     view.hand = AddPicture(root, "hand", {}, "ui/hand").GetNode().SetPivot(kFingertip).SetActive(false);
     return view;

@@ -1,6 +1,7 @@
 #include "core/screens/confirm_screen.h"
 #include "core/screens/sorting_orders.h"
 #include "core/theme/theme.h"
+#include "core/theme/vignettes.h"
 
 namespace Pawlind {
 
@@ -8,24 +9,26 @@ using namespace theme;
 
 namespace {
 
-constexpr LabelOptions kMessage{.style = Heading, .size = {740, 240}};
+constexpr LabelOptions kMessage{.style = Heading, .size = {540, 280}};
 
 void AddQuestion(Node& root, ConfirmScreen::View& view) {
     const Popup popup =
-        AddPopup(root, "question", {.size = {860, 700}, .title = "Confirm", .closeButton = false});
+        AddPopup(root, "question", {.size = {960, 720}, .title = "Confirm", .closeButton = false});
     view.question = popup.root;
-    view.questionText = AddLabel(popup.panel, "message", {0, 115}, "", kMessage);
-    view.dontAskAgain = AddCheckbox(popup.panel, "dont_ask", {0, -60}, "Don't ask again", 380);
-    view.cancel = AddButton(popup.panel, "cancel", {-190, -205}, {.label = "Cancel", .color = Berry});
-    view.ok = AddButton(popup.panel, "ok", {190, -205}, {.label = "OK"});
+    AddGuide(popup.panel, {-290, 110});
+    view.questionText = AddLabel(popup.panel, "message", {140, 110}, "", kMessage);
+    view.dontAskAgain = AddCheckbox(popup.panel, "dont_ask", {0, -84}, "Don't ask again", 380);
+    view.cancel = AddButton(popup.panel, "cancel", {-190, -222}, {.label = "Cancel", .color = Berry});
+    view.ok = AddButton(popup.panel, "ok", {190, -222}, {.label = "OK"});
 }
 
 void AddNotice(Node& root, ConfirmScreen::View& view) {
     const Popup popup =
-        AddPopup(root, "notice", {.size = {860, 580}, .title = "Notice", .color = Sky, .closeButton = false});
+        AddPopup(root, "notice", {.size = {960, 620}, .title = "Notice", .color = Sky, .closeButton = false});
     view.notice = popup.root;
-    view.noticeText = AddLabel(popup.panel, "message", {0, 55}, "", kMessage);
-    view.noticeOk = AddButton(popup.panel, "ok", {0, -145}, {.label = "OK"});
+    AddGuide(popup.panel, {-290, 60});
+    view.noticeText = AddLabel(popup.panel, "message", {140, 60}, "", kMessage);
+    view.noticeOk = AddButton(popup.panel, "ok", {0, -175}, {.label = "OK"});
 }
 
 }  // namespace

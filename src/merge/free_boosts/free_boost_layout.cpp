@@ -1,4 +1,5 @@
 #include "core/theme/theme.h"
+#include "core/theme/vignettes.h"
 #include "engine/figure/figure.h"
 #include "merge/free_boosts/free_boost_ctrl.h"
 #include "merge/free_boosts/free_boost_tutorial.h"
@@ -114,9 +115,10 @@ FreeBoostTutorial& AddLesson(Node& lessons) {
     Node& root = AddLayer(lessons, "free_boost_lesson").SetCatchesPointer(true).SetActive(false);
     Node& first = AddLayer(root, "first_step");
     AddDimmer(first);
-    Node& note = AddPanel(first, "note", {0, 40}, {820, 280});
-    AddLabel(note, "message", {0, 6}, "A free boost!\nTap it before it goes.",
-             {.style = Heading, .size = {700, 170}, .fontSize = 52});
+    Node& note = AddPanel(first, "note", {0, -200}, {1020, 340});
+    AddGuide(note, {-345, 8});
+    AddLabel(note, "message", {135, 8}, "A free boost!\nTap it before it goes.",
+             {.style = Heading, .size = {660, 240}, .align = Left, .fontSize = 52});
     UIButton& boost = AddIconButton(first, "lesson_take", {}, {.color = Leaf, .size = kSlotSize});
     boost.Icon().GetNode().SetScale(1.25F);
     AddTapHand(boost.GetNode(), "hand", {20, -20});

@@ -31,11 +31,11 @@ void AddProfile(Node& bar, HudView& view) {
 void AddTopBar(Node& hud, HudView& view) {
     Node& bar = AddLayer(hud, "top");
     AddProfile(bar, view);
-    const Counter soul = AddCounter(bar, "soul", {-240, kCounterRow},
-                                    {.icon = "icons/soul", .width = 302, .plusButton = true});
+    const Counter soul = AddCounter(bar, "soul", {-243, kCounterRow},
+                                    {.icon = "icons/soul", .width = 310, .plusButton = true});
     const Counter gems =
-        AddCounter(bar, "gems", {57, kCounterRow}, {.icon = "icons/gem", .width = 280, .plusButton = true});
-    const Counter stars = AddCounter(bar, "stars", {305, kCounterRow}, {.icon = "icons/star", .width = 200});
+        AddCounter(bar, "gems", {60, kCounterRow}, {.icon = "icons/gem", .width = 292, .plusButton = true});
+    const Counter stars = AddCounter(bar, "stars", {311, kCounterRow}, {.icon = "icons/star", .width = 208});
     for (const Counter* counter : {&soul, &gems, &stars}) counter->amount.SetFontSize(35);
     view.soul = soul.amount;
     view.soulIcon = soul.icon.GetNode();

@@ -1,7 +1,7 @@
 #include "merge/tutorial/typewriter.h"
 
 #include "core/theme/theme.h"
-#include "merge/board/cat_figure.h"
+#include "core/theme/vignettes.h"
 
 namespace Pawlind {
 
@@ -10,7 +10,6 @@ using namespace theme;
 namespace {
 
 constexpr float kLetterSeconds = 0.01F;
-constexpr int kGuideCat = 29;
 
 }  // namespace
 
@@ -41,8 +40,7 @@ Typewriter& BuildTypewriter(Node& parent, float y) {
     Node& root = AddLayer(parent, "message").SetActive(false);
     Node& box = AddPanel(root, "box", {0, y}, {1020, 340});
     AddPopIn(box);
-    AddGlow(box, "glow", {-350, 10}, 340);
-    DressAs(AddCatFigure(box, "guide", {-350, -120}, 1.25F), kGuideCat);
+    AddGuide(box, {-345, 8});
 
     Typewriter::View view;
     view.text = AddLabel(box, "text", {135, 8}, "", {.size = {660, 240}, .align = Left, .fontSize = 40});

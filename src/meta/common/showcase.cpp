@@ -1,7 +1,5 @@
 #include "meta/common/showcase.h"
 
-#include <algorithm>
-
 #include "core/theme/theme.h"
 #include "merge/board/cat_figure.h"
 
@@ -12,13 +10,6 @@ namespace {
 constexpr float kCatSize = 240;
 
 }  // namespace
-
-Node& AddShowcase(Node& parent, std::string name, Vec2 at, Vec2 size, Tone color, Vec2 raysAt) {
-    Node& card = AddCard(parent, std::move(name), at, size, color);
-    Node& window = card.AddChild("window", {0, 4}, size - Vec2{24, 36}).SetClipsChildren(true);
-    AddRays(window, "rays", raysAt, std::max(size.x, size.y) * 1.15F, kWhite.WithAlpha(0.6F));
-    return card;
-}
 
 void AddMascot(Node& parent, std::string name, Vec2 at, int id, const std::string& animation, float scale) {
     engine::Figure& cat = AddCatFigure(parent, std::move(name), at, scale);

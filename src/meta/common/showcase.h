@@ -3,14 +3,12 @@
 #include <optional>
 #include <string>
 
-#include "core/theme/palette.h"
+#include "core/theme/vignettes.h"
 #include "engine/scene/node.h"
 
 /// How the screens round the board show off goods, prizes and cats.
 namespace Pawlind::theme {
 
-/// A coloured card with rays turning in it, about `raysAt`.
-Node& AddShowcase(Node& parent, std::string name, Vec2 at, Vec2 size, Tone color, Vec2 raysAt = {});
 /// One of the board's cats, playing an animation, with its feet at `at`.
 void AddMascot(Node& parent, std::string name, Vec2 at, int id, const std::string& animation,
                float scale = 1);

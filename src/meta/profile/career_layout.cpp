@@ -52,36 +52,39 @@ engine::Text& AddFact(Node& list, std::string name, const std::string& icon, con
 
 Node& AddLoginPanel(Node& parent, CareerScr::View& view) {
     const Popup popup =
-        AddClosablePopup(parent, "login_panel", {.size = {880, 700}, .title = "Log In", .color = Sky});
-    AddInputField(popup.panel, "mail", {0, 150}, {.placeholder = "E-mail"});
-    AddInputField(popup.panel, "password", {0, 24}, {.placeholder = "Password", .masked = true});
-    view.errorLogin = AddLabel(popup.panel, "error", {0, -84}, "Could not log in. Please try again later.",
+        AddClosablePopup(parent, "login_panel", {.size = {880, 1040}, .title = "Log In", .color = Sky});
+    AddVignette(popup.panel, {0, 250}, {.catSkin = "003", .icon = "icons/lock"});
+    AddInputField(popup.panel, "mail", {0, -10}, {.placeholder = "E-mail"});
+    AddInputField(popup.panel, "password", {0, -136}, {.placeholder = "Password", .masked = true});
+    view.errorLogin = AddLabel(popup.panel, "error", {0, -244}, "Could not log in. Please try again later.",
                                {.size = {760, 0}, .color = kBerryInk})
                           .GetNode()
                           .SetActive(false);
-    view.login = AddRequest(popup.panel, {0, -214}, "Log in");
+    view.login = AddRequest(popup.panel, {0, -374}, "Log in");
     return popup.root;
 }
 
 void AddRegisterPanel(Node& parent, CareerScr::View& view) {
     const Popup popup =
-        AddClosablePopup(parent, "register_panel", {.size = {880, 700}, .title = "Register", .color = Leaf});
-    AddLabel(popup.panel, "hint", {0, 186}, "Add an e-mail to your profile");
+        AddClosablePopup(parent, "register_panel", {.size = {880, 1040}, .title = "Register", .color = Leaf});
+    AddVignette(popup.panel, {0, 250}, {.color = Leaf, .catSkin = "003", .icon = "icons/mail"});
+    AddLabel(popup.panel, "hint", {0, 26}, "Add an e-mail to your profile");
     view.panelRegister = popup.root;
-    view.inputGmail = AddInputField(popup.panel, "mail", {0, 76}, {.placeholder = "E-mail"});
+    view.inputGmail = AddInputField(popup.panel, "mail", {0, -84}, {.placeholder = "E-mail"});
     view.inputConfirmMail =
-        AddInputField(popup.panel, "confirm_mail", {0, -50}, {.placeholder = "Confirm e-mail"});
-    view.registration = AddRequest(popup.panel, {0, -214}, "Register");
+        AddInputField(popup.panel, "confirm_mail", {0, -210}, {.placeholder = "Confirm e-mail"});
+    view.registration = AddRequest(popup.panel, {0, -374}, "Register");
 }
 
 void AddNamePanel(Node& parent, CareerScr::View& view) {
     const Popup popup =
-        AddClosablePopup(parent, "name_panel", {.size = {880, 560}, .title = "Your Name", .color = Honey});
-    AddLabel(popup.panel, "hint", {0, 120}, "What shall the cats call you?");
+        AddClosablePopup(parent, "name_panel", {.size = {880, 900}, .title = "Your Name", .color = Honey});
+    AddVignette(popup.panel, {0, 180}, {.color = Honey, .catSkin = "002", .icon = "icons/edit"});
+    AddLabel(popup.panel, "hint", {0, -44}, "What shall the cats call you?");
     view.panelChangeName = popup.root;
     view.inputName =
-        AddInputField(popup.panel, "name", {0, 12}, {.placeholder = "Name", .maxCharacters = kLongestName});
-    view.confirmName = AddButton(popup.panel, "submit", {0, -146}, {.size = {420, 124}, .label = "OK"});
+        AddInputField(popup.panel, "name", {0, -150}, {.placeholder = "Name", .maxCharacters = kLongestName});
+    view.confirmName = AddButton(popup.panel, "submit", {0, -310}, {.size = {420, 124}, .label = "OK"});
 }
 
 }  // namespace

@@ -35,12 +35,14 @@ Node& AddDoneMark(Node& parent, Vec2 at) {
 DailyQuestItem& AddQuestRow(Node& list, int index) {
     Node& row = AddListRow(list, "row" + std::to_string(index), {}, kRowSize);
     Node& card = AddCard(row, "card", {-352, 0}, {140, 140});
+    // Dark, for the bright blue of the targets.
+    AddPlate(row, "strip", {-28, 2}, {484, 140}, kNight);
     return row.Add<DailyQuestItem>(DailyQuestItem::View{
         .card = card.Get<engine::Image>(),
         .IconQuest = AddIcon(card, "icon", {0, 4}, "", 108),
-        .Descriptio = AddLabel(row, "description", {-28, 36}, "",
-                               {.style = Number, .size = {472, 84}, .align = Left, .fontSize = 34}),
-        .SlidePercent = AddProgressBar(row, "progress", {-28, -40}, {.size = {472, 48}}),
+        .Descriptio =
+            AddLabel(row, "description", {-28, 34}, "", {.size = {448, 72}, .align = Left, .color = kCream}),
+        .SlidePercent = AddProgressBar(row, "progress", {-28, -32}, {.size = {456, 48}}),
         .BtnGet = AddCollectButton(row, {kClaimColumn, 0}, 0),
         .Done = AddDoneMark(row, {kClaimColumn, 0})});
 }

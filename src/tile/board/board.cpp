@@ -10,8 +10,7 @@ namespace {
 using engine::Node;
 using engine::Vec2;
 
-// From the top edge of the canvas.
-constexpr Vec2 kBoardCentre{0, -814};
+constexpr Vec2 kBoardCentre{0, -kBoardDrop};
 constexpr std::array<Vec2, 4> kLayerStarts{{{-1080, 0}, {50, 1920}, {0, 1080}, {50, -1920}}};
 constexpr float kEntrySeconds = 0.3f;
 constexpr float kDimAfterEntry = 0.5f;
@@ -52,6 +51,7 @@ void Board::RePosition(const std::vector<TileData>& mayReturn) {
     std::vector<TileData> tiles = DataOf(_listAllTile);
     tiles.insert(tiles.end(), mayReturn.begin(), mayReturn.end());
     GetNode().SetAnchoredPosition(kBoardCentre + CentringShift(tiles));
+    GetNode().Parent()->SetScale(PileZoom(tiles));
 }
 
 bool Board::Holds(const TileController& tile) const {

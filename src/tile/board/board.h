@@ -20,7 +20,7 @@ public:
     void Build(int layers, const std::vector<TileData>& onBoard, const std::vector<TileData>& removed);
     // Slides the layers in, and then dims what is covered.
     void Enter();
-    // Centres the pile, leaving room for the tiles that may come back to it.
+    // Centres the pile and zooms its parent in on it, leaving room for the tiles that may come back to it.
     void RePosition(const std::vector<TileData>& mayReturn);
 
     // In the order built or put back, and in the order taken.

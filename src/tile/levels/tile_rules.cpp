@@ -25,6 +25,17 @@ bool CheckParentEvenLayer(Vec2 currentPos, Vec2 otherPos) {
     return CheckParentOddLayer(currentPos, otherPos + Vec2{kTileSize, -kTileSize});
 }
 
+// Round the middles of the tiles, and the origin.
+engine::Rect PileBox(const std::vector<TileData>& tiles) {
+    engine::Rect box;
+    for (const TileData& tile : tiles) {
+        const Vec2 at = tile.position + LayerOffset(tile.layer);
+        box.min = {std::min(box.min.x, at.x), std::min(box.min.y, at.y)};
+        box.max = {std::max(box.max.x, at.x), std::max(box.max.y, at.y)};
+    }
+    return box;
+}
+
 }  // namespace
 
 std::vector<int> GenListType(const std::vector<TypeRate>& rates, int totalTile) {
@@ -57,13 +68,14 @@ bool Covers(const TileData& upper, const TileData& lower) {
 }
 
 Vec2 CentringShift(const std::vector<TileData>& tiles) {
-    engine::Rect box;
-    for (const TileData& tile : tiles) {
-        const Vec2 at = tile.position + LayerOffset(tile.layer);
-        box.min = {std::min(box.min.x, at.x), std::min(box.min.y, at.y)};
-        box.max = {std::max(box.max.x, at.x), std::max(box.max.y, at.y)};
-    }
-    return box.Centre() * -kBoardScale;
+    return PileBox(tiles).Centre() * -kBoardScale;
+}
+
+float PileZoom(const std::vector<TileData>& tiles) {
+    constexpr float kRoom = 940;
+    constexpr float kClosest = 1.4f;
+    const Vec2 size = PileBox(tiles).Size();
+    return std::clamp(kRoom / ((std::max(size.x, size.y) + kTileSize) * kBoardScale), 1.f, kClosest);
 }
 
 int Progress(int removed, int onBoard) {

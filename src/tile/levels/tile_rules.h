@@ -10,6 +10,8 @@ namespace Mosaro {
 inline constexpr float kTileSize = 100;
 // The board is drawn this much larger than its grid.
 inline constexpr float kBoardScale = 1.14f;
+/// From the top edge of the canvas down to the middle of the board.
+inline constexpr float kBoardDrop = 814;
 
 // Where a layer rests on the board: odd ones lie half a tile to the right and down.
 constexpr engine::Vec2 LayerOffset(int layer) {
@@ -30,6 +32,8 @@ std::vector<TileData> DealTiles(const LevelData& level, platform::Random& random
 bool Covers(const TileData& upper, const TileData& lower);
 // How far the board must move for these tiles, together with its origin, to be centred.
 engine::Vec2 CentringShift(const std::vector<TileData>& tiles);
+/// How much closer a small pile is shown, so that it fills the blanket.
+float PileZoom(const std::vector<TileData>& tiles);
 // The share of tiles taken off the board, in percent.
 int Progress(int removed, int onBoard);
 
