@@ -4,6 +4,7 @@
 #include "drive/commands.h"
 #include "drive/sample_save.h"
 #include "drive/tour.h"
+#include "engine/scene/node.h"
 #include "pictures/blemishes.h"
 #include "pictures/outings.h"
 #include "platform/format.h"
@@ -17,6 +18,21 @@ constexpr std::string_view kUsage =
     "fit or is too small and the controls that are too low.\n";
 
 constexpr double kGlanceSeconds = 0.1;
+constexpr double kPickSeconds = 0.5;
+
+// Takes whichever tile comes first, until the level ends one way or the other.
+void PickTiles(drive::Driver& driver) {
+    const auto isTile = [](const drive::SeenControl& control) {
+        return control.node->Path().find("/pile/") != std::string::npos;
+    };
+    for (;;) {
+        const std::vector<drive::SeenControl> controls = drive::Screen().Controls();
+        const auto tile = std::ranges::find_if(controls, isTile);
+        if (tile == controls.end()) return;
+        driver.TapAt(tile->position);
+        driver.Wait(kPickSeconds);
+    }
+}
 
 // Plays outings, taking their pictures and counting what is wrong.
 class Album {
@@ -47,6 +63,8 @@ private:
             take(line.substr(1));
         } else if (line.starts_with("go ")) {
             drive::GoTo(driver, line.substr(3));
+        } else if (line == "pick") {
+            PickTiles(driver);
         } else if (line.starts_with("tour ")) {
             const auto tour = line.ends_with("play") ? drive::TourPlay : drive::TourScreens;
             for (const drive::MissedStop& miss : tour(driver, take)) Report(miss.stop, miss.reason);

@@ -15,8 +15,14 @@ constexpr Outing kOutings[] = {
     {"extras", "middle_game",
      "login cat@example.com tuna; away 7200; wait 1; =offline_reward; go board; tap unlock_merge; wait 0.6;"
      "=question; tap question/panel/ok; wait 0.6; =notice; go profile; tap rename; wait 0.6; =profile_name;"
-     "go profile; tap website; wait 0.6; =profile_register; go tile_level; until time_up 400; wait 0.6;"
-     "=tile_time_up"},
+     "go profile; tap website; wait 0.6; =profile_register; go daily_quests; tap row2/collect; wait 1; "
+     "=quest_reward;"
+     "go beast_chests; tap Fortune/buy; wait 0.6; =fortune_chest"},
+    {"tiles", "middle_game",
+     "login cat@example.com tuna; go tile_level; tap commission; wait 1; tap pause; wait 0.6; tap quit;"
+     "wait 0.6; tap yes; wait 0.6; tap level1/play; wait 0.6; =play_on; tap continue; until time_up 400;"
+     "wait 0.6; =time_up; tap video; wait 0.6; tap commission; wait 1; tap commission; wait 1; pick; wait 2; "
+     "=level_complete"},
     {"defeat", "beast_keeper",
      "login cat@example.com tuna; tap hud/battle; wait 0.6; tap enter; until region0; tap region0; wait 0.6;"
      "tap stage1/battle; wait 0.6; tap start_battle; wait 0.5; =battle_loading; until ultimate_vlad 12;"
@@ -31,7 +37,8 @@ constexpr Outing kOutings[] = {
     {"late", "late_game",
      "login cat@example.com tuna; wait 5; tour screens; go map; tap region3; wait 0.6; tap stage37/info;"
      "wait 0.6; =stage_rewards; tap stage_info/panel/close; tap stage37/battle; wait 0.6; =preparation;"
-     "tap start_battle; wait 9; =fight; go tile_levels; tap level26/play; wait 2; =tile_level"},
+     "tap start_battle; wait 9; =fight; go tile_levels; tap level26/play; wait 2; =tile_level; pick; wait 1; "
+     "=out_of_room"},
     {"ending", "last_enemy",
      "login cat@example.com tuna; until game_over/panel/continue 300; wait 1; =game_over"},
 };

@@ -1,6 +1,7 @@
 #include "battle/common/lang_manager.h"
 #include "battle/hud/result_panels.h"
 #include "core/theme/theme.h"
+#include "core/theme/vignettes.h"
 
 namespace battle {
 namespace {
@@ -67,14 +68,19 @@ PanelWin& BuildPanelWin(Node& parent, WinPanelKind kind) {
 
 PanelLose& BuildPanelLose(Node& parent) {
     const Popup popup =
-        AddPopup(parent, "lose", {.size = {kPanelWidth, 1220}, .title = "Defeat", .closeButton = false});
+        AddPopup(parent, "lose", {.size = {kPanelWidth, 1400}, .title = "Defeat", .closeButton = false});
     Node& panel = popup.panel;
-    AddIcon(panel, "flag", {0, 410}, "battle_icons/retreat", 170);
-    Node& buttons = AddRow(panel, "buttons", {0, -495}, 16);
+    AddVignette(panel, {0, 440},
+                {.size = {812, 320},
+                 .color = Plum,
+                 .catSkin = "002",
+                 .animation = "Sit_Lick_Hand",
+                 .icon = "battle_icons/retreat"});
+    Node& buttons = AddRow(panel, "buttons", {0, -580}, 16);
     const PanelLose::View view{
-        .scrollViewResult = AddBestBeasts(panel, 150, 5),
-        .lostMonsterTxt = AddLabel(panel, "lost", {0, 285}, ""),
-        .damagePerMonsterTxt = AddLabel(panel, "list_title", {0, 195}, "", {.style = Heading}),
+        .scrollViewResult = AddBestBeasts(panel, 70, 5),
+        .lostMonsterTxt = AddLabel(panel, "lost", {0, 220}, ""),
+        .damagePerMonsterTxt = AddLabel(panel, "list_title", {0, 120}, "", {.style = Heading}),
         .statsBtn = AddStatsButton(buttons),
         .restartBtn =
             AddButton(buttons, "restart", {}, {.size = kButtonSize, .label = "Restart", .color = Honey}),

@@ -8,7 +8,6 @@ namespace Pawlind::theme {
 namespace {
 
 constexpr const char* kGuideSkin = "030";
-constexpr const char* kSitting = "Sit_Idle";
 
 }  // namespace
 
@@ -22,7 +21,7 @@ Node& AddShowcase(Node& parent, std::string name, Vec2 at, Vec2 size, Tone color
 Node& AddVignette(Node& parent, Vec2 at, const VignetteOptions& options) {
     Node& card = AddShowcase(parent, "vignette", at, options.size, options.color);
     AddPortrait(card, "cat", {0, 10}, "cat",
-                {.size = options.size.y - 30, .skin = options.catSkin, .animation = kSitting});
+                {.size = options.size.y - 30, .skin = options.catSkin, .animation = options.animation});
     for (const float side : {-1.F, 1.F}) {
         const Vec2 place{side * options.size.x * 0.32F, side * -24};
         AddBob(AddIcon(card, "ornament", place, options.icon, 124).GetNode().SetRotation(side * -12), 8,
@@ -33,7 +32,7 @@ Node& AddVignette(Node& parent, Vec2 at, const VignetteOptions& options) {
 
 void AddGuide(Node& parent, Vec2 at) {
     AddGlow(parent, "glow", at, 340);
-    AddPortrait(parent, "guide", at, "cat", {.size = 276, .skin = kGuideSkin, .animation = kSitting});
+    AddPortrait(parent, "guide", at, "cat", {.size = 276, .skin = kGuideSkin, .animation = "Sit_Idle"});
 }
 
 }  // namespace Pawlind::theme

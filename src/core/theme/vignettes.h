@@ -14,6 +14,7 @@ struct VignetteOptions {
     Vec2 size{780, 340};
     Tone color = Sky;
     std::string catSkin;
+    std::string animation = "Sit_Idle";
     // Floats on either side of the cat.
     std::string icon;
 };

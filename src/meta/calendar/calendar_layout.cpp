@@ -13,6 +13,7 @@ using namespace theme;
 
 constexpr Vec2 kCellSize{176, 212};
 constexpr int kColumns = 5;
+constexpr float kNarrowed = 0.8F;
 constexpr float kLightDegreesPerSecond = 20;
 
 Node& AddHighlight(Node& cell) {
@@ -38,6 +39,10 @@ ItemDaily& AddCell(Node& grid, const DailyItem& day) {
     view.TxtDay = AddLabel(cell, "caption", {0, 76}, "", lettering);
     view.TxtQuantity = AddLabel(cell, "quantity", {0, -64}, "", lettering);
     view.TxtQuantity->SetColor(kHoney);
+    // Soul runs to ten digits, which fit only when they are narrowed.
+    if (day.DailyType == DailyRewardType::SOUL) {
+        view.TxtQuantity->GetNode().SetScale(Vec2{kNarrowed, 1}).SetSize({lettering.size.x / kNarrowed, 0});
+    }
     view.ObjDone = AddClaimedMark(cell);
     return cell.Add<ItemDaily>(day, view);
 }

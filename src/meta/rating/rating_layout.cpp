@@ -1,7 +1,7 @@
 #include "core/theme/theme.h"
+#include "core/theme/vignettes.h"
 #include "merge/hud/hud_view.h"
 #include "meta/common/gem_terms.h"
-#include "meta/common/showcase.h"
 #include "meta/rating/rating_controller.h"
 #include "meta/side_menu/option.h"
 #include "platform/format.h"
@@ -13,19 +13,15 @@ using namespace theme;
 using View = RatingController::View;
 
 constexpr Vec2 kPopupSize{900, 1020};
+constexpr Vec2 kStageAt{0, 186};
+constexpr Vec2 kStageSize{780, 420};
 constexpr float kButtonRow = -372;
 constexpr int kLongestComment = 500;
 
-// The lit card at the top of each popup.
-Node& AddStage(Node& panel, Tone tone) {
-    return AddShowcase(panel, "stage", {0, 186}, {780, 420}, tone);
-}
-
-// A cat between two floating icons.
-void AddScene(Node& stage, int cat, const std::string& animation, const std::string& icon) {
-    AddMascot(stage, "cat", {0, -170}, cat, animation, 1.5F);
-    AddBob(AddIcon(stage, "left", {-268, 50}, icon, 140).GetNode().SetRotation(14));
-    AddBob(AddIcon(stage, "right", {268, -20}, icon, 120).GetNode().SetRotation(-14), 12, 2.6F);
+void AddScene(Node& panel, Tone tone, const std::string& cat, const std::string& animation,
+              const std::string& icon) {
+    AddVignette(panel, kStageAt,
+                {.size = kStageSize, .color = tone, .catSkin = cat, .animation = animation, .icon = icon});
 }
 
 void AddQuestion(Node& panel, float y, const std::string& text) {
@@ -34,7 +30,7 @@ void AddQuestion(Node& panel, float y, const std::string& text) {
 
 void AddLikePopup(Node& root, View& view) {
     const Popup popup = AddPopup(root, "like_popup", {.size = kPopupSize, .title = "Having Fun?"});
-    AddScene(AddStage(popup.panel, Berry), 0, "Sit_Knead", "icons/heart");
+    AddScene(popup.panel, Berry, "001", "Sit_Knead", "icons/heart");
     AddQuestion(popup.panel, -106, "Do you like Pawlind?");
     AddLabel(popup.panel, "text", {0, -200}, "The cats are all ears.");
     view.likePopup = popup.root;
@@ -48,7 +44,7 @@ void AddLikePopup(Node& root, View& view) {
 void AddRatePopup(Node& root, View& view) {
     const Popup popup =
         AddPopup(root, "rate_popup", {.size = kPopupSize, .title = "Rate Us", .color = Honey});
-    AddScene(AddStage(popup.panel, Sky), 1, "Sit_Lick_Hand", "icons/rating");
+    AddScene(popup.panel, Sky, "002", "Sit_Lick_Hand", "icons/rating");
     AddQuestion(popup.panel, -90, "Purr! Will you tell others?");
     AddStarRow(popup.panel, "stars", {0, -212}, 5, 124).SetLit(5);
     view.ratePopup = popup.root;
@@ -60,7 +56,7 @@ void AddRatePopup(Node& root, View& view) {
 void AddFeedbackPopup(Node& root, View& view) {
     const Popup popup =
         AddPopup(root, "feedback_popup", {.size = kPopupSize, .title = "Feedback", .color = Plum});
-    AddScene(AddStage(popup.panel, Plum), 2, "Sit_Lazy", "icons/mail");
+    AddScene(popup.panel, Plum, "003", "Sit_Lazy", "icons/mail");
     AddQuestion(popup.panel, -90, "What could be better?");
     view.feedbackPopup = popup.root;
     view.btnCloseFeedbackPopup = popup.close;
@@ -75,7 +71,8 @@ void AddClaimPopup(Node& root, View& view) {
     const Popup popup =
         AddPopup(root, "claim_popup",
                  {.size = kPopupSize, .title = "Thank You!", .color = Leaf, .closeButton = false});
-    AddBob(AddIcon(AddStage(popup.panel, Honey), "gems", {}, "icons/gem_pile", 340).GetNode());
+    Node& stage = AddShowcase(popup.panel, "stage", kStageAt, kStageSize, Honey);
+    AddBob(AddIcon(stage, "gems", {}, "icons/gem_pile", 340).GetNode());
     AddQuestion(popup.panel, -90, "A gift for your help");
     AddAmount(popup.panel, "reward", {0, -208}, "icons/gem",
               platform::Format("x{0}", GemTerms::Instance().rewards.feedback), 76);
