@@ -19,9 +19,9 @@ constexpr Outing kOutings[] = {
      "=quest_reward;"
      "go beast_chests; tap Fortune/buy; wait 0.6; =fortune_chest"},
     {"tiles", "middle_game",
-     "login cat@example.com tuna; go tile_level; tap commission; wait 1; tap pause; wait 0.6; tap quit;"
+     "login cat@example.com tuna; go tile_level; tap pile/2/23; wait 1; tap pause; wait 0.6; tap quit;"
      "wait 0.6; tap yes; wait 0.6; tap level1/play; wait 0.6; =play_on; tap continue; until time_up 400;"
-     "wait 0.6; =time_up; tap video; wait 0.6; tap commission; wait 1; tap commission; wait 1; pick; wait 2; "
+     "wait 0.6; =time_up; tap video; wait 0.6; tap commission; wait 1; pick; wait 2; "
      "=level_complete"},
     {"defeat", "beast_keeper",
      "login cat@example.com tuna; tap hud/battle; wait 0.6; tap enter; until region0; tap region0; wait 0.6;"
