@@ -1,77 +1,56 @@
 #include "platform/mixer.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <cstring>
 #include <map>
 #include <mutex>
 #include <span>
 #include <string>
-#include <thread>
-#include <vector>
+#include <utility>
 
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/numbers.h"
 #include "platform/quiet_stderr.h"
+#include "platform/sound_clip.h"
 
 namespace platform {
 namespace {
 
-constexpr int kSampleRate = 44100;
-constexpr int kChannels = 2;
+constexpr int kSampleRate = SoundClip::kSampleRate;
 constexpr int kBufferFrames = 1024;
 constexpr size_t kMaxVoices = 48;
 
-// Decoding a tune takes a third of a second, so it is done aside and its voices wait for it.
 struct Clip {
-    double frames = 0;  // 0: missing.
+    SoundClip sound;
     int timesHeard = 0;
-    std::vector<Sint16> samples;  // Only with a device; not to be read until `decoded` is set.
-    std::atomic<bool> decoded = false;
-    std::jthread decoder;
-
-    void Decode(const std::string& file) {
-        const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(
-            Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1), Mix_FreeChunk);
-        if (chunk) {
-            const auto* first = reinterpret_cast<const Sint16*>(chunk->abuf);
-            samples.assign(first, first + chunk->alen / sizeof(Sint16));
-        }
-        decoded = true;
-    }
-
-    double Sample(double frame, size_t side) const {
-        const size_t at = static_cast<size_t>(frame) * kChannels + side;
-        if (at >= samples.size()) return 0;
-        return std::lerp(samples[at], samples[(at + kChannels) % samples.size()], frame - std::floor(frame));
-    }
 };
 
 struct Voice {
-    const Clip* clip;
+    SoundClip* clip;
     VoiceSettings settings;
     double frame = 0;
 
-    bool IsOver() const { return frame >= clip->frames; }
+    double Length() const { return static_cast<double>(clip->FrameCount()); }
+    bool IsOver() const { return frame >= Length(); }
 
     void Advance(double frames) {
         frame += frames * settings.pitch;
-        if (settings.loop && IsOver()) frame = std::fmod(frame, clip->frames);
+        if (settings.loop && IsOver()) frame = std::fmod(frame, Length());
     }
 
-    // The library's own channels cannot change pitch, so voices are resampled and added here.
-    void AddTo(std::span<Sint16> output) {
-        if (!clip->decoded) return;
-        for (size_t at = 0; at < output.size() && !IsOver(); at += kChannels, Advance(1)) {
-            for (size_t side = 0; side < kChannels; ++side) {
-                output[at + side] =
-                    Saturate<Sint16>(output[at + side] + clip->Sample(frame, side) * settings.volume);
+    void AddTo(std::span<SoundClip::Frame> output) {
+        if (settings.volume == 0) return Advance(static_cast<double>(output.size()));
+        for (size_t at = 0; at < output.size() && !IsOver(); ++at, Advance(1)) {
+            const auto whole = static_cast<int64_t>(frame);
+            const SoundClip::Frame from = clip->At(whole);
+            const SoundClip::Frame to = clip->At(std::min(whole + 1, clip->FrameCount() - 1));
+            for (size_t side = 0; side < from.size(); ++side) {
+                const double sample = std::lerp(from[side], to[side], frame - std::floor(frame));
+                output[at][side] = Saturate<Sint16>(output[at][side] + sample * settings.volume);
             }
         }
     }
@@ -83,60 +62,52 @@ VoiceSettings Sanitized(VoiceSettings settings) {
     return settings;
 }
 
-// The length of an Ogg Vorbis file without decoding it: its last page holds the number of frames.
-double OggSeconds(const std::string& file) {
-    const size_t header = file.find("\x01vorbis");
-    const size_t lastPage = file.rfind("OggS");
-    if (header == std::string::npos || lastPage == std::string::npos) return 0;
-    if (std::max(header, lastPage) + 16 > file.size()) return 0;
-    Uint32 rate = 0;
-    Uint64 frames = 0;
-    std::memcpy(&rate, &file[header + 12], sizeof rate);
-    std::memcpy(&frames, &file[lastPage + 6], sizeof frames);
-    return rate == 0 ? 0 : static_cast<double>(SDL_SwapLE64(frames)) / SDL_SwapLE32(rate);
-}
-
-bool OpenDevice() {
-    const QuietStderr quiet;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) == 0)
-            return true;
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-    return false;
-}
-
 }  // namespace
 
 struct Mixer::Impl {
     const Clock& clock;
     bool hasDevice = false;
-    std::mutex decoding;
+    // An open device keeps a thread busy even with silence, so it is closed while the game is paused.
+    SDL_AudioDeviceID device = 0;
     std::map<std::string, Clip, std::less<>> clips;
     VoiceId lastId = 0;
     double caughtUpTo = 0;
-
-    std::mutex mutex;  // Guards what the sound thread shares: the two below.
-    std::map<VoiceId, Voice> voices;
     bool paused = false;
+
+    std::mutex mutex;  // Guards what the sound thread shares: the voices.
+    std::map<VoiceId, Voice> voices;
 
     explicit Impl(const Clock& hostClock) : clock(hostClock) {}
 
     Clip& Load(std::string_view name) {
-        const auto [entry, isNew] = clips.try_emplace(std::string(name));
-        Clip& clip = entry->second;
-        if (!isNew) return clip;
-        std::string file = ReadFile(BuiltAssetPath(fmt::format("sound/{}.ogg", name))).value_or("");
-        clip.frames = OggSeconds(file) * kSampleRate;
-        if (clip.frames == 0) {
-            LogWarning("The sound \"{}\" is missing or broken", name);
-        } else if (hasDevice) {
-            clip.decoder = std::jthread([this, &clip, file = std::move(file)] {
-                const std::lock_guard oneAtATime(decoding);
-                clip.Decode(file);
-            });
-        }
+        if (const auto known = clips.find(name); known != clips.end()) return known->second;
+        const std::string path = BuiltAssetPath(fmt::format("sound/{}.ogg", name));
+        Clip& clip = clips.emplace(name, Clip{SoundClip(path)}).first->second;
+        if (clip.sound.FrameCount() == 0) LogWarning("The sound \"{}\" is missing or broken", name);
         return clip;
+    }
+
+    void Open() {
+        if (!hasDevice || device != 0) return;
+        const QuietStderr quiet;
+        const SDL_AudioSpec format{.freq = kSampleRate,
+                                   .format = AUDIO_S16SYS,
+                                   .channels = SoundClip::kChannels,
+                                   .samples = kBufferFrames,
+                                   .callback = Fill,
+                                   .userdata = this};
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+            if (device == 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+        hasDevice = device != 0;
+        if (hasDevice) SDL_PauseAudioDevice(device, 0);
+    }
+
+    void Close() {
+        if (device == 0) return;
+        SDL_CloseAudioDevice(std::exchange(device, 0));
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     // Takes the lock, with the voices brought up to date and those that ended gone.
@@ -157,29 +128,24 @@ struct Mixer::Impl {
         if (oldest != voices.end()) voices.erase(oldest);
     }
 
-    // Runs on the sound thread, on a buffer of silence.
+    // Runs on the sound thread.
     static void Fill(void* self, Uint8* buffer, int bytes) {
         Impl& mixer = *static_cast<Impl*>(self);
+        const std::span output(reinterpret_cast<SoundClip::Frame*>(buffer),
+                               static_cast<size_t>(bytes) / sizeof(SoundClip::Frame));
+        std::ranges::fill(output, SoundClip::Frame{});
         const std::lock_guard lock(mixer.mutex);
-        if (mixer.paused) return;
-        const std::span output(reinterpret_cast<Sint16*>(buffer),
-                               static_cast<size_t>(bytes) / sizeof(Sint16));
         for (auto& [id, voice] : mixer.voices) voice.AddTo(output);
     }
 };
 
 Mixer::Mixer(const Clock& clock, bool useDevice) : _impl(std::make_unique<Impl>(clock)) {
-    _impl->hasDevice = useDevice && OpenDevice();
-    if (_impl->hasDevice) Mix_HookMusic(Impl::Fill, _impl.get());
+    _impl->hasDevice = useDevice;
+    _impl->Open();
 }
 
 Mixer::~Mixer() {
-    if (!_impl->hasDevice) return;
-    Mix_HookMusic(nullptr, nullptr);
-    _impl.reset();
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    _impl->Close();
 }
 
 bool Mixer::HasDevice() const {
@@ -189,10 +155,10 @@ bool Mixer::HasDevice() const {
 VoiceId Mixer::Play(std::string_view clip, VoiceSettings settings) {
     Clip& loaded = _impl->Load(clip);
     if (settings.volume > 0) ++loaded.timesHeard;
-    if (loaded.frames == 0) return 0;
+    if (loaded.sound.FrameCount() == 0) return 0;
     const auto lock = _impl->LockVoices();
     _impl->MakeRoom();
-    _impl->voices.emplace(++_impl->lastId, Voice{&loaded, Sanitized(settings)});
+    _impl->voices.emplace(++_impl->lastId, Voice{&loaded.sound, Sanitized(settings)});
     return _impl->lastId;
 }
 
@@ -213,8 +179,14 @@ void Mixer::Adjust(VoiceId voice, VoiceSettings settings) {
 }
 
 void Mixer::SetPaused(bool paused) {
-    const auto lock = _impl->LockVoices();
+    // The voices are brought up to date first; closing waits for the sound thread, so it must not hold them.
+    _impl->LockVoices().unlock();
     _impl->paused = paused;
+    if (paused) {
+        _impl->Close();
+    } else {
+        _impl->Open();
+    }
 }
 
 int Mixer::TimesHeard(std::string_view clip) const {

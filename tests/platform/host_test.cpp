@@ -9,6 +9,7 @@
 #include "platform/mixer.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
+#include "platform/sound_clip.h"
 #include "support/test_host.h"
 
 namespace platform {
@@ -93,13 +94,32 @@ TEST(Mixer, WithNoDeviceVoicesFollowTheClock) {
     EXPECT_TRUE(mixer.IsPlaying(looping));
 }
 
-TEST(Mixer, ADeviceReceivesTheClip) {
+TEST(SoundClip, ATuneSoundsTheSamePlayedThroughAsAfterAJump) {
+    SoundClip tune(BuiltAssetPath("sound/main_theme.ogg"));
+    constexpr int64_t kFrom = 2 * SoundClip::kSampleRate;
+    const auto read = [&](int64_t from, int64_t count) {
+        std::vector<SoundClip::Frame> frames;
+        for (int64_t at = from; at < from + count; ++at) frames.push_back(tune.At(at));
+        return frames;
+    };
+    const auto opening = read(0, kFrom);
+    const auto playedThrough = read(kFrom, 5000);
+    EXPECT_NE(playedThrough, std::vector<SoundClip::Frame>(5000));
+    read(tune.FrameCount() - 5000, 5001);
+    EXPECT_EQ(read(0, kFrom), opening);
+    read(10 * kFrom, 1);
+    EXPECT_EQ(read(kFrom, 5000), playedThrough);
+}
+
+TEST(Mixer, ADeviceReceivesTheClipEvenAfterAPause) {
     TestHost host;
     const std::string recording = DataPath("sound.raw");
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
     {
         Mixer mixer(host.GetClock(), true);
+        mixer.SetPaused(true);
+        mixer.SetPaused(false);
         ASSERT_TRUE(mixer.HasDevice());
         const VoiceId voice = mixer.Play("beast_merge", {.pitch = 4});
         for (int tries = 0; tries < 1000 && mixer.IsPlaying(voice); ++tries) SleepSeconds(0.01);
