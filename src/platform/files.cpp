@@ -44,6 +44,22 @@ bool WriteNewFile(const std::string& path, std::string_view contents, bool durab
     return file.IsOpen() && WriteAll(file, contents) && (!durable || fsync(file.Number()) == 0);
 }
 
+bool Replace(const std::string& path, std::string_view contents, bool durable) {
+    const fs::path parent = fs::path(path).parent_path();
+    const std::string folder = parent.empty() ? "." : parent.string();
+    const std::string draft = path + ".tmp";
+
+    MakeFolder(folder);
+    if (!WriteNewFile(draft, contents, durable) || std::rename(draft.c_str(), path.c_str()) != 0) {
+        LogError("Could not write {}: {}", path, std::strerror(errno));
+        unlink(draft.c_str());
+        return false;
+    }
+    // The new name survives a power cut only once the folder is on the disk too.
+    if (durable) fsync(Descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)).Number());
+    return true;
+}
+
 template <class Iterator>
 std::vector<std::string> List(const std::string& folder, std::string_view suffix) {
     std::vector<std::string> names;
@@ -89,20 +105,11 @@ std::optional<std::string> ReadFile(const std::string& path) {
 }
 
 bool WriteFileAtomic(const std::string& path, std::string_view contents) {
-    const bool durable = !Host::Exists() || Host::Current().Options().durableWrites;
-    const fs::path parent = fs::path(path).parent_path();
-    const std::string folder = parent.empty() ? "." : parent.string();
-    const std::string draft = path + ".tmp";
+    return Replace(path, contents, !Host::Exists() || Host::Current().Options().durableWrites);
+}
 
-    MakeFolder(folder);
-    if (!WriteNewFile(draft, contents, durable) || std::rename(draft.c_str(), path.c_str()) != 0) {
-        LogError("Could not write {}: {}", path, std::strerror(errno));
-        unlink(draft.c_str());
-        return false;
-    }
-    // The new name survives a power cut only once the folder is on the disk too.
-    if (durable) fsync(Descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)).Number());
-    return true;
+bool WriteFileQuickly(const std::string& path, std::string_view contents) {
+    return Replace(path, contents, false);
 }
 
 bool FileExists(const std::string& path) {

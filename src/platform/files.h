@@ -20,6 +20,8 @@ std::optional<std::string> ReadFile(const std::string& path);
 // Replaces the whole file, making its folder if need be; only its owner can read it. A failure is logged,
 // and neither it nor a crash leaves anything but the old file or the new one.
 bool WriteFileAtomic(const std::string& path, std::string_view contents);
+// The same without waiting for the disk, for a file that can be made again: a power cut may damage it.
+bool WriteFileQuickly(const std::string& path, std::string_view contents);
 
 bool FileExists(const std::string& path);
 bool FolderExists(const std::string& path);

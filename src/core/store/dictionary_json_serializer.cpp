@@ -37,7 +37,8 @@ std::string GetFilePath(std::string_view name) {
 
 std::string SaveDictionary(const StoreDictionary& dictionary) {
     std::string json = Serialize(dictionary);
-    platform::WriteFileAtomic(GetFilePath(), json);
+    // A write waits for the disk, and loading the board saves once for each fighting cat.
+    if (json != GetDictionaryJson()) platform::WriteFileAtomic(GetFilePath(), json);
     return json;
 }
 

@@ -41,7 +41,8 @@ void CopyTileLevels() {
             platform::LogInfo("Het Map");
             return;
         }
-        SaveSystem::Save(copy, *text);
+        // A copy that turns out damaged is made again when its level is opened.
+        platform::WriteFileQuickly(copy, *text);
     }
 }
 
