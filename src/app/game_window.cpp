@@ -1,21 +1,22 @@
 #include "app/game_window.h"
 
+#include "engine/figure/figure_file.h"
 #include "engine/scene/game_time.h"
 #include "engine/ui/input.h"
 #include "platform/clock.h"
-#include "platform/device.h"
 #include "platform/http.h"
 
 namespace Pawlind {
 
 using namespace engine;
 
-GameWindow::GameWindow(const GameOptions& options, platform::PixelSize size)
-    : _display({.title = platform::AppName(), .size = size}),
+GameWindow::GameWindow(platform::Display& display, const GameOptions& options)
+    : _display(display),
       _events(_display),
       _game(options),
       _renderer(_display),
       _pacer(1.0 / kStepsPerSecond, platform::MonotonicSeconds()) {
+    ReadFiguresAhead();
     _renderer.SetWindowIcon("scenes/app_icon");
 }
 

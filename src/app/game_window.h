@@ -12,7 +12,7 @@ namespace Pawlind {
 // pausing, and closing is leaving.
 class GameWindow {
 public:
-    GameWindow(const GameOptions& options, platform::PixelSize size);
+    GameWindow(platform::Display& display, const GameOptions& options);
 
     // Plays until the window is closed or the game asks to quit.
     void Run();
@@ -22,8 +22,7 @@ private:
     void Handle(const platform::WindowEvent& event);
     void StepAndDraw();
 
-    // The window comes first, so that the data folder is left alone when there is no display.
-    platform::Display _display;
+    platform::Display& _display;
     platform::WindowEvents _events;
     Game _game;
     engine::Renderer _renderer;

@@ -1,11 +1,14 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <future>
 
 #include "app/asset_check.h"
 #include "app/game_window.h"
+#include "platform/device.h"
 #include "platform/format.h"
 #include "platform/http.h"
+#include "platform/memory.h"
 
 namespace {
 
@@ -15,6 +18,16 @@ constexpr int kBadUsage = 2;
 int Refuse(int status, std::string_view reason) {
     fmt::print(stderr, "pawlind: {}\n", platform::ReplaceAll(reason, "\n", " "));
     return status;
+}
+
+// The data folder is left alone until there is a window and the assets have passed. Both take a while, so
+// they go on side by side.
+void Play(const Pawlind::GameOptions& options, platform::PixelSize size) {
+    platform::ShareMemoryBetweenThreads();
+    std::future<void> check = std::async(std::launch::async, Pawlind::CheckAssets);
+    platform::Display display({.title = platform::AppName(), .size = size});
+    check.get();
+    Pawlind::GameWindow(display, options).Run();
 }
 
 }  // namespace
@@ -46,8 +59,7 @@ int main(int argc, char** argv) {
     }
 
     try {
-        Pawlind::CheckAssets();
-        Pawlind::GameWindow(options, *size).Run();
+        Play(options, *size);
     } catch (const std::exception& error) {
         return Refuse(kCannotRun, error.what());
     }

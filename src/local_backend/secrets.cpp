@@ -8,6 +8,10 @@
 namespace local_backend {
 namespace {
 
+// The work of the library's interactive setting in half its memory, as the server shares the game's process.
+constexpr size_t kPasswordMemory = crypto_pwhash_MEMLIMIT_INTERACTIVE / 2;
+constexpr unsigned kPasswordPasses = crypto_pwhash_OPSLIMIT_INTERACTIVE * 2;
+
 using Bytes = std::array<unsigned char, 32>;
 
 std::string ToHex(const Bytes& bytes) {
@@ -22,8 +26,8 @@ void InitSecrets() {
 }
 
 std::string HashPassword(std::string_view password, bool cheap) {
-    const auto passes = cheap ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
-    const auto memory = cheap ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
+    const auto passes = cheap ? crypto_pwhash_OPSLIMIT_MIN : kPasswordPasses;
+    const auto memory = cheap ? crypto_pwhash_MEMLIMIT_MIN : kPasswordMemory;
     std::array<char, crypto_pwhash_STRBYTES> hash{};
     if (crypto_pwhash_str_alg(hash.data(), password.data(), password.size(), passes, memory,
                               crypto_pwhash_ALG_ARGON2ID13) != 0) {

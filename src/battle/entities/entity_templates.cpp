@@ -14,6 +14,7 @@
 #include "core/theme/theme.h"
 #include "engine/figure/figure.h"
 #include "engine/physics/collider.h"
+#include "engine/render/rehearsal.h"
 
 namespace battle {
 namespace {
@@ -99,7 +100,7 @@ engine::Template GateObject() {
 }
 
 void AddUnseenArt(Node& parent, const std::vector<BeastId>& beasts) {
-    parent.SetSortingOrder(kBackdropOrder - 1);
+    parent.SetSortingOrder(engine::kRehearsalOrder);
     for (const BeastId beastId : beasts) AddFigure(parent, BeastPrefs::Instance().GetBeastPref(beastId));
     AddGateArt(parent, "enemy", 0);
 }

@@ -12,7 +12,7 @@ engine::Template BeastObject(BeastId beastId);
 /// The object of either side's gate, with its Gate on the root.
 engine::Template GateObject();
 
-/// Draws the enemy gate and these beasts behind the backdrop, so that their pictures are ready before they
+/// Adds the enemy gate and these beasts undrawn, so that their pictures are ready before they
 /// are first seen. `parent` stands in view.
 void AddUnseenArt(engine::Node& parent, const std::vector<BeastId>& beasts);
 

@@ -6,7 +6,6 @@
 #include "engine/render/painter.h"
 #include "engine/scene/node.h"
 #include "platform/files.h"
-#include "platform/stopwatch.h"
 
 namespace engine {
 namespace {
@@ -15,8 +14,6 @@ using Channel = FigureData::Channel;
 
 // How far an animation may carry a figure beyond its resting place, as a multiple of its size.
 constexpr float kReach = 2;
-// A figure that only needs its closed eyes must not blink out of sight for lack of time.
-constexpr int kSlotsAlwaysRasterised = 2;
 
 template <class Item>
 std::vector<std::string> NamesOf(const std::vector<Item>& items) {
@@ -206,25 +203,9 @@ bool Figure::MayBeSeen(const Painter& painter) const {
     return painter.IsVisible(Rect::Around(resting.Centre(), resting.Size() * kReach));
 }
 
-bool Figure::IsQuickToDraw(const Painter& painter) const {
-    if (_skin->art.empty() || (_fitSize != Vec2{} && !_skin->bounds)) return false;
-    int missing = 0;
-    for (size_t slot = 0; slot < _skin->art.size(); ++slot) {
-        const Artwork* art = _skin->art[slot];
-        if (art != nullptr && _data->slots[slot].alpha > 0 && !painter.IsRasterised(*art, _look)) ++missing;
-    }
-    return missing <= kSlotsAlwaysRasterised;
-}
-
 void Figure::Draw(Painter& painter) {
     if (_skin == nullptr || !MayBeSeen(painter)) return;
-    // It appears whole or not at all.
-    if (!painter.HasTime() && !IsQuickToDraw(painter)) return painter.Postpone();
-    if (_fitSize != Vec2{} && !_skin->bounds) {
-        const platform::Stopwatch stopwatch;
-        _data->BoundsOf(*_skin);
-        painter.Spend(stopwatch.Seconds());
-    }
+    if (_fitSize != Vec2{} && !_data->Measure(*_skin, painter)) return;
 
     const std::vector<const Artwork*>& art = _data->ArtOf(*_skin);
     const Posed& posed = Pose();

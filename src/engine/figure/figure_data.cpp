@@ -1,12 +1,16 @@
 #include "engine/figure/figure_data.h"
 
+#include <future>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/figure/figure_file.h"
 #include "engine/render/asset_problems.h"
+#include "engine/render/painter.h"
 #include "engine/render/picture.h"
 #include "engine/scene/per_game.h"
 #include "platform/asset_error.h"
+#include "platform/files.h"
 #include "platform/graphics/svg.h"
 
 namespace engine {
@@ -15,11 +19,43 @@ namespace {
 // The longer side of the picture that a skin's bounds are measured on.
 constexpr float kMeasuringPixels = 96;
 
+using FiguresByName = std::map<std::string, std::unique_ptr<FigureData>, std::less<>>;
+
 struct Figures {
-    std::map<std::string, std::unique_ptr<FigureData>, std::less<>> byName;
+    FiguresByName byName;
+    std::future<FiguresByName> readAhead;
 };
 
-// Some parts of a figure, drawn on its page and trimmed to their ink.
+FiguresByName ReadAllFigures() {
+    constexpr std::string_view kFile = "/figure.json";
+    FiguresByName figures;
+    for (const std::string& path : platform::ListFilesRecursive(platform::AssetPath("figures"), kFile)) {
+        const std::string name = path.substr(0, path.size() - kFile.size());
+        try {
+            figures.emplace(name, ReadFigureFile(name));
+        } catch (const platform::AssetError&) {
+            // It is reported when it is asked for.
+        }
+    }
+    return figures;
+}
+
+// The parts are drawn on the figure's page and trimmed to their ink. A clear pixel is left all round, so
+// that the edges stay smooth when the slot turns.
+Raster RasteriseParts(const std::string& document, Vec2 page, Vec2 origin, float scale) {
+    const platform::Bitmap whole = platform::RasteriseSvg(document, page.x, page.y, PixelsFor(page, scale));
+    const platform::PixelRect ink = platform::InkBounds(whole);
+    if (ink.width == 0) return {};
+    const platform::PixelRect kept{ink.x - 1, ink.y - 1, ink.width + 2, ink.height + 2};
+    const auto point = [&](int x, int y) {
+        return Vec2{static_cast<float>(x) / static_cast<float>(whole.width) * page.x - origin.x,
+                    origin.y - static_cast<float>(y) / static_cast<float>(whole.height) * page.y};
+    };
+    return {platform::Crop(whole, kept),
+            {point(kept.x, kept.y + kept.height), point(kept.x + kept.width, kept.y)}};
+}
+
+// Some parts of a figure.
 class PartsArtwork : public Artwork {
 public:
     PartsArtwork(const FigureData& figure, std::string_view document)
@@ -27,37 +63,31 @@ public:
 
     Raster Rasterise(float scale) const override {
         try {
-            const Vec2 page = _figure.page;
-            return Trim(platform::RasteriseSvg(_document, page.x, page.y, PixelsFor(page, scale)));
+            return Work(scale)();
         } catch (const std::runtime_error& error) {
             ReportAssetProblem(_figure.path + ": " + error.what());
             return {};
         }
     }
-
-private:
-    // A clear pixel is left all round, so that the edges stay smooth when the slot turns.
-    Raster Trim(const platform::Bitmap& page) const {
-        const platform::PixelRect ink = platform::InkBounds(page);
-        if (ink.width == 0) return {};
-        const platform::PixelRect kept{ink.x - 1, ink.y - 1, ink.width + 2, ink.height + 2};
-        const auto point = [&](int x, int y) {
-            return Vec2{
-                static_cast<float>(x) / static_cast<float>(page.width) * _figure.page.x - _figure.origin.x,
-                _figure.origin.y - static_cast<float>(y) / static_cast<float>(page.height) * _figure.page.y};
-        };
-        return {platform::Crop(page, kept),
-                {point(kept.x, kept.y + kept.height), point(kept.x + kept.width, kept.y)}};
+    std::function<Raster()> Work(float scale) const override {
+        return std::bind_front(RasteriseParts, std::string(_document), _figure.page, _figure.origin, scale);
     }
 
+private:
     const FigureData& _figure;
     std::string_view _document;
 };
 
 }  // namespace
 
+void ReadFiguresAhead() {
+    PerGame<Figures>().readAhead = std::async(std::launch::async, ReadAllFigures);
+}
+
 FigureData* FigureData::Find(std::string_view name) {
-    auto& figures = PerGame<Figures>().byName;
+    auto& [figures, readAhead] = PerGame<Figures>();
+    if (readAhead.valid() && readAhead.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        figures.merge(readAhead.get());
     if (const auto found = figures.find(name); found != figures.end()) return found->second.get();
     std::unique_ptr<FigureData>& figure = figures[std::string(name)];
     try {
@@ -78,15 +108,33 @@ const std::vector<const Artwork*>& FigureData::ArtOf(Skin& skin) {
 
 Rect FigureData::BoundsOf(Skin& skin) {
     if (skin.bounds) return *skin.bounds;
+    Raster raster;
+    if (auto job = std::exchange(skin.measuring, std::nullopt)) {
+        raster = job->Take();
+    } else if (const Artwork* whole = WholeOf(skin)) {
+        raster = whole->Rasterise(MeasuringScale());
+    }
+    return skin.bounds.emplace(raster.bitmap.Empty() ? PageRect() : raster.bounds);
+}
+
+bool FigureData::Measure(Skin& skin, Painter& painter) {
+    if (!skin.bounds && !skin.measuring) {
+        if (const Artwork* whole = WholeOf(skin)) skin.measuring = painter.Start(*whole, MeasuringScale());
+    }
+    return !skin.measuring || painter.IsReady(*skin.measuring);
+}
+
+const Artwork* FigureData::WholeOf(const Skin& skin) {
     std::vector<std::string> shown;
     for (size_t slot = 0; slot < slots.size(); ++slot) {
         const std::vector<std::string>& parts = PartsOf(skin, slot);
         if (slots[slot].alpha > 0) shown.insert(shown.end(), parts.begin(), parts.end());
     }
-    const Artwork* whole = Compose(skin, shown, PaletteOf(skin));
-    const Raster raster =
-        whole != nullptr ? whole->Rasterise(kMeasuringPixels / std::max(page.x, page.y)) : Raster{};
-    return skin.bounds.emplace(raster.bitmap.Empty() ? PageRect() : raster.bounds);
+    return Compose(skin, shown, PaletteOf(skin));
+}
+
+float FigureData::MeasuringScale() const {
+    return kMeasuringPixels / std::max(page.x, page.y);
 }
 
 const std::vector<std::string>& FigureData::PartsOf(const Skin& skin, size_t slot) const {

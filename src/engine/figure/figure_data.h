@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class Painter;
+
 struct Bone {
     std::string name;
     // An earlier bone, or -1.
@@ -36,6 +38,8 @@ struct Skin {
     // Both are worked out at first need.
     std::vector<const Artwork*> art;
     std::optional<Rect> bounds;
+    // Set while another thread draws the picture that gives the bounds.
+    std::optional<RasterJob> measuring;
 };
 
 // The values of all a figure's channels: every bone's turn, then every bone's move, then every bone's
@@ -73,6 +77,8 @@ public:
     // What each slot of the skin shows; null for an empty slot. Skins share what they have alike.
     const std::vector<const Artwork*>& ArtOf(Skin& skin);
     Rect BoundsOf(Skin& skin);
+    // Works the bounds out without holding up the frame. True once `BoundsOf` can answer at once.
+    bool Measure(Skin& skin, Painter& painter);
     Rect PageRect() const { return {{-origin.x, origin.y - page.y}, {page.x - origin.x, origin.y}}; }
 
     std::string path;
@@ -89,6 +95,8 @@ public:
 
 private:
     const std::vector<std::string>& PartsOf(const Skin& skin, size_t slot) const;
+    const Artwork* WholeOf(const Skin& skin);
+    float MeasuringScale() const;
     const Artwork* Compose(const Skin& skin, const std::vector<std::string>& parts, const Palette& palette);
     Palette PaletteOf(const Skin& skin) const;
 

@@ -15,6 +15,27 @@ struct Raster {
     Rect bounds;
 };
 
+class Artwork;
+
+// One rasterising of an artwork, which another thread may do.
+class RasterJob {
+public:
+    RasterJob(const Artwork& artwork, float scale);
+
+    // Hands the work over, to be run once on any thread. Empty for an artwork that cannot be handed over.
+    std::function<void()> Detach();
+    bool IsRunning() const;
+    // Waits for work that was handed over, or else does it here.
+    Raster Take();
+
+private:
+    struct State;
+
+    const Artwork* _artwork;
+    float _scale;
+    std::shared_ptr<State> _state;
+};
+
 // Something that can be turned into pixels at any size: a picture, a slot of a figure or a glyph.
 class Artwork {
 public:
@@ -26,15 +47,15 @@ public:
 
     // At `scale` pixels to a unit. No pixels when it is blank or broken.
     virtual Raster Rasterise(float scale) const = 0;
-    // The same as work for another thread, which refers to nothing of the game and may throw. Empty unless
-    // it would take a good part of a frame.
-    virtual std::function<Raster()> SlowWork(float /*scale*/) const { return {}; }
+    // The same as work for another thread, which refers to nothing of the game and may throw. Empty for
+    // what takes no time.
+    virtual std::function<Raster()> Work(float /*scale*/) const { return {}; }
 
 protected:
     // For an artwork that has changed.
     void ForgetSprites() {
         _sprites.clear();
-        _blank = false;
+        _blankUpTo = 0;
     }
 
 private:
@@ -47,13 +68,19 @@ private:
         int64_t last;
     };
 
-    struct Pending;
+    // A sprite on its way.
+    struct Order {
+        RasterJob job;
+        float scale;
+        Look look;
+    };
 
     float _extent;
-    mutable std::shared_ptr<Pending> _pending;
+    mutable std::vector<Order> _orders;
     mutable std::vector<std::shared_ptr<Sprite>> _sprites;
     mutable std::vector<Wish> _wishes;
-    mutable bool _blank = false;
+    // The largest scale at which it is known to leave no ink.
+    mutable float _blankUpTo = 0;
 };
 
 }  // namespace engine

@@ -3,28 +3,10 @@
 #include <cstdint>
 #include <list>
 #include <memory>
-#include <vector>
 
-#include "engine/render/sprite.h"
-#include "platform/graphics/display.h"
+#include "engine/render/atlas_page.h"
 
 namespace engine {
-
-// One texture of the atlas, cut into shelves of sprites of about the same height.
-struct AtlasPage {
-    struct Shelf {
-        int top = 0;
-        int height = 0;
-        int filled = 0;
-        std::vector<std::shared_ptr<Sprite>> sprites;
-    };
-
-    platform::Texture texture;
-    platform::PixelSize size;
-    // False for the page of one large sprite.
-    bool shared = true;
-    std::vector<Shelf> shelves;
-};
 
 // Keeps sprites and glyphs together on few textures, and makes room by forgetting those unused longest.
 class Atlas {
@@ -33,34 +15,30 @@ public:
     explicit Atlas(platform::Display* display) : _display(display) {}
     Atlas(const Atlas&) = delete;
     Atlas& operator=(const Atlas&) = delete;
-    ~Atlas();
 
-    // `density` is the pixels to a canvas unit, which sets how much memory is worth spending.
-    void BeginFrame(float density);
+    // `density` is the pixels to a canvas unit, which sets how much memory is worth spending. A change may
+    // make the main page anew, which is slow.
+    void SetDensity(float density);
+    void BeginFrame();
     int64_t Frame() const { return _frame; }
     // Fills in the sprite's page and texture coordinates. The bitmap must not be empty.
     void Add(const std::shared_ptr<Sprite>& sprite, const platform::Bitmap& bitmap);
-    // Now and then, when the first page has room again, sprites on later pages are best made anew: a frame
+    // Now and then, when the main page has room again, sprites on spare pages are best made anew: a frame
     // that draws from one page needs few draw calls, and the others can be freed.
-    bool ShouldMove(const Sprite& sprite) const {
-        return _roomyPage != nullptr && sprite.page != _roomyPage && sprite.page->shared;
-    }
+    bool ShouldMove(const Sprite& sprite) const { return _tidying && FitsMainPage(sprite); }
     size_t Bytes() const;
 
 private:
-    struct Place {
-        AtlasPage* page = nullptr;
-        AtlasPage::Shelf* shelf = nullptr;
-    };
-
-    Place FindPlace(platform::PixelSize size);
+    bool FitsMainPage(const Sprite& sprite) const;
+    bool IsLarge(platform::PixelSize size) const;
     AtlasPage& AddPage(platform::PixelSize size, bool shared);
+    AtlasPage& PageForLarge(platform::PixelSize size);
     void DropUnusedPages();
-    void SetPageSide(int side);
 
     platform::Display* _display;
+    // The main page comes first.
     std::list<AtlasPage> _pages;
-    const AtlasPage* _roomyPage = nullptr;
+    bool _tidying = false;
     int64_t _frame = 0;
     int _pageSide = 0;
     size_t _largeSpriteBytes = 0;

@@ -94,7 +94,7 @@ void DrawList::Submit(platform::Display& display) const {
         const Batch& batch = _batches[i];
         const Batch next =
             i + 1 < _batches.size() ? _batches[i + 1] : Batch{nullptr, _vertexCount, _indexCount};
-        display.DrawTriangles(batch.page->texture,
+        display.DrawTriangles(batch.page->GetTexture(),
                               {&_vertices[batch.firstVertex], next.firstVertex - batch.firstVertex},
                               {&_indices[batch.firstIndex], next.firstIndex - batch.firstIndex});
     }

@@ -136,7 +136,7 @@ void Image::DrawStretched(Painter& painter, const Rect& area) const {
         sprite = painter.Find(PlainArtwork());
     } else {
         const float scale = std::max(area.Size().x / _picture->Size().x, area.Size().y / _picture->Size().y);
-        sprite = painter.FindInTime(*_picture, scale, _look);
+        sprite = painter.Find(*_picture, scale, _look);
     }
     if (sprite == nullptr) return;
 
@@ -154,7 +154,7 @@ void Image::DrawStretched(Painter& painter, const Rect& area) const {
 void Image::DrawSliced(Painter& painter, const Rect& area) const {
     const SliceBorders& borders = *_picture->Borders();
     const float scale = BorderScale(borders, area.Size());
-    const Sprite* sprite = painter.FindInTime(*_picture, scale, _look);
+    const Sprite* sprite = painter.Find(*_picture, scale, _look);
     if (sprite == nullptr) return;
 
     // A fill shorter than its two ends is drawn that long, and cut off.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/rehearsal.h"
 #include "engine/render/sprite_cache.h"
 #include "engine/scene/node.h"
 
@@ -54,6 +55,7 @@ Painter::Painter(SpriteCache& cache, DrawList& list, platform::PixelRect viewpor
 
 void Painter::Begin(const DrawItem& item) {
     _item = &item;
+    _cache.SetRehearsing(item.order == kRehearsalOrder);
     _toPixels = _canvasToPixels * item.toCanvas;
     _scale = std::max(_toPixels.xAxis.Length(), _toPixels.yAxis.Length());
     _clip = _canvasToPixels.Bounds(item.clip);
@@ -73,25 +75,16 @@ void Painter::ClipTo(const Rect& rect) {
 }
 
 const Sprite* Painter::Find(const Artwork& artwork, float scale, Look look) {
-    return _cache.Find(artwork, scale * _scale, scale * _canvasToPixels.xAxis.x, look);
+    const Sprite* sprite = _cache.Find(artwork, scale * _scale, scale * _canvasToPixels.xAxis.x, look);
+    return _item->order != kRehearsalOrder ? sprite : nullptr;
 }
 
-const Sprite* Painter::FindInTime(const Artwork& artwork, float scale, Look look) {
-    if (HasTime() || IsRasterised(artwork, look)) return Find(artwork, scale, look);
-    Postpone();
-    return nullptr;
+RasterJob Painter::Start(const Artwork& artwork, float scale) {
+    return _cache.Start(artwork, scale);
 }
 
-bool Painter::IsRasterised(const Artwork& artwork, Look look) const {
-    return _cache.Has(artwork, look);
-}
-
-bool Painter::HasTime() const {
-    return _cache.HasTime();
-}
-
-void Painter::Spend(double seconds) {
-    _cache.Spend(seconds);
+bool Painter::IsReady(const RasterJob& job) {
+    return _cache.IsReady(job);
 }
 
 void Painter::Draw(const Sprite& sprite, const Rect& rect, const Paint& paint, const Rect& part) {

@@ -37,16 +37,12 @@ public:
     void ClipTo(const Rect& rect);
     bool IsVisible(const Rect& rect) const { return _toPixels.Bounds(rect).Overlaps(_clip); }
 
-    // The sprite for an artwork drawn `scale` times its own size; null when there is nothing to draw.
+    // The sprite for an artwork drawn `scale` times its own size; null when there is nothing to draw yet.
     const Sprite* Find(const Artwork& artwork, float scale = 1, Look look = Look::Normal);
-    // The same, but postpones an artwork that is new when the frame has no time left.
-    const Sprite* FindInTime(const Artwork& artwork, float scale = 1, Look look = Look::Normal);
-    bool IsRasterised(const Artwork& artwork, Look look = Look::Normal) const;
-    bool HasTime() const;
-    void Spend(double seconds);
-    // Says that the graphic has left its drawing for a later frame.
-    void Postpone() { ++_postponed; }
-    int PostponedCount() const { return _postponed; }
+    // For a graphic that needs some pixels before it can draw: starts the job, and later tells whether they
+    // can be taken.
+    RasterJob Start(const Artwork& artwork, float scale);
+    bool IsReady(const RasterJob& job);
 
     // Stretches a part of the sprite over a rectangle.
     void Draw(const Sprite& sprite, const Rect& rect, const Paint& paint, const Rect& part = kWhole);
@@ -67,7 +63,6 @@ private:
     // The pixels to one of the node's units.
     float _scale = 1;
     Rect _clip;
-    int _postponed = 0;
 };
 
 }  // namespace engine

@@ -15,8 +15,6 @@
 namespace engine {
 namespace {
 
-constexpr float kSlowPixels = 180000;
-
 struct Pictures {
     std::map<std::string, std::unique_ptr<Picture>, std::less<>> byName;
 };
@@ -92,8 +90,7 @@ Raster Picture::Rasterise(float scale) const {
     }
 }
 
-std::function<Raster()> Picture::SlowWork(float scale) const {
-    if (_size.x * _size.y * scale * scale < kSlowPixels) return {};
+std::function<Raster()> Picture::Work(float scale) const {
     return [path = _path, size = _size, scale] { return RasteriseFile(path, size, scale); };
 }
 

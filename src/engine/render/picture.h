@@ -22,7 +22,7 @@ public:
     Vec2 Size() const { return _size; }
     const std::optional<SliceBorders>& Borders() const { return _borders; }
     Raster Rasterise(float scale) const override;
-    std::function<Raster()> SlowWork(float scale) const override;
+    std::function<Raster()> Work(float scale) const override;
 
 private:
     std::string _path;

@@ -12,18 +12,29 @@ namespace {
 
 constexpr uint32_t kLetterboxColor = 0x241733;
 constexpr float kIconPixels = 128;
+// A new figure may need one pass to be measured, one to order its parts and one to be drawn.
+constexpr int kMostPasses = 4;
+// A screen appears whole, a moment late, rather than piece by piece; but the window never stands for longer.
+constexpr int kMostFramesHeld = 15;
 
 }  // namespace
 
 struct Renderer::State {
-    State(platform::Display* target, platform::PixelSize window)
-        : display(target), size(window), cache(target) {}
+    State(platform::Display* target, platform::PixelSize window) : display(target), cache(target) {
+        Resize(window);
+    }
+
+    void Resize(platform::PixelSize window) {
+        size = window;
+        cache.SetDensity(static_cast<float>(Letterbox(size).width) / kCanvasSize.x);
+    }
 
     platform::Display* display;
     platform::PixelSize size;
     SpriteCache cache;
     DrawList list;
     std::vector<DrawItem> items;
+    int framesIncomplete = 0;
 };
 
 Renderer::Renderer(platform::Display& display)
@@ -35,20 +46,29 @@ Renderer::~Renderer() = default;
 
 FrameStats Renderer::Build(Rasterising rasterising) {
     State& state = *_state;
-    if (state.display != nullptr) state.size = state.display->DrawableSize();
-    const platform::PixelRect viewport = Letterbox(state.size);
-    state.cache.BeginFrame(static_cast<float>(viewport.width) / kCanvasSize.x, rasterising);
-    state.list.Clear();
+    if (state.display != nullptr) state.Resize(state.display->DrawableSize());
+    state.cache.BeginFrame(rasterising);
     CollectDrawItems(state.items);
+    Paint();
+    for (int pass = 1; pass < kMostPasses && state.cache.AwaitOrders(); ++pass) Paint();
 
-    Painter painter(state.cache, state.list, viewport);
+    FrameStats stats = state.cache.Stats();
+    stats.drawCalls = state.list.DrawCalls();
+    stats.triangles = state.list.Triangles();
+    state.framesIncomplete = stats.missing + stats.blurred > 0 ? state.framesIncomplete + 1 : 0;
+    stats.shown = state.framesIncomplete == 0 || state.framesIncomplete > kMostFramesHeld;
+    return stats;
+}
+
+void Renderer::Paint() {
+    State& state = *_state;
+    state.list.Clear();
+    Painter painter(state.cache, state.list, Letterbox(state.size));
     for (const DrawItem& item : state.items) {
         if (item.graphic->GetColor().a <= 0 || item.clip.IsEmpty()) continue;
         painter.Begin(item);
         item.graphic->Draw(painter);
     }
-    return {state.list.DrawCalls(), state.list.Triangles(), state.cache.RasterisedCount(),
-            painter.PostponedCount(), state.cache.TextureBytes()};
 }
 
 void Renderer::Submit() {
@@ -56,12 +76,15 @@ void Renderer::Submit() {
     _state->list.Submit(*_state->display);
 }
 
+void Renderer::Present() {
+    if (_state->display == nullptr) return;
+    Submit();
+    _state->display->Present();
+}
+
 FrameStats Renderer::DrawFrame() {
     const FrameStats stats = Build(Rasterising::Paced);
-    if (_state->display != nullptr) {
-        Submit();
-        _state->display->Present();
-    }
+    if (stats.shown) Present();
     return stats;
 }
 

@@ -19,13 +19,18 @@ struct FrameStats {
     int triangles = 0;
     // Pictures, figure parts and glyphs that were rasterised for it.
     int rasterised = 0;
-    // Graphics that were left for a later frame, for lack of time.
-    int postponed = 0;
+    // Sprites that were not ready in time, and those drawn from too few pixels meanwhile.
+    int missing = 0;
+    int blurred = 0;
+    // How long the game's thread sat idle while others rasterised.
+    double secondsWaited = 0;
+    // False while the window keeps its last picture, because this one is not whole yet.
+    bool shown = true;
     size_t textureBytes = 0;
 };
 
 enum class Rasterising {
-    // A few milliseconds' worth a frame; the rest follows in the next frames.
+    // On other threads, which a frame waits a few milliseconds for; the rest follows in the next frames.
     Paced,
     // All that is on show, at its exact size.
     Everything,
@@ -39,19 +44,22 @@ public:
     explicit Renderer(platform::PixelSize size);
     ~Renderer();
 
-    // Builds, submits and presents a paced frame.
+    // Builds a paced frame and presents it, if it is to be shown.
     FrameStats DrawFrame();
-    // What the player sees, with nothing postponed.
+    // What the player sees, with nothing missing.
     platform::Bitmap Capture();
     [[nodiscard]] bool SaveScreenshot(const std::string& pngPath);
     // Makes the draw list and goes no further.
     FrameStats Build(Rasterising rasterising = Rasterising::Paced);
+    // Shows the draw list in the window.
+    void Present();
 
     void SetWindowIcon(std::string_view picture);
 
 private:
     struct State;
 
+    void Paint();
     void Submit();
 
     std::unique_ptr<State> _state;

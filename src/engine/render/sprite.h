@@ -8,7 +8,7 @@
 namespace engine {
 
 class Atlas;
-struct AtlasPage;
+class AtlasPage;
 
 // An artwork rasterised for one size and look, and its place in an atlas.
 struct Sprite {

@@ -1,21 +1,22 @@
 #include "engine/render/sprite_cache.h"
 
-#include <future>
-
-#include "platform/stopwatch.h"
+#include <limits>
 
 namespace engine {
 namespace {
 
-constexpr double kSecondsPerFrame = 0.010;
-// The pixels along the longer side of a stand-in.
-constexpr float kStandInPixels = 240;
+// How long a frame may take over its draw list, and how much of that is kept for taking in what has arrived.
+constexpr double kSecondsPerFrame = 0.012;
+constexpr double kSecondsToCollect = 0.003;
+// What is larger than this many pixels each way is too slow for the game's own thread.
+constexpr float kLongJobPixels = 320;
 constexpr float kPixelsThatShowInk = 8;
 constexpr int64_t kSettlingFrames = 10;
-// A sprite's size over the size it is drawn at: between the first two it suits, below the last it blurs.
+// A sprite's size over the size it is drawn at: between these it suits.
 constexpr float kSmallestSuitable = 0.85f;
 constexpr float kLargestSuitable = 1.2f;
-constexpr float kBlurred = 0.6f;
+// With fewer pixels than this to each of the screen's, it blurs.
+constexpr float kBlurred = 0.8f;
 // What is first seen smaller than this share of its size is taken to be on its way up.
 constexpr float kPoppingIn = 0.5f;
 // Nothing is rasterised longer than this, in canvas units and in pixels; it is stretched instead.
@@ -33,54 +34,69 @@ bool Suits(const Sprite& sprite, float scale) {
 
 }  // namespace
 
-// A sprite that another thread is rasterising.
-struct Artwork::Pending {
-    std::future<Raster> raster;
-    float scale;
-    Look look;
-};
-
-void SpriteCache::BeginFrame(float density, Rasterising rasterising) {
-    _atlas.BeginFrame(density);
+void SpriteCache::SetDensity(float density) {
+    _atlas.SetDensity(density);
     _density = density;
+}
+
+void SpriteCache::BeginFrame(Rasterising rasterising) {
+    _frameTime = {};
+    _atlas.BeginFrame();
     _rasterising = rasterising;
-    _secondsSpent = 0;
-    _rasterised = 0;
+    _stats = {};
 }
 
 const Sprite* SpriteCache::Find(const Artwork& artwork, float scale, float restScale, Look look) {
-    if (artwork._blank || !(scale > 0)) return nullptr;
-    const float longest = std::min(std::max(kLongestSide, artwork._extent) * _density, kLongestSideInPixels);
+    if (!(scale > 0)) return nullptr;
+    const float extent = artwork._extent;
+    const float longest = std::min(std::max(kLongestSide, extent) * _density, kLongestSideInPixels);
     const auto limit = [&](float wanted) {
-        return std::min(std::max(wanted * artwork._extent, 2.0f), longest) / artwork._extent;
+        return std::min(std::max(wanted * extent, 2.0f), longest) / extent;
     };
     scale = limit(scale);
 
-    if (artwork._pending) CollectPending(artwork);
+    if (!artwork._orders.empty()) Collect(artwork);
+    if (scale <= artwork._blankUpTo) return nullptr;
     Sprite* sprite = Nearest(artwork, scale, look);
-    if (sprite == nullptr || !Suits(*sprite, scale)) {
-        if (_rasterising == Rasterising::Everything) {
-            sprite = Rasterise(artwork, scale, look);
-        } else if (sprite == nullptr || (sprite->scale < scale * kBlurred && HasTime())) {
-            const bool growing = sprite != nullptr || scale < restScale * kPoppingIn;
-            sprite = Improve(artwork, growing ? std::max(scale, limit(restScale)) : scale, look, sprite);
-        } else if (HasSettled(artwork, scale) && HasTime()) {
-            sprite = Improve(artwork, scale, look, sprite);
-        }
-    } else if (_atlas.ShouldMove(*sprite) && HasTime()) {
-        sprite->atlas = nullptr;
-        sprite = Rasterise(artwork, scale, look);
+    if (sprite != nullptr && Suits(*sprite, scale)) {
+        if (_atlas.ShouldMove(*sprite)) Order(artwork, sprite->scale, look, false);
+    } else if (_rasterising == Rasterising::Everything) {
+        sprite = Keep(artwork, artwork.Rasterise(scale * Oversampling(scale * extent)), scale, look);
+    } else if (sprite == nullptr || sprite->scale * Oversampling(sprite->scale * extent) < scale * kBlurred) {
+        const bool growing = sprite != nullptr || scale < restScale * kPoppingIn;
+        Order(artwork, growing ? std::max(scale, limit(restScale)) : scale, look, !_rehearsing);
+        if (!_rehearsing) ++(sprite == nullptr ? _stats.missing : _stats.blurred);
+    } else if (HasSettled(artwork, scale)) {
+        Order(artwork, scale, look, false);
     }
     if (sprite != nullptr) sprite->lastUsed = _atlas.Frame();
     return sprite;
 }
 
-bool SpriteCache::Has(const Artwork& artwork, Look look) const {
-    return artwork._blank || Nearest(artwork, 1, look) != nullptr;
+bool SpriteCache::IsReady(const RasterJob& job) {
+    if (_rasterising == Rasterising::Everything || !job.IsRunning()) return true;
+    if (!_rehearsing) ++_stats.missing;
+    return false;
+}
+
+bool SpriteCache::AwaitOrders() {
+    const double left = kSecondsPerFrame - kSecondsToCollect - _frameTime.Seconds();
+    if (_stats.missing + _stats.blurred == 0) return false;
+    _stats.secondsWaited += _workers.Join(left);
+    if (left <= 0) return false;
+    _stats.missing = 0;
+    _stats.blurred = 0;
+    return true;
+}
+
+FrameStats SpriteCache::Stats() const {
+    FrameStats stats = _stats;
+    stats.textureBytes = _atlas.Bytes();
+    return stats;
 }
 
 bool SpriteCache::HasTime() const {
-    return _rasterising == Rasterising::Everything || _secondsSpent < kSecondsPerFrame;
+    return _rasterising == Rasterising::Everything || _frameTime.Seconds() < kSecondsPerFrame;
 }
 
 Sprite* SpriteCache::Nearest(const Artwork& artwork, float scale, Look look) const {
@@ -113,43 +129,41 @@ bool SpriteCache::HasSettled(const Artwork& artwork, float scale) const {
     return false;
 }
 
-Sprite* SpriteCache::Improve(const Artwork& artwork, float scale, Look look, Sprite* current) {
-    std::function<Raster()> work = artwork.SlowWork(scale * Oversampling(scale * artwork._extent));
-    if (!work) return Rasterise(artwork, scale, look);
-    if (!artwork._pending) {
-        artwork._pending = std::make_shared<Artwork::Pending>(
-            Artwork::Pending{std::async(std::launch::async, std::move(work)), scale, look});
+RasterJob SpriteCache::Start(const Artwork& artwork, float scale, bool needed) {
+    using Kind = platform::Workers::Kind;
+    RasterJob job(artwork, scale);
+    if (_rasterising == Rasterising::Everything) return job;
+    if (std::function<void()> work = job.Detach()) {
+        const bool slow = scale * artwork._extent > kLongJobPixels;
+        _workers.Add(!needed ? Kind::Spare : slow ? Kind::Long : Kind::Short, std::move(work));
     }
-    return current != nullptr ? current : Rasterise(artwork, kStandInPixels / artwork._extent, look);
+    return job;
 }
 
-void SpriteCache::CollectPending(const Artwork& artwork) {
-    if (!HasTime() || artwork._pending->raster.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        return;
-    const platform::Stopwatch stopwatch;
-    const auto pending = std::move(artwork._pending);
-    try {
-        Keep(artwork, pending->raster.get(), pending->scale, pending->look);
-    } catch (const std::runtime_error&) {
-        // Failing again on this thread reports it.
-        Rasterise(artwork, pending->scale, pending->look);
-    }
-    Spend(stopwatch.Seconds());
+// One order at a time for each look: a size that is still wanted when it arrives is ordered next.
+void SpriteCache::Order(const Artwork& artwork, float scale, Look look, bool needed) {
+    if (std::ranges::find(artwork._orders, look, &Artwork::Order::look) != artwork._orders.end()) return;
+    artwork._orders.push_back(
+        {Start(artwork, scale * Oversampling(scale * artwork._extent), needed), scale, look});
 }
 
-Sprite* SpriteCache::Rasterise(const Artwork& artwork, float scale, Look look) {
-    const platform::Stopwatch stopwatch;
-    Sprite* sprite =
-        Keep(artwork, artwork.Rasterise(scale * Oversampling(scale * artwork._extent)), scale, look);
-    Spend(stopwatch.Seconds());
-    return sprite;
+void SpriteCache::Collect(const Artwork& artwork) {
+    for (auto order = artwork._orders.begin(); order != artwork._orders.end();) {
+        if (order->job.IsRunning() || !HasTime()) {
+            ++order;
+            continue;
+        }
+        Keep(artwork, order->job.Take(), order->scale, order->look);
+        order = artwork._orders.erase(order);
+    }
 }
 
 Sprite* SpriteCache::Keep(const Artwork& artwork, Raster raster, float scale, Look look) {
-    ++_rasterised;
+    ++_stats.rasterised;
     if (raster.bitmap.Empty()) {
         // At a tiny size a thin line may leave no ink, though it will at a larger one.
-        artwork._blank = scale * artwork._extent >= kPixelsThatShowInk;
+        const bool tiny = scale * artwork._extent < kPixelsThatShowInk;
+        artwork._blankUpTo = tiny ? scale * kLargestSuitable : std::numeric_limits<float>::infinity();
         return nullptr;
     }
     if (look == Look::Grey) platform::Desaturate(raster.bitmap);
@@ -157,7 +171,10 @@ Sprite* SpriteCache::Keep(const Artwork& artwork, Raster raster, float scale, Lo
     const auto sprite =
         std::make_shared<Sprite>(Sprite{.bounds = raster.bounds, .scale = scale, .look = look});
     _atlas.Add(sprite, raster.bitmap);
-    std::erase_if(artwork._sprites, [](const auto& old) { return old->atlas == nullptr; });
+    // One of the same size is being moved to another page.
+    std::erase_if(artwork._sprites, [&](const auto& old) {
+        return old->atlas == nullptr || (old->atlas == &_atlas && old->scale == scale && old->look == look);
+    });
     return artwork._sprites.emplace_back(sprite).get();
 }
 

@@ -7,18 +7,6 @@
 namespace engine {
 namespace {
 
-// A counter that needs a new digit or two must not blink for lack of time.
-constexpr int kGlyphsAlwaysRasterised = 3;
-
-bool IsQuickToDraw(const Painter& painter, const TextLayout& layout) {
-    const auto isNew = [&painter](const Artwork* art) {
-        return art != nullptr && !painter.IsRasterised(*art);
-    };
-    return std::ranges::count_if(layout.characters, [&](const PlacedCharacter& character) {
-               return isNew(character.shape) || isNew(character.outline);
-           }) <= kGlyphsAlwaysRasterised;
-}
-
 void DrawCharacter(Painter& painter, const PlacedCharacter& character, const Artwork* shape, Color color) {
     const Sprite* sprite = shape != nullptr ? painter.Find(*shape, character.scale) : nullptr;
     if (sprite == nullptr) return;
@@ -133,7 +121,6 @@ void Text::Draw(Painter& painter) {
     if (_text.empty()) return;
     const TextLayout& layout = Layout();
     if (!painter.IsVisible(layout.bounds)) return;
-    if (!painter.HasTime() && !IsQuickToDraw(painter, layout)) return painter.Postpone();
 
     // All outlines go first, so that none cuts into the letter before it.
     const Color color = GetColor();

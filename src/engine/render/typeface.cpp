@@ -15,17 +15,22 @@ struct Weight {
     Typeface typeface{kWeight};
 };
 
+Raster RasteriseGlyph(const platform::Font& font, char32_t character, float outline, float scale) {
+    platform::GlyphBitmap glyph = font.Rasterise(character, scale, outline);
+    const Vec2 topLeft{static_cast<float>(glyph.left), static_cast<float>(-glyph.top)};
+    const Vec2 size{static_cast<float>(glyph.bitmap.width), static_cast<float>(glyph.bitmap.height)};
+    return {std::move(glyph.bitmap),
+            {(topLeft - Vec2{0, size.y}) / scale, (topLeft + Vec2{size.x, 0}) / scale}};
+}
+
 class GlyphArtwork : public Artwork {
 public:
     GlyphArtwork(const platform::Font& font, char32_t character, float outline)
         : Artwork(1 + 2 * outline), _font(font), _character(character), _outline(outline) {}
 
-    Raster Rasterise(float scale) const override {
-        platform::GlyphBitmap glyph = _font.Rasterise(_character, scale, _outline);
-        const Vec2 topLeft{static_cast<float>(glyph.left), static_cast<float>(-glyph.top)};
-        const Vec2 size{static_cast<float>(glyph.bitmap.width), static_cast<float>(glyph.bitmap.height)};
-        return {std::move(glyph.bitmap),
-                {(topLeft - Vec2{0, size.y}) / scale, (topLeft + Vec2{size.x, 0}) / scale}};
+    Raster Rasterise(float scale) const override { return Work(scale)(); }
+    std::function<Raster()> Work(float scale) const override {
+        return std::bind_front(RasteriseGlyph, _font, _character, _outline, scale);
     }
 
 private:

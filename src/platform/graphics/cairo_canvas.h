@@ -9,10 +9,12 @@ namespace platform {
 // Lets cairo draw straight into a bitmap for as long as it lives. Private to this folder.
 class CairoCanvas {
 public:
-    explicit CairoCanvas(Bitmap& bitmap)
-        : _surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()),
-                                                       CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height,
-                                                       bitmap.width * 4)),
+    explicit CairoCanvas(Bitmap& bitmap) : CairoCanvas(bitmap, 0, bitmap.height) {}
+    // Only some of its rows.
+    CairoCanvas(Bitmap& bitmap, int top, int rows)
+        : _surface(cairo_image_surface_create_for_data(
+              reinterpret_cast<unsigned char*>(bitmap.pixels.data() + ptrdiff_t{top} * bitmap.width),
+              CAIRO_FORMAT_ARGB32, bitmap.width, rows, bitmap.width * 4)),
           _context(cairo_create(_surface)) {}
     CairoCanvas(const CairoCanvas&) = delete;
     CairoCanvas& operator=(const CairoCanvas&) = delete;

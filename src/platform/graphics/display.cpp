@@ -51,6 +51,18 @@ uint32_t Unpremultiply(uint32_t pixel) {
     return result;
 }
 
+// OpenGL in software compiles its shaders at first use, which would stall the first picture. Textures whose
+// sides are powers of two have their own.
+void CompileShaders(Display& display) {
+    constexpr Vertex kClearCorners[] = {{0, 0}, {4, 0}, {0, 4}};
+    constexpr int kTriangle[] = {0, 1, 2};
+    const PixelSize size = display.DrawableSize();
+    display.Clear(0, {0, 0, size.width, size.height});
+    for (const int side : {4, 3})
+        display.DrawTriangles(display.CreateTexture({side, side}), kClearCorners, kTriangle);
+    display.Present();
+}
+
 }  // namespace
 
 std::optional<PixelSize> ParsePixelSize(std::string_view text) {
@@ -101,6 +113,7 @@ Display::Display(const DisplayOptions& options) : _video(options.offscreen) {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | pacing);
     if (renderer == nullptr) Fail("OpenGL is not available");
     _renderer = {renderer, SDL_DestroyRenderer};
+    if (!options.offscreen) CompileShaders(*this);
 }
 
 PixelSize Display::WindowSize() const {

@@ -16,10 +16,11 @@ bool Collide(const Sprite& a, const Sprite& b) {
 
 TEST(Atlas, StaysSmallUnderChurnAndNeverDisturbsWhatIsOnShow) {
     Atlas atlas(nullptr);
+    atlas.SetDensity(0.5f);
     platform::Random random(7);
     std::deque<std::shared_ptr<Sprite>> onShow;
     for (int frame = 0; frame < 1500; ++frame) {
-        atlas.BeginFrame(0.5f);
+        atlas.BeginFrame();
         const bool backdrop = frame % 25 == 0;
         const auto added = std::make_shared<Sprite>();
         atlas.Add(added, backdrop ? platform::Bitmap(540, 960)
@@ -31,7 +32,7 @@ TEST(Atlas, StaysSmallUnderChurnAndNeverDisturbsWhatIsOnShow) {
         }
         onShow.push_back(added);
         if (onShow.size() > 40) onShow.pop_front();
-        ASSERT_LE(atlas.Bytes(), size_t{48} << 20);
+        ASSERT_LE(atlas.Bytes(), size_t{28} << 20);
     }
 }
 

@@ -4,8 +4,10 @@
 #include "engine/render/asset_problems.h"
 #include "engine/render/image.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/rehearsal.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/text.h"
+#include "platform/clock.h"
 #include "platform/graphics/display.h"
 #include "support/test_engine.h"
 
@@ -78,20 +80,36 @@ TEST_F(PixelTest, AMaskHidesWhereItIsClear) {
 
 using RendererTest = EngineTest;
 
+constexpr int kMostFrames = 5000;
+
+// Builds frames until one lacks nothing. `rasterised` counts them all.
+FrameStats BuildWhole(Renderer& renderer) {
+    FrameStats stats = renderer.Build();
+    for (int frame = 0; frame < kMostFrames && stats.missing + stats.blurred > 0; ++frame) {
+        const int before = stats.rasterised;
+        stats = renderer.Build();
+        stats.rasterised += before;
+    }
+    return stats;
+}
+
 TEST_F(RendererTest, APopInRasterisesOnceAndASettledSizeOnceMore) {
     Renderer renderer(kWindow);
     Node& icon = Canvas().AddChild("icon");
     icon.Add<Image>("icons/gem");
-    const auto drawAt = [&](float scale) { return icon.SetScale(scale), renderer.Build().rasterised; };
+    const auto drawAt = [&](float scale) { return icon.SetScale(scale), BuildWhole(renderer).rasterised; };
 
     int rasterised = 0;
     for (int frame = 1; frame <= 23; ++frame) rasterised += drawAt(static_cast<float>(frame) / 20);
     EXPECT_EQ(rasterised, 1);
-    for (int frame = 0; frame < 40; ++frame) rasterised += drawAt(0.4f);
+    for (int frame = 0; frame < 40 || (frame < kMostFrames && rasterised < 2); ++frame) {
+        rasterised += drawAt(0.4f);
+        platform::SleepSeconds(0.002);
+    }
     EXPECT_EQ(rasterised, 2);
 }
 
-TEST_F(RendererTest, ACrowdArrivesOverSeveralFramesAndWhatIsOffScreenNever) {
+TEST_F(RendererTest, ACrowdIsNotShownUntilItIsWholeAndWhatIsOffScreenIsNeverRasterised) {
     Renderer renderer(kWindow);
     Node& crowd = Canvas().AddChild("crowd", {0, 5000});
     for (const std::string& skin : Figure("cat").SkinNames()) crowd.AddChild("cat").Add<Figure>("cat", skin);
@@ -99,9 +117,28 @@ TEST_F(RendererTest, ACrowdArrivesOverSeveralFramesAndWhatIsOffScreenNever) {
 
     crowd.SetLocalPosition({});
     FrameStats stats = renderer.Build();
-    EXPECT_GT(stats.postponed, 0);
-    for (int frame = 0; frame < 200 && stats.postponed > 0; ++frame) stats = renderer.Build();
-    EXPECT_EQ(stats.postponed, 0);
+    EXPECT_GT(stats.missing, 0);
+    EXPECT_FALSE(stats.shown);
+    stats = BuildWhole(renderer);
+    EXPECT_TRUE(stats.shown);
+    EXPECT_EQ(stats.triangles, Renderer(kWindow).Build(Rasterising::Everything).triangles);
+}
+
+TEST_F(RendererTest, WhatIsRehearsedIsNeitherDrawnNorWaitedFor) {
+    Renderer renderer(kWindow);
+    Node& icon = Canvas().AddChild("icon").SetSortingOrder(kRehearsalOrder);
+    icon.Add<Image>("icons/gem");
+    for (int frame = 0, rasterised = 0; rasterised == 0; ++frame) {
+        ASSERT_LT(frame, kMostFrames);
+        const FrameStats stats = renderer.Build();
+        ASSERT_TRUE(stats.shown && stats.triangles == 0);
+        rasterised = stats.rasterised;
+        platform::SleepSeconds(0.01);
+    }
+    icon.SetSortingOrder(0);
+    const FrameStats stats = renderer.Build();
+    EXPECT_EQ(stats.triangles, 2);
+    EXPECT_EQ(stats.rasterised, 0);
 }
 
 TEST_F(RendererTest, MissingArtIsReportedOnceAndDrawsNothing) {
