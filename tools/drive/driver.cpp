@@ -44,7 +44,9 @@ Driver::~Driver() = default;
 void Driver::Step() {
     if (_hasQuit) return;
     platform::Host::Current().AwaitPending(kRequestPatience);
+    stepping.Emit();
     _game.Step();
+    stepped.Emit();
     if (IsQuitRequested()) Quit();
 }
 

@@ -7,6 +7,7 @@
 #include "app/game.h"
 #include "drive/command_error.h"
 #include "drive/screen.h"
+#include "engine/scene/signal.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/random.h"
 
@@ -44,6 +45,10 @@ public:
 
     // Dice for whoever plays, apart from the game's own.
     platform::Random& Dice() { return _dice; }
+
+    // Just before and just after each step of the game, for whoever times or draws them.
+    engine::Signal<> stepping;
+    engine::Signal<> stepped;
 
 private:
     struct Camera;

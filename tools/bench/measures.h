@@ -1,0 +1,13 @@
+#pragma once
+
+#include "bench/report.h"
+
+namespace bench {
+
+// Each of these needs a process of its own, so that nothing is cached or resident from another.
+void MeasureBoard(Report& report);
+void MeasureBattle(Report& report);
+void MeasureScreens(Report& report);
+void MeasureWindow(Report& report);
+
+}  // namespace bench
