@@ -53,8 +53,7 @@ std::vector<std::string> FindBlemishes() {
     std::vector<std::string> found;
     for (const DrawItem& item : items) {
         const Text* text = item.node->Get<Text>();
-        if (text && text->IsLive() && !text->GetText().empty() && item.alpha * text->GetColor().a > 0.99f &&
-            item.toCanvas.Bounds(item.node->LocalRect()).Overlaps(item.clip)) {
+        if (text && text->IsLive() && !text->GetText().empty() && item.alpha * text->GetColor().a > 0.99f) {
             CheckText(item, *text, found);
         }
         const float height = item.node->LocalRect().Size().y * Scale(item);

@@ -21,8 +21,8 @@ constexpr Outing kOutings[] = {
     {"tiles", "middle_game",
      "login cat@example.com tuna; go tile_level; tap pile/2/23; wait 1; tap pause; wait 0.6; tap quit;"
      "wait 0.6; tap yes; wait 0.6; tap level1/play; wait 0.6; =play_on; tap continue; until time_up 400;"
-     "wait 0.6; =time_up; tap video; wait 0.6; tap commission; wait 1; pick; wait 2; "
-     "=level_complete"},
+     "wait 0.6; =time_up; tap video; wait 0.6; tap commission; wait 1; pick; wait 1; tap revive;"
+     "wait 1.5; pick; until level_complete; wait 1; =level_complete"},
     {"defeat", "beast_keeper",
      "login cat@example.com tuna; tap hud/battle; wait 0.6; tap enter; until region0; tap region0; wait 0.6;"
      "tap stage1/battle; wait 0.6; tap start_battle; wait 0.5; =battle_loading; until ultimate_vlad 12;"

@@ -1,4 +1,5 @@
 #include "core/theme/theme.h"
+#include "core/theme/vignettes.h"
 #include "engine/render/particle_system.h"
 #include "tile/endings/endings.h"
 #include "tile/mascot.h"
@@ -20,7 +21,8 @@ engine::Text& AddFigureLine(Node& panel, std::string name, float x, const std::s
 Summary AddSummary(Node& panel) {
     Summary summary{.txtTime = AddFigureLine(panel, "time", -210, "icons/clock"),
                     .txtRecord = AddFigureLine(panel, "record", 210, "icons/trophy")};
-    Node& winnings = AddColumn(AddWell(panel, "well", {0, -185}, {824, 350}), "winnings", {}, 18);
+    Node& winnings =
+        AddColumn(AddShowcase(panel, "prizes", {0, -185}, {824, 350}, Honey), "winnings", {}, 18);
     summary.txtNote = AddLabel(winnings, "note", {}, "Goals reached").GetNode();
     Node& rewards = AddRow(winnings, "rewards", {}, 24);
     for (int i = 0; i < kGoalPlaces; ++i) {
