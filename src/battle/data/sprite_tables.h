@@ -30,10 +30,13 @@ struct CritSprites {
     std::string GetCritSprite(Element attackerElement, Element attackedElement) const;
 };
 
+using StatusDict = std::map<Status, std::string>;
+using StatusEffectDict = std::map<Status, std::string>;
+
 /// The icon and the particle effect of each status.
 struct StatusSprites {
-    std::map<Status, std::string> statusSprites;
-    std::map<Status, std::string> statusEffectPrefs;
+    StatusDict statusSprites;
+    StatusEffectDict statusEffectPrefs;
 
     static StatusSprites Read(const platform::JsonView& table);
     std::string GetStatusSprite(Status status) const;

@@ -129,7 +129,7 @@ BigInt BeastBase::AbsorbByShield(const BigInt& total, Element attackerElement) c
 
 void BeastBase::OnTakeDamage(const AttackParam& attackParam, bool isDodged) {
     if (!isDodged) healthBar->GetNode().SetPosition(EffectPosition(EffectPos::HpTip));
-    ShowHit(attackParam, isDodged);
+    ShowHealthBar(attackParam, isDodged);
     if (!attackParam.attackerInfo.damage.IsZero() && !_tint.IsRunning()) {
         parts.figure->SetColor(kHurtTint);
         _tint = After(kHurtSeconds, [this] { parts.figure->SetColor({}); });

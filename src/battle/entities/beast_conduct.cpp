@@ -35,11 +35,8 @@ float Forward(Team team) {
 
 void BeastConduct::OnCreate() {
     engine::Figure& figure = *_beast.parts.figure;
-    figure.completed.Connect(*this,
-                             [this](const engine::TrackEntry& entry) { OnAnimationComplete(entry.Name()); });
-    figure.event.Connect(*this, [this](const engine::TrackEntry& entry, const std::string& event) {
-        if (event == "shoot") OnShoot(entry.Name());
-    });
+    figure.completed.Connect(*this, &BeastConduct::HandleAnimationOnComplete);
+    figure.event.Connect(*this, &BeastConduct::HandleAnimationStateEvent);
 }
 
 void BeastConduct::Begin() {
@@ -220,17 +217,25 @@ void BeastConduct::PlayAttackAnimation(std::string_view animation) const {
         ->SetTimeScale(_beast.stats.animAttackTS * _beast.parts.statuses->AttackFactor());
 }
 
-void BeastConduct::OnAnimationComplete(std::string_view animation) {
+void BeastConduct::HandleAnimationOnComplete(const engine::TrackEntry& entry) {
+    // A copy, since the chain's next animation replaces the entry.
+    const std::string animation(entry.Name());
     if (animation == Constant::AnimDieName) return _beast.OnEndDieAnim();
-    for (const auto& [windUp, strike, recovery] : Constant::SkillPairs) {
-        if (animation == windUp) return PlayAttackAnimation(strike);
-        if (animation == strike) return PlayAttackAnimation(recovery);
-        if (animation == recovery) _endAttackAnim = true;
-    }
+    for (int skill = 1; skill <= std::ssize(Constant::SkillPairs); ++skill)
+        HandleAnimComplete(animation, skill);
 }
 
-void BeastConduct::OnShoot(std::string_view animation) {
+void BeastConduct::HandleAnimComplete(std::string_view animation, int skillIndex) {
+    const auto& [windUp, strike, recovery] = Constant::SkillPairs.at(skillIndex - 1);
+    if (animation == windUp) PlayAttackAnimation(strike);
+    if (animation == strike) PlayAttackAnimation(recovery);
+    if (animation == recovery) _endAttackAnim = true;
+}
+
+void BeastConduct::HandleAnimationStateEvent(const engine::TrackEntry& entry, const std::string& event) {
+    if (event != "shoot") return;
     if (!_currentTaget || !_beast.IsAlive() || Battle().settings.debug.offSkill0102) return;
+    const std::string_view animation = entry.Name();
     if (animation == Constant::SkillPairs[0][1]) OnSkill01(*_currentTaget);
     if (animation == Constant::SkillPairs[1][1]) OnSkill02(*_currentTaget);
 }

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "battle/data/enums.h"
 #include "engine/scene/behaviour.h"
+
+namespace engine {
+class TrackEntry;
+}
 
 namespace battle {
 
@@ -54,8 +59,9 @@ private:
     engine::Routine Skill2();
     void StartChain(int skillIndex);
     void PlayAttackAnimation(std::string_view animation) const;
-    void OnAnimationComplete(std::string_view animation);
-    void OnShoot(std::string_view animation);
+    void HandleAnimationOnComplete(const engine::TrackEntry& entry);
+    void HandleAnimComplete(std::string_view animation, int skillIndex);
+    void HandleAnimationStateEvent(const engine::TrackEntry& entry, const std::string& event);
     void OnSkill01(EntityBase& target);
     void OnSkill02(EntityBase& target);
 

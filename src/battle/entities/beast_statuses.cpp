@@ -41,6 +41,10 @@ constexpr std::array<OnHitEffect, 8> kOnHitEffects{{
     {AbilityType::Root, Status::Root},
 }};
 
+bool HasAnti(const BeastBase& beast, const OnHitEffect& effect) {
+    return beast.stats.GetAbilityModel(effect.anti) != nullptr;
+}
+
 constexpr float kKnockBackSpeed = 3;
 constexpr float kKnockBackSeconds = 0.5f;
 constexpr float kBlastRadius = 1;
@@ -87,7 +91,7 @@ void BeastStatuses::AttackedBySpecialSkill(const AttackParam& attackParam) {
 
     const auto* row = std::ranges::find(kOnHitEffects, info.specialSkill, &OnHitEffect::effect);
     if (row == kOnHitEffects.end()) return;
-    if (_beast.stats.GetAbilityModel(row->anti)) return _beast.healthBar->OnSpecialSkill(row->anti);
+    if (HasAnti(_beast, *row)) return _beast.healthBar->OnSpecialSkill(row->anti);
     const bool announced = row->status == Status::KnockBack || row->status == Status::Root;
     if (Apply(row->status, attackParam) && announced) _beast.healthBar->OnSpecialSkill(row->effect);
 }

@@ -32,7 +32,7 @@ void EntityBase::BookDealt(const AttackerInfo& info, const BigInt& amount) {
     if (dealer && dealer->AsBeast()) manager.UpdateBeastItemView(*dealer->AsBeast(), amount, 0);
 }
 
-void EntityBase::ShowHit(const AttackParam& attackParam, bool isDodged) {
+void EntityBase::ShowHealthBar(const AttackParam& attackParam, bool isDodged) {
     const AttackerInfo& info = attackParam.attackerInfo;
     if (isDodged) {
         healthBar->ShowDodge();

@@ -68,7 +68,7 @@ protected:
     void Lose(const BigInt& amount);
     /// Credits the attacker's tally, or its possessor's.
     static void BookDealt(const AttackerInfo& info, const BigInt& amount);
-    void ShowHit(const AttackParam& attackParam, bool isDodged);
+    void ShowHealthBar(const AttackParam& attackParam, bool isDodged);
     void ReleaseHitEffects();
 
 private:

@@ -24,7 +24,7 @@ BigInt Gate::TakeDamage(AttackParam attackParam, bool /*isSplash*/) {
     const BigInt total = ApplySecondCrit(info.damage, info.critFactor);
     Lose(total);
     if (info.damage > 0) BookDealt(info, total);
-    ShowHit(attackParam, info.damage.IsZero());
+    ShowHealthBar(attackParam, info.damage.IsZero());
     if (curHp <= 0) {
         isDie = true;
         Remove();

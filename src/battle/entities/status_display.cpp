@@ -24,25 +24,39 @@ engine::Vec2 StatusDisplay::AnchorOf(Status status) const {
 }
 
 void StatusDisplay::Show(Status status) {
-    if (_shown.contains(status)) return;
-    Marks& marks = _shown[status];
-    const StatusSprites& table = GameData::Instance().statusSprites;
-    if (const std::string sprite = table.GetStatusSprite(status); !sprite.empty()) {
-        marks.icon = ObjectPool::GetPooledObject({"status_icon", BuildStatusIcon}, *_statusContainer);
-        marks.icon->GetInChildren<engine::Image>()->SetPicture(sprite);
-    }
-    // The effect of FreezeExplode is its blast; until then it looks like any freeze.
-    const Status look = status == Status::FreezeExplode ? Status::Freeze : status;
-    if (const engine::Template* effectPref = FindEffect(table.GetStatusPref(look))) {
-        marks.effect = _beast.GenGraphicEffect(*effectPref, AnchorOf(status), true);
-    }
+    AddStatusUI(status);
+    AddStatusParticleEffect(status);
 }
 
 void StatusDisplay::Hide(Status status) {
-    const auto entry = _shown.extract(status);
-    if (!entry) return;
-    if (entry.mapped().icon) ObjectPool::ReleaseObject(*entry.mapped().icon);
-    ReleasePooledEffect(entry.mapped().effect.Get());
+    RemoveStatusUI(status);
+    RemoveStatusParticleEffect(status);
+}
+
+void StatusDisplay::AddStatusUI(Status status) {
+    const std::string sprite = GameData::Instance().statusSprites.GetStatusSprite(status);
+    if (sprite.empty() || _icons.contains(status)) return;
+    engine::Node& icon = ObjectPool::GetPooledObject({"status_icon", BuildStatusIcon}, *_statusContainer);
+    icon.GetInChildren<engine::Image>()->SetPicture(sprite);
+    _icons[status] = icon;
+}
+
+void StatusDisplay::RemoveStatusUI(Status status) {
+    const auto entry = _icons.extract(status);
+    if (entry && entry.mapped()) ObjectPool::ReleaseObject(*entry.mapped());
+}
+
+void StatusDisplay::AddStatusParticleEffect(Status status) {
+    if (_statusGraphicEffects.contains(status)) return;
+    // The effect of FreezeExplode is its blast; until then it looks like any freeze.
+    const Status look = status == Status::FreezeExplode ? Status::Freeze : status;
+    const engine::Template* effectPref = FindEffect(GameData::Instance().statusSprites.GetStatusPref(look));
+    if (effectPref)
+        _statusGraphicEffects[status] = _beast.GenGraphicEffect(*effectPref, AnchorOf(status), true);
+}
+
+void StatusDisplay::RemoveStatusParticleEffect(Status status) {
+    if (const auto entry = _statusGraphicEffects.extract(status)) ReleasePooledEffect(entry.mapped().Get());
 }
 
 void StatusDisplay::ShowShield(const engine::Template& shieldPref) {
@@ -54,20 +68,23 @@ void StatusDisplay::HideShield() {
 }
 
 void StatusDisplay::HideAll() {
-    while (!_shown.empty()) Hide(_shown.begin()->first);
+    while (!_icons.empty()) RemoveStatusUI(_icons.begin()->first);
+    while (!_statusGraphicEffects.empty()) RemoveStatusParticleEffect(_statusGraphicEffects.begin()->first);
     HideShield();
 }
 
 void StatusDisplay::OnLateFrame() {
-    for (const auto& [status, marks] : _shown) {
-        if (marks.effect) marks.effect->GetNode().SetPosition(AnchorOf(status));
+    for (const auto& [status, effect] : _statusGraphicEffects) {
+        if (effect) effect->GetNode().SetPosition(AnchorOf(status));
     }
     if (_shield) _shield->GetNode().SetPosition(_beast.centerPoint->Position());
 }
 
-// The pool has taken the marks back too, and may have lent them out by the time this beast is used again.
+// The pool has taken the icons and effects back too, and may have lent them out by the time this beast is
+// used again.
 void StatusDisplay::OnHide() {
-    _shown.clear();
+    _icons.clear();
+    _statusGraphicEffects.clear();
     _shield = nullptr;
 }
 

@@ -29,16 +29,16 @@ public:
     void OnHide() override;
 
 private:
-    struct Marks {
-        engine::Ref<engine::Node> icon;
-        engine::Ref<engine::ParticleSystem> effect;
-    };
-
+    void AddStatusUI(Status status);
+    void RemoveStatusUI(Status status);
+    void AddStatusParticleEffect(Status status);
+    void RemoveStatusParticleEffect(Status status);
     engine::Vec2 AnchorOf(Status status) const;
 
     BeastBase& _beast;  // On the same node.
     engine::Ref<engine::Node> _statusContainer;
-    std::map<Status, Marks> _shown;
+    std::map<Status, engine::Ref<engine::Node>> _icons;
+    std::map<Status, engine::Ref<engine::ParticleSystem>> _statusGraphicEffects;
     engine::Ref<engine::ParticleSystem> _shield;
 };
 

@@ -95,7 +95,7 @@ void GameManager::StartGame(BeastTeam myTeam, BeastTeam enemyTeam) {
     }
     ResetField();
     InitBeastItemViews();
-    StartRoutine(RunBattle());
+    StartRoutine(StartGameIE());
 }
 
 void GameManager::ResetField() {
@@ -128,7 +128,7 @@ void GameManager::PrepareArt() const {
     AddUnseenArt(GetNode().AddChild("unseen_art").SetPosition({CameraX(), 0}), beasts);
 }
 
-engine::Routine GameManager::RunBattle() {
+engine::Routine GameManager::StartGameIE() {
     const TeamBuffData myBuffs = TeamBuffHelper::CalculateTeamBuffData(_myMonsterDatas);
     const TeamBuffData enemyBuffs = TeamBuffHelper::CalculateTeamBuffData(_enemyMonsterDatas);
     PrepareArt();
@@ -158,8 +158,12 @@ void GameManager::GameOver(bool isWin) {
         _view.camera->MoveToStartPos();
     }
     AudioManager::Instance().EndBattle();
-    After(isWin ? kWinPanelDelay : kLosePanelDelay,
-          [this, isWin] { _view.hud->EndGame(isWin, _beastInfoItems, _rewardModels); });
+    StartRoutine(ShowEndGameUI(isWin, isWin ? kWinPanelDelay : kLosePanelDelay));
+}
+
+engine::Routine GameManager::ShowEndGameUI(bool isWin, float timeDelay) {
+    co_await engine::Seconds(timeDelay);
+    _view.hud->EndGame(isWin, _beastInfoItems, _rewardModels);
 }
 
 void GameManager::StopAllBeastMove() const {

@@ -86,7 +86,8 @@ private:
     void ResetField();
     void InitBeastItemViews();
     void PrepareArt() const;
-    engine::Routine RunBattle();
+    engine::Routine StartGameIE();
+    engine::Routine ShowEndGameUI(bool isWin, float timeDelay);
     void StopAllBeastMove() const;
     void SaveEndGame() const;
     bool IsFallenGateOutOfView() const;

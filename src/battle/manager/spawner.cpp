@@ -15,6 +15,10 @@ namespace {
 
 constexpr int kEmptySideGateHp = 2000;
 
+void ApplyTeamBuff(BeastBase& beast, const TeamBuffData& ownBuffs, const TeamBuffData& otherBuffs) {
+    beast.IncrAtribute(TeamBuffHelper::SumFor(beast.stats, ownBuffs, otherBuffs));
+}
+
 }  // namespace
 
 void Spawner::Reset() {
@@ -34,7 +38,7 @@ engine::Routine Spawner::GenBeasts(BeastTeam members, TeamBuffData ownBuffs, Tea
 
     const bool hasFrostQueen = std::ranges::count(members, BeastId::FrostQueen, &BeastTeamInfo::beastId) > 0;
     for (const BeastRecord& info : members) {
-        BeastBase& beast = GenBeast(*info, ownBuffs, otherBuffs);
+        BeastBase& beast = GenBeast2(*info, ownBuffs, otherBuffs);
         if (hasFrostQueen) beast.perDmgWhenFreezeExplode = 1;
         _members.push_back({beast, info->fakeLane});
     }
@@ -45,11 +49,11 @@ engine::Routine Spawner::GenBeasts(BeastTeam members, TeamBuffData ownBuffs, Tea
     }
 }
 
-BeastBase& Spawner::GenBeast(const BeastTeamInfo& info, const TeamBuffData& ownBuffs,
-                             const TeamBuffData& otherBuffs) const {
+BeastBase& Spawner::GenBeast2(const BeastTeamInfo& info, const TeamBuffData& ownBuffs,
+                              const TeamBuffData& otherBuffs) const {
     BeastBase& beast = *ObjectPool::GetPooledObject(BeastObject(info.beastId)).Get<BeastBase>();
     beast.Setup(_team, info.curStar, info.curLevel);
-    beast.IncrAtribute(TeamBuffHelper::SumFor(beast.stats, ownBuffs, otherBuffs));
+    ApplyTeamBuff(beast, ownBuffs, otherBuffs);
     beast.Park();
     return beast;
 }

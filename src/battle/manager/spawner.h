@@ -34,8 +34,8 @@ private:
     };
 
     engine::Routine GenBeasts(BeastTeam members, TeamBuffData ownBuffs, TeamBuffData otherBuffs);
-    BeastBase& GenBeast(const BeastTeamInfo& info, const TeamBuffData& ownBuffs,
-                        const TeamBuffData& otherBuffs) const;
+    BeastBase& GenBeast2(const BeastTeamInfo& info, const TeamBuffData& ownBuffs,
+                         const TeamBuffData& otherBuffs) const;
     void GenGate();
     void SendNext();
     void ActiveBeastOnScreen(const Member& member) const;

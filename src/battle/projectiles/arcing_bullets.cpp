@@ -36,7 +36,7 @@ void FlyingBullet::OnFrame() {
     if (!_isActive || !_isFlying) return;
     _flight.Advance(engine::DeltaTime());
     const engine::Vec2 position = _flight.Position();
-    GetNode().SetPosition(position).SetRotation(_flight.Heading(FromLeft()));
+    GetNode().SetPosition(position).SetRotation(_flight.GetAngle(FromLeft()));
     MoveEffect(_eff, position, _flight.Slope(FromLeft()));
     if (_flight.IsOver() || position.y < Battle().Field().landBottom) {
         _isFlying = false;

@@ -97,7 +97,7 @@ Routine BulletSiegFried3::Strike() {
 Routine BulletSiegFried3::Stroke(Vec2 from) {
     const Effect blade = ShowEffect(_settings.effPref, Position() + from);
     Flight flight(Curve::Between(from, {}), kStrokeSeconds);
-    const float heading = flight.Heading(true);
+    const float heading = flight.GetAngle(true);
     for (; !flight.IsOver(); flight.Advance(engine::DeltaTime())) {
         Follow(_bulletParam.targetIndex);
         MoveEffect(blade, Position() + flight.Position(), heading);

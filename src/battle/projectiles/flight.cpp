@@ -19,7 +19,7 @@ Vec2 Flight::Position() const {
     return Lerp(Lerp(_curve.start, _curve.med, t), Lerp(_curve.med, _curve.target, t), t);
 }
 
-float Flight::Heading(bool fromLeft) const {
+float Flight::GetAngle(bool fromLeft) const {
     const Vec2 position = Position();
     const bool beforeMed = fromLeft ? _curve.med.x > position.x : _curve.med.x < position.x;
     return AngleOf((beforeMed ? _curve.med : _curve.target) - position, fromLeft);

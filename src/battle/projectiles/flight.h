@@ -32,7 +32,7 @@ public:
     /// The last step may carry it a little past the end.
     engine::Vec2 Position() const;
     /// Toward the control point until that is passed, then toward the end.
-    float Heading(bool fromLeft) const;
+    float GetAngle(bool fromLeft) const;
     /// Along the curve.
     float Slope(bool fromLeft) const;
 

@@ -50,7 +50,7 @@ void BulletLifeSteal::Setup(Team team, const BulletParam& param, const EntityBas
 engine::Routine BulletLifeSteal::Travel(Flight flight, int receiverIndex, BigInt dealt) {
     const Effect eff = ShowEffect(_settings.effPref, Position() + flight.Position());
     do {
-        MoveEffect(eff, Position() + flight.Position(), flight.Heading(FromLeft()));
+        MoveEffect(eff, Position() + flight.Position(), flight.GetAngle(FromLeft()));
         co_await engine::NextFrame();
         Follow(receiverIndex);
         flight.Advance(engine::DeltaTime());

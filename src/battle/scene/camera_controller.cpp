@@ -36,7 +36,15 @@ void CameraController::Restart() {
 void CameraController::MoveTo(float x) {
     const float delta = x - std::exchange(_x, x);
     engine::SceneOf(GetNode()).SetCamera({x, 0});
-    _view.farest->SetPosition({x, _view.farest->Position().y});
+    FarestFollowCam();
+    MoveLayers(delta);
+}
+
+void CameraController::FarestFollowCam() const {
+    _view.farest->SetPosition({_x, _view.farest->Position().y});
+}
+
+void CameraController::MoveLayers(float delta) const {
     if (std::abs(delta) <= kLayerThreshold) return;
     _view.parallaxLayer1->Move(delta);
     _view.parallaxLayer2->Move(delta);
@@ -59,8 +67,11 @@ void CameraController::Drag() {
     if (!input.IsHeld()) return;
     _lastTimeDrag = platform::Now();
     if (_dragOrigin.y < _view.parallaxLayer1->BottomY()) return;
-    const float move = (pointer.x - _dragOrigin.x) / engine::kCanvasSize.x * kDragReach;
+    CamTranslateByDrag((pointer.x - _dragOrigin.x) / engine::kCanvasSize.x * kDragReach);
     _dragOrigin = pointer;
+}
+
+void CameraController::CamTranslateByDrag(float move) {
     MoveTo(std::clamp(_x - move, _camMinX, _camMaxX));
 }
 

@@ -30,7 +30,10 @@ public:
 private:
     void Drag();
     void Follow();
+    void CamTranslateByDrag(float move);
     void MoveTo(float x);
+    void FarestFollowCam() const;
+    void MoveLayers(float delta) const;
     engine::Routine Glide();
 
     View _view;

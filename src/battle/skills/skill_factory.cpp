@@ -23,19 +23,22 @@ void Warm(const Template* source, int amount) {
     if (source) ObjectPool::CreatePooledObjects(*source, amount);
 }
 
+// Warms the effects of a skill's projectile.
+void CreateCacheInSkill(const BulletSettings& bullet) {
+    for (const Template* effect : {bullet.startEffPref, bullet.effPref, bullet.explosionEffPref}) {
+        Warm(effect, kEffectCopies);
+    }
+    for (const Template* effect : bullet.effPrefs) Warm(effect, kExtraCopies);
+    Warm(bullet.bulletLifeStealPref, kExtraCopies);
+}
+
 void WarmSkill(std::string_view name, int amount) {
     const SkillRow* row = Table().FindSkill(name);
     if (!row) return;
     Warm(row->effectHitPref, amount);
     Warm(row->effectHitSplashPref, amount);
     Warm(row->bulletPref, amount);
-
-    const BulletSettings& bullet = row->bulletSettings;
-    for (const Template* effect : {bullet.startEffPref, bullet.effPref, bullet.explosionEffPref}) {
-        Warm(effect, kEffectCopies);
-    }
-    for (const Template* effect : bullet.effPrefs) Warm(effect, kExtraCopies);
-    Warm(bullet.bulletLifeStealPref, kExtraCopies);
+    CreateCacheInSkill(row->bulletSettings);
     Warm(row->lifeStealSettings.effPref, kExtraCopies);
 }
 
