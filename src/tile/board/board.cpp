@@ -70,7 +70,7 @@ void Board::Take(TileController& tile) {
 
 void Board::PutBack(TileController& tile, Vec2 from) {
     Node& node = tile.GetNode();
-    node.SetParent(*_listLayer.at(tile.Data().layer));
+    node.SetParent(*_listLayer.at(tile.GetLayer()));
     node.SetPosition(from).SetActive(true);
     tile.MoveToOrigin();
     std::erase(_listTrash, &tile);

@@ -23,6 +23,7 @@ public:
     const TileData& Data() const { return _data; }
     int GetId() const { return _data.id; }
     int GetTileType() const { return _data.type; }
+    int GetLayer() const { return _data.layer; }
 
     void ChangeTheme() const { _view.face.ShowType(_data.type); }
     void ChangeType(int type);

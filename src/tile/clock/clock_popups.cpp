@@ -24,7 +24,7 @@ void PauseController::OnShow() {
 void PauseController::Quit() {
     platform::LogInfo("{}", Pawlind::SaveSystem::Load(GameManager::Files().ContinuePath()).value_or(""));
     // A replay has nothing to keep or to drop.
-    if (GameManager::Files().IsFinished()) return ReturnToList(GetNode());
+    if (GameManager::Files().IsFinished()) return ShowLevel(GetNode());
     _view.confirmQuitController->SetActive(true);
     GetNode().SetActive(false);
 }
@@ -37,12 +37,12 @@ void ConfirmQuitController::OnCreate() {
 void ConfirmQuitController::Yes() {
     GameManager::Instance()->UnlockIfFarEnough();
     GameManager::Instance()->SaveDataToContinue();
-    ReturnToList(GetNode());
+    ShowLevel(GetNode());
 }
 
 void ConfirmQuitController::No() {
     GameManager::Files().ClearLevelData();
-    ReturnToList(GetNode());
+    ShowLevel(GetNode());
 }
 
 void TimeUp::OnCreate() {
@@ -53,7 +53,7 @@ void TimeUp::OnCreate() {
 void TimeUp::Hide() {
     Pawlind::CPlayer::AddMCoin(GameManager::Instance()->TileCoins());
     GameManager::Files().ClearLevelData();
-    ReturnToList(GetNode());
+    ShowLevel(GetNode());
 }
 
 void TimeUp::WatchVideo() {

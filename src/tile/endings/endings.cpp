@@ -66,7 +66,7 @@ void GameOverController::OnShow() {
 void GameOverController::BackToLevel() {
     GameManager::Files().ClearLevelData();
     CPlayer::AddMCoin(_mCoin);
-    ReturnToList(GetNode());
+    ShowLevel(GetNode());
 }
 
 void GameOverController::RestartGame() {
@@ -117,7 +117,7 @@ void LevelComplete::OnShow() {
 }
 
 void LevelComplete::Hide() {
-    ReturnToList(GetNode());
+    ShowLevel(GetNode());
 }
 
 void LevelComplete::ReplayGame() {

@@ -75,7 +75,7 @@ void LevelController::ChangeMCoin() const {
     _view.txtTileCoin->SetText(Pawlind::Utils::FormatNumber(CPlayer::GetMCoin()));
 }
 
-void ReturnToList(engine::Node& popup) {
+void ShowLevel(engine::Node& popup) {
     LevelController::Instance()->Show();
     popup.SetActive(false);
 }

@@ -55,7 +55,7 @@ private:
 };
 
 // Shows the list, and closes the popup that led to it.
-void ReturnToList(engine::Node& popup);
+void ShowLevel(engine::Node& popup);
 
 // The list with its puzzle and its popups, and the toast.
 void BuildLevelList(engine::Node& parent);
