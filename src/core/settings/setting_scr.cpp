@@ -30,7 +30,7 @@ void SettingScr::OnCreate() {
     _view.sound->clicked.Connect(*this, &SettingScr::OnClickSwichSound);
     _view.music->clicked.Connect(*this, &SettingScr::OnClickSwictMusic);
     _view.musicVolume->changed.Connect(*this, &SettingScr::OnChangeValueSlideMusic);
-    _view.rate->clicked.Connect(*this, [] { Signals().ratingRequested.Emit(); });
+    _view.rate->clicked.Connect(*this, &SettingScr::OnClickRate5Star);
     _view.logOut->clicked.Connect(*this, [] { Signals().logOutRequested.Emit(); });
     _view.exit->clicked.Connect(*this, [] { Signals().exitRequested.Emit(); });
 }
@@ -52,6 +52,10 @@ void SettingScr::OnClickSwictMusic() {
 void SettingScr::OnChangeValueSlideMusic(float vl) {
     Sound().UpdateSliderMusic(vl);
     Refresh();
+}
+
+void SettingScr::OnClickRate5Star() {
+    Signals().ratingRequested.Emit();
 }
 
 void SettingScr::OnClickClose() {

@@ -36,6 +36,7 @@ private:
     void OnClickSwichSound();
     void OnClickSwictMusic();
     void OnChangeValueSlideMusic(float vl);
+    void OnClickRate5Star();
     void OnClickClose();
     void Refresh();
 

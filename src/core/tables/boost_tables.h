@@ -23,9 +23,11 @@ struct BoostData {
     int Free = 0;          // where the row's count of free uses starts
 };
 
+using BoostDictionary = std::map<BOOST, BoostData>;
+
 // Every boost of the shop.
 struct BoostConfig {
-    std::map<BOOST, BoostData> Boost;
+    BoostDictionary Boost;
 
     // Null only for a value that is not one of BOOST's.
     const BoostData* GetBoost(BOOST boost) const;

@@ -26,9 +26,11 @@ struct BeastData {
     FigureLook Character;
 };
 
+using BeastDictionary = std::vector<BeastData>;
+
 // Every cat, indexed by id.
 struct BeastConfig {
-    std::vector<Pawlind::BeastData> BeastData;
+    BeastDictionary BeastData;
 
     // Null for an id that no cat has.
     const Pawlind::BeastData* GetBeast(int id) const;
@@ -46,9 +48,11 @@ struct MonsterData {
     FigureLook Skeleton;
 };
 
+using MonsterDictionary = std::vector<MonsterData>;
+
 // Every enemy, indexed by id.
 struct MonsterConfig {
-    std::vector<MonsterData> Monster;
+    MonsterDictionary Monster;
 
     // Null for an id that no enemy has.
     const MonsterData* GetMonster(int id) const;
@@ -73,9 +77,11 @@ struct HeroData {
     std::string SkillIcon;
 };
 
+using HeroDictionary = std::map<HERO, HeroData>;
+
 // Every hero.
 struct HeroConfig {
-    std::map<HERO, HeroData> Heroes;
+    HeroDictionary Heroes;
 
     const HeroData* GetHero(HERO hero) const;
 

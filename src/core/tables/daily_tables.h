@@ -54,11 +54,13 @@ struct MissionType {
     std::string IconMission;
 };
 
+using DailyQuestDictionary = std::map<EnumDefine::DailyQuest, DailyQuestType>;
+
 // The quest kinds, numbered from 0 without gaps, and the missions in the order shown.
 struct DailyQuestConfig {
     static constexpr int kQuestsADay = 5;
 
-    std::map<EnumDefine::DailyQuest, DailyQuestType> DailyQuest;
+    DailyQuestDictionary DailyQuest;
     std::vector<MissionType> ListMission;
 
     // These two are null for a kind without a record.

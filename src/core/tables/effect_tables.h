@@ -12,10 +12,12 @@ class JsonView;
 
 namespace Pawlind {
 
+using SoundDictionary = std::map<SOUND, std::string>;
+
 // The merge game's music and the clip of each of its sounds.
 struct SoundConfig {
     std::string tune;
-    std::map<SOUND, std::string> clips;
+    SoundDictionary clips;
 
     static SoundConfig Read(const platform::JsonView& table);
 };
