@@ -36,7 +36,7 @@ void LevelItem::LoadData() {
     _view.slider->SetLabel(platform::Format("{0}%", _complete));
     _view.txtRecord->SetText(
         finished ? platform::Format("Record <color=#eeb230>{0}</color> sec", files.GetRecord()) : "");
-    ShowGoals(_view.goals, saved ? saved->items : files.LoadLevel().items);
+    LoadLootImage(_view.goals, saved ? saved->items : files.LoadLevel().items);
 
     if (finished && !saved->rewarded) CheckGameFinish();
 }

@@ -12,7 +12,7 @@ namespace Mosaro {
 void LootGoals::ShowLootItem(std::vector<Goal> goals, bool isNewGame) {
     _listItem = std::move(goals);
     _listItemRewarded.clear();
-    ShowGoals(_listLootItem, _listItem);
+    LoadLootImage(_listLootItem, _listItem);
     for (std::size_t i = 0; i < _listItem.size(); ++i) ShowCount(i, isNewGame && _listItem[i].isDone);
 }
 
@@ -38,7 +38,7 @@ void LootGoals::CountPick(int type) {
     for (Goal& goal : _listItem) {
         if (goal.isDone || !IsDoneCollectType(goal.type)) continue;
         goal.isDone = true;
-        ShowGoals(_listLootItem, _listItem);
+        LoadLootImage(_listLootItem, _listItem);
         GameManager::Files().SaveGoals(_listItem);
         CollectLoot(goal.type);
     }

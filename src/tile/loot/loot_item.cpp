@@ -27,7 +27,7 @@ LootItem AddLootPill(Node& parent, std::string name) {
     return item;
 }
 
-void ShowGoals(const std::vector<LootItem>& widgets, const std::vector<Goal>& goals) {
+void LoadLootImage(const std::vector<LootItem>& widgets, const std::vector<Goal>& goals) {
     for (std::size_t i = 0; i < widgets.size(); ++i) {
         widgets[i].root->SetActive(i < goals.size());
         if (i >= goals.size()) continue;

@@ -30,6 +30,6 @@ LootItem AddLootIcon(engine::Node& parent, std::string name, engine::Vec2 at, fl
 // The same on the left end of a pill that holds the text.
 LootItem AddLootPill(engine::Node& parent, std::string name);
 // Shows one widget for each goal, and hides the rest.
-void ShowGoals(const std::vector<LootItem>& widgets, const std::vector<Goal>& goals);
+void LoadLootImage(const std::vector<LootItem>& widgets, const std::vector<Goal>& goals);
 
 }  // namespace Mosaro
