@@ -52,7 +52,7 @@ TEST_F(BoardTest, NothingYieldsACatBeyondTheLast) {
     OpenWith({98, 98}, {{"LEVEL_LEVEL_MERGE", "99"}, {"LevelBeast", "98"}});
     Events().Post(EventID::OnUpdateLevelMerge, 3);
     game.Drag("merge0", "merge1");
-    Board().SetBoostSpawnLevel(3);
+    Board().OnBoostHigherLevel(3);
     Board().SpawnBeastFullTime(false);
     Board().AddGift(150);
     Board().ReadySpawnGift();
@@ -130,14 +130,14 @@ TEST_F(BoardTest, AnUnlockChargesTheBalanceOfTheMomentItIsConfirmed) {
 
 TEST_F(BoardTest, ABoughtSpawnLevelRaisesTheBoardButNotByARunningBoost) {
     OpenWith({0, 6}, {{"BeastBattleIndex1", "0"}, {"MoneyCoins", "1000000"}});
-    Board().SetBoostSpawnLevel(3);
+    Board().OnBoostHigherLevel(3);
     game.Tap("upgrade");
     game.Wait(0.4);
     game.Tap("spawn_level/buy");
     EXPECT_EQ(MergeCats(2), (std::vector{1, 6}));
     EXPECT_EQ(Store::GetInt("BeastBattleIndex1"), 1);
     EXPECT_EQ(Board().SpawnBeastID(), 4);
-    Board().SetBoostSpawnLevel(0);
+    Board().OnBoostHigherLevel(0);
     EXPECT_EQ(Board().SpawnBeastID(), 1);
 }
 

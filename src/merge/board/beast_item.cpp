@@ -20,7 +20,8 @@ using Store = PlayerPrefsHelper;
 
 namespace {
 
-constexpr float kFadedAlpha = 0.6F;
+constexpr engine::Color COLOR_FADE{1, 1, 1, 0.6F};
+constexpr engine::Color COLOR_LIGHT{1, 1, 1, 1};
 constexpr engine::Vec2 kEffectOffset{0, 0.3F};
 
 GameManager& Board() {
@@ -48,7 +49,10 @@ void BeastItem::SetStateSlot(bool open) {
 }
 
 void BeastItem::SetBeast(const BeastData& cat) {
-    Hold(cat, 0);
+    SetMyData(&cat);
+    _arriving = false;
+    _showing = StartRoutine(ShowBeastIconWhenSpawn(0));
+    RefreshLook();
 }
 
 void BeastItem::SetEmptySlot() {
@@ -57,10 +61,9 @@ void BeastItem::SetEmptySlot() {
     RefreshLook();
 }
 
-void BeastItem::Hold(const BeastData& cat, float hiddenSeconds) {
-    SetMyData(&cat);
-    _arriving = hiddenSeconds > 0;
-    _showing = StartRoutine(Show(hiddenSeconds));
+void BeastItem::HideBeastIconWhenSpawn(float seconds) {
+    _arriving = true;
+    _showing = StartRoutine(ShowBeastIconWhenSpawn(seconds));
     RefreshLook();
 }
 
@@ -72,7 +75,7 @@ void BeastItem::SetMyData(const BeastData* cat) {
     BoardRules::StoreCat(_row, _index, cat ? std::optional(cat->ID) : std::nullopt);
 }
 
-engine::Routine BeastItem::Show(float hiddenSeconds) {
+engine::Routine BeastItem::ShowBeastIconWhenSpawn(float hiddenSeconds) {
     if (hiddenSeconds > 0) co_await engine::Seconds(hiddenSeconds);
     co_await engine::EndOfFrame();
     RecordCat(_item->ID);
@@ -111,20 +114,20 @@ void BeastItem::FinishMerge() {
 void BeastItem::RefreshLook() {
     const bool seen = _item && !_arriving && !_merging;
     const char* state = _open ? "open" : "locked";
-    _view.slot->SetPicture(_view.art + (seen || _merging ? "taken" : state));
+    _view.ImgSlot->SetPicture(_view.art + (seen || _merging ? "taken" : state));
     if (seen) _view.figure->SetSkin(_item->Character.skin);
-    _view.level->SetText(seen ? std::to_string(_item->Level) : "");
+    _view.TxtLevel->SetText(seen ? std::to_string(_item->Level) : "");
     _view.cat->SetActive(seen);
     _view.levelBadge->SetActive(seen);
     OnLookChanged(seen);
 }
 
 void BeastItem::Fade() const {
-    _view.cat->SetAlpha(kFadedAlpha);
+    _view.figure->SetColor(COLOR_FADE);
 }
 
 void BeastItem::ReSetDrag() const {
-    _view.cat->SetAlpha(1);
+    _view.figure->SetColor(COLOR_LIGHT);
 }
 
 void BeastItem::Bounce() {

@@ -19,12 +19,12 @@ namespace Pawlind {
 class BeastItem : public engine::PointerHandler {
 public:
     struct View {
-        engine::Ref<engine::Image> slot;
+        engine::Ref<engine::Image> ImgSlot;
         /// Stands at the cat's feet and carries `figure`.
         engine::Ref<engine::Node> cat;
         engine::Ref<engine::Figure> figure;
         engine::Ref<engine::Node> levelBadge;
-        engine::Ref<engine::Text> level;
+        engine::Ref<engine::Text> TxtLevel;
         /// The slot's pictures are this followed by "open", "locked" and "taken".
         std::string art;
     };
@@ -87,8 +87,9 @@ protected:
     virtual void OnDragBeast(const engine::Pointer& pointer);
     virtual void OnHandleUpBeast(const engine::Pointer& pointer);
 
-    /// Holds the cat but keeps it out of sight for that long.
-    void Hold(const BeastData& cat, float hiddenSeconds);
+    void SetMyData(const BeastData* cat);
+    /// Keeps its cat out of sight for that long.
+    void HideBeastIconWhenSpawn(float seconds);
     engine::Figure& CatFigure() const;
 
     virtual void OnCatShown() {}
@@ -97,8 +98,7 @@ protected:
     static void HideTipUnlock();
 
 private:
-    void SetMyData(const BeastData* cat);
-    engine::Routine Show(float hiddenSeconds);
+    engine::Routine ShowBeastIconWhenSpawn(float hiddenSeconds);
     void FinishMerge();
     void RefreshLook();
 

@@ -20,7 +20,8 @@ constexpr int kFirstLockedCellOnTheRight = 15;
 }  // namespace
 
 void BeastTraining::SpawnBeast(const BeastData& cat) {
-    Hold(cat, kRevealSeconds);
+    SetMyData(&cat);
+    HideBeastIconWhenSpawn(kRevealSeconds);
 }
 
 void BeastTraining::ShowTipUnlock() const {

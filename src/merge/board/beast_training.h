@@ -8,10 +8,10 @@ namespace Pawlind {
 class BeastTraining : public BeastItem {
 public:
     BeastTraining(View view, engine::Ref<engine::Node> suggestion, int index)
-        : BeastItem(std::move(view), BoardRules::Row::Merge, index), _suggestion(std::move(suggestion)) {}
+        : BeastItem(std::move(view), BoardRules::Row::Merge, index), ObjSuggestMerge(std::move(suggestion)) {}
 
     void SpawnBeast(const BeastData& cat) override;
-    void OnActiveSuggestMerge(bool active) override { _suggestion->SetActive(active); }
+    void OnActiveSuggestMerge(bool active) override { ObjSuggestMerge->SetActive(active); }
 
     void OnCreate() override { StartRoutine(Idle()); }
 
@@ -19,7 +19,7 @@ private:
     void ShowTipUnlock() const override;
     engine::Routine Idle();
 
-    engine::Ref<engine::Node> _suggestion;
+    engine::Ref<engine::Node> ObjSuggestMerge;
 };
 
 }  // namespace Pawlind

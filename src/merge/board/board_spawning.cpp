@@ -78,7 +78,7 @@ void GameManager::UpgradeBeast(int id, bool isBuy) {
     }
 }
 
-void GameManager::SetBoostSpawnLevel(int levels) {
+void GameManager::OnBoostHigherLevel(int levels) {
     _boostSpawnLevel = levels;
     UpgradeBeast(BoardRules::StoredSpawnCat(), false);
 }

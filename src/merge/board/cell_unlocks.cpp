@@ -31,7 +31,7 @@ void CellUnlocks::OnCreate() {
     _view.marker->clicked.Connect(*this, &CellUnlocks::OnClickUnlock);
 }
 
-void CellUnlocks::PlaceMarker() const {
+void CellUnlocks::CheckUnlock() const {
     const std::optional<int> slot = BoardRules::NextLockedCell(_row);
     engine::Node& marker = _view.marker->GetNode().SetActive(slot.has_value());
     if (!slot) return;
@@ -63,7 +63,7 @@ void CellUnlocks::Buy(int slot, int price) const {
     BoardRules::Unlock(_row, slot);
     _view.cells.at(slot)->SetStateSlot(true);
     UIManager::Instance()->UpdateMoneyRuby();
-    PlaceMarker();
+    CheckUnlock();
     ScreenManager::Instance()->ShowNoti(_row == Row::Merge ? "You just open slot beast tranning !!"
                                                            : "You just open slot beast Battle !!");
 }

@@ -18,10 +18,10 @@ public:
     CellUnlocks(View view, BoardRules::Row row) : _view(std::move(view)), _row(row) {}
 
     void OnCreate() override;
-    void OnFirstFrame() override { PlaceMarker(); }
+    void OnFirstFrame() override { CheckUnlock(); }
 
 private:
-    void PlaceMarker() const;
+    void CheckUnlock() const;
     void OnClickUnlock();
     void Buy(int slot, int price) const;
 

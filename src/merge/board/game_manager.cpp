@@ -57,7 +57,7 @@ void GameManager::OnCreate() {
     } else {
         _firstOfflineCheck = After(kOfflineCheckDelay, [this] { CheckOfflineReward(); });
     }
-    SetBoostSpawnLevel(0);
+    OnBoostHigherLevel(0);
     UpgradeTimeSpam(BoardRules::StoredSpawnSpeed());
     RestoreCells(_view.mergeCells);
     RestoreCells(_view.battleCells);

@@ -73,7 +73,7 @@ public:
     void UpgradeBeast(int id, bool isBuy);
     /// Spawns cats that many levels over the stored "LevelBeast", and has the HUD show their price; 0 ends
     /// it. The raise is never stored, so it cannot outlast its boost.
-    void SetBoostSpawnLevel(int levels);
+    void OnBoostHigherLevel(int levels);
 
     /// The seconds between two eggs.
     float EggInterval() const { return _timeSpawnBeast; }

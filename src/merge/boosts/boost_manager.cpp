@@ -129,7 +129,7 @@ void BoostManager::ForceStopBoostFree(FREEBOOST kind, const std::function<void()
     platform::LogInfo("force stop free boost: {}", EnumName(kind));
     const auto entry = Find(_freeBoost, kind);
     if (entry == _freeBoost.end()) return;
-    End(_freeBoost, entry);
+    StopBoost(_freeBoost, entry);
     if (cb) cb();
 }
 
@@ -160,7 +160,7 @@ void BoostManager::Begin(Running& table, BoostAction action, const std::string& 
     Apply(table.emplace_back(std::move(action)).effect.target);
 }
 
-void BoostManager::End(Running& table, Running::iterator entry) {
+void BoostManager::StopBoost(Running& table, Running::iterator entry) {
     const Target target = entry->effect.target;
     if (target == Target::Damage) platform::LogInfo("stop dps");
     entry->Noty->DestroyMe();
@@ -189,7 +189,7 @@ void BoostManager::Apply(Target target) const {
             Events().Post(EventID::OnUpdateLevelMerge, whole);
             break;
         case Target::SpawnLevel:
-            board.SetBoostSpawnLevel(whole);
+            board.OnBoostHigherLevel(whole);
             break;
         case Target::AutoMerge:
             board.BoostAutoMerge(whole > 0);
@@ -224,7 +224,7 @@ void BoostManager::CountDown(Running& table) {
             if (over) platform::LogInfo("End Boost : {}", EnumName(*paid));
         }
         if (over) {
-            End(table, entry);
+            StopBoost(table, entry);
             return;
         }
     }

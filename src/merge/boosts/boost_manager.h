@@ -68,7 +68,7 @@ private:
     void Start(BOOST boost, double seconds);
     void StartFree(FREEBOOST kind, double seconds, int value);
     void Begin(Running& table, BoostAction action, const std::string& icon, const std::string& description);
-    void End(Running& table, Running::iterator entry);
+    void StopBoost(Running& table, Running::iterator entry);
     void CountDown(Running& table);
     void Apply(BoostEffect::Target target) const;
     void RestoreFreeSlots();

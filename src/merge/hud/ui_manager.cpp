@@ -75,25 +75,54 @@ void UIManager::OnFirstFrame() {
 }
 
 void UIManager::ConnectButtons() {
-    const auto opens = [this](UIButton& button, SCREEN screen) {
-        button.clicked.Connect(*this, [screen] { Open(screen); });
-    };
-    opens(*_view.upgrade, SCREEN::UPGRADE);
-    opens(*_view.boost, SCREEN::BOOST);
-    opens(*_view.book, SCREEN::BOOK);
-    opens(*_view.shop, SCREEN::IAP);
-    opens(*_view.addGem, SCREEN::IAP);
-    opens(*_view.addSoul, SCREEN::SHOP_SOUL);
-    opens(*_view.starShop, SCREEN::STAR_SHOP);
-    opens(*_view.ascend, SCREEN::ASCEND);
-    opens(*_view.settings, SCREEN::SETTING);
-    for (const auto& button : {_view.ascend, _view.settings, _view.menu})
-        button->clicked.Connect(*this, &UIManager::OnClickShowOption);
-
+    _view.upgrade->clicked.Connect(*this, &UIManager::OnClickUpgrade);
+    _view.boost->clicked.Connect(*this, &UIManager::OnClickBoost);
+    _view.book->clicked.Connect(*this, &UIManager::OnClickBook);
+    _view.shop->clicked.Connect(*this, &UIManager::OnClickShop);
+    _view.addGem->clicked.Connect(*this, &UIManager::OnClickShop);
+    _view.addSoul->clicked.Connect(*this, &UIManager::OnClickAddSoul);
+    _view.starShop->clicked.Connect(*this, &UIManager::OnClickShopMerge);
+    _view.ascend->clicked.Connect(*this, &UIManager::OnClickAscend);
+    _view.settings->clicked.Connect(*this, &UIManager::OnClickSetting);
+    _view.menu->clicked.Connect(*this, &UIManager::OnClickShowOption);
     _view.buy->clicked.Connect(*this, &UIManager::OnClickSpawnBeast);
     _view.autoMerge->clicked.Connect(*this, &UIManager::OnClickAutoMerge);
     _view.quickBuy->clicked.Connect(*this, &UIManager::OnClickQuickBuy);
     _view.battle->clicked.Connect(*this, &UIManager::ShowBattle);
+}
+
+void UIManager::OnClickUpgrade() {
+    Open(SCREEN::UPGRADE);
+}
+
+void UIManager::OnClickBoost() {
+    Open(SCREEN::BOOST);
+}
+
+void UIManager::OnClickBook() {
+    Open(SCREEN::BOOK);
+}
+
+void UIManager::OnClickShop() {
+    Open(SCREEN::IAP);
+}
+
+void UIManager::OnClickAddSoul() {
+    Open(SCREEN::SHOP_SOUL);
+}
+
+void UIManager::OnClickShopMerge() {
+    Open(SCREEN::STAR_SHOP);
+}
+
+void UIManager::OnClickAscend() {
+    Open(SCREEN::ASCEND);
+    OnClickShowOption();
+}
+
+void UIManager::OnClickSetting() {
+    Open(SCREEN::SETTING);
+    OnClickShowOption();
 }
 
 void UIManager::SetActiveAutoMerge(bool active, int total, bool /*showAds*/) const {

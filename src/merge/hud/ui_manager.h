@@ -116,6 +116,14 @@ private:
     void EnQueueMerge(MergeEffect& effect);
     void EnQueueGiftBeast(GiftBeastFX& effect);
     void ConnectButtons();
+    void OnClickUpgrade();
+    void OnClickBoost();
+    void OnClickBook();
+    void OnClickShop();
+    void OnClickAddSoul();
+    void OnClickShopMerge();
+    void OnClickAscend();
+    void OnClickSetting();
     void RefreshBattleNotice() const;
     void BuildEffectPools();
 

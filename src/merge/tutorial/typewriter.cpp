@@ -24,10 +24,10 @@ void Typewriter::Say(std::string message, std::function<void()> next) {
     GetNode().SetActive(true);
     _next = std::move(next);
     _typing.Stop();
-    _typing = StartRoutine(Type(std::move(message)));
+    _typing = StartRoutine(IEWriteMsg(std::move(message)));
 }
 
-engine::Routine Typewriter::Type(std::string message) {
+engine::Routine Typewriter::IEWriteMsg(std::string message) {
     _view.continueMarker->SetActive(false);
     for (std::size_t length = 1; length <= message.size(); ++length) {
         _view.text->SetText(message.substr(0, length));

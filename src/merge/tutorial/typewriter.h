@@ -30,7 +30,7 @@ public:
     void OnCreate() override;
 
 private:
-    engine::Routine Type(std::string message);
+    engine::Routine IEWriteMsg(std::string message);
 
     View _view;
     engine::RoutineHandle _typing;
