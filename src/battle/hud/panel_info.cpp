@@ -54,7 +54,7 @@ PanelInfo& BuildPanelInfo(engine::Node& parent, SpriteDuplicator& mark) {
     AddPicture(root, "board", {0, -282}, "battle_hud/board");
     AddWell(root, "well", {0, -358}, {1052, 420});
     const std::string hint =
-        fmt::format("Beasts of {} <icon=icons/star> bring their ultimate here", kUltimateStar);
+        fmt::format("Monsters of {} <icon=icons/star> bring their ultimate here", kUltimateStar);
     Node& hintLabel = AddLabel(root, "hint", {0, -78}, hint, {.style = Tag, .fontSize = 34}).GetNode();
     return root.Add<PanelInfo>(PanelInfo::View{
         AddRanking(root, "damage", {0, -161}, {.rowSize = {508, 74}, .slots = kLargestTeam, .columns = 2}),

@@ -51,8 +51,6 @@ StagePanel& BuildStagePanel(Node& parent, const StagePanel::Panels& panels) {
     view.shop =
         AddIconButton(page.header, "open_shop", {450, 4}, {.icon = "icons/shop", .color = Plum, .size = 116});
     AddBalances(page.body, view);
-    // Calms the scenery between the rows.
-    AddPicture(page.body, "shade", {0, -334}, "", {1080, 900}).SetColor(kNight.WithAlpha(0.55f));
     view.list =
         AddScrollList(page.body, "list", {0, -334}, {.size = {1080, 884}, .spacing = 10, .well = false});
     AddChapterBar(page.body, view);
