@@ -55,7 +55,7 @@ Painter::Painter(SpriteCache& cache, DrawList& list, platform::PixelRect viewpor
 
 void Painter::Begin(const DrawItem& item) {
     _item = &item;
-    _cache.SetRehearsing(item.order == kRehearsalOrder);
+    _cache.SetNeeded(item.order != kRehearsalOrder);
     _toPixels = _canvasToPixels * item.toCanvas;
     _scale = std::max(_toPixels.xAxis.Length(), _toPixels.yAxis.Length());
     _clip = _canvasToPixels.Bounds(item.clip);
@@ -77,6 +77,13 @@ void Painter::ClipTo(const Rect& rect) {
 const Sprite* Painter::Find(const Artwork& artwork, float scale, Look look) {
     const Sprite* sprite = _cache.Find(artwork, scale * _scale, scale * _canvasToPixels.xAxis.x, look);
     return _item->order != kRehearsalOrder ? sprite : nullptr;
+}
+
+const Sprite* Painter::FindIfReady(const Artwork& artwork, float scale) {
+    _cache.SetNeeded(false);
+    const Sprite* sprite = Find(artwork, scale);
+    _cache.SetNeeded(_item->order != kRehearsalOrder);
+    return sprite;
 }
 
 RasterJob Painter::Start(const Artwork& artwork, float scale) {

@@ -39,6 +39,8 @@ public:
 
     // The sprite for an artwork drawn `scale` times its own size; null when there is nothing to draw yet.
     const Sprite* Find(const Artwork& artwork, float scale = 1, Look look = Look::Normal);
+    // The same for what nobody would miss for a frame or two, so that the frame does not wait for it.
+    const Sprite* FindIfReady(const Artwork& artwork, float scale);
     // For a graphic that needs some pixels before it can draw: starts the job, and later tells whether they
     // can be taken.
     RasterJob Start(const Artwork& artwork, float scale);

@@ -134,7 +134,7 @@ void ParticleSystem::Draw(Painter& painter) {
 void ParticleSystem::DrawEmitter(Painter& painter, const Emitter& emitter) const {
     const float width = emitter.picture->Size().x;
     const float largest = emitter.size.most * std::ranges::max(emitter.sizeOverLife);
-    const Sprite* sprite = painter.Find(*emitter.picture, largest / width);
+    const Sprite* sprite = painter.FindIfReady(*emitter.picture, largest / width);
     if (sprite == nullptr) return;
 
     painter.UseSceneSpace(emitter.worldSpace);

@@ -64,8 +64,8 @@ const Sprite* SpriteCache::Find(const Artwork& artwork, float scale, float restS
         sprite = Keep(artwork, artwork.Rasterise(scale * Oversampling(scale * extent)), scale, look);
     } else if (sprite == nullptr || sprite->scale * Oversampling(sprite->scale * extent) < scale * kBlurred) {
         const bool growing = sprite != nullptr || scale < restScale * kPoppingIn;
-        Order(artwork, growing ? std::max(scale, limit(restScale)) : scale, look, !_rehearsing);
-        if (!_rehearsing) ++(sprite == nullptr ? _stats.missing : _stats.blurred);
+        Order(artwork, growing ? std::max(scale, limit(restScale)) : scale, look, _needed);
+        if (_needed) ++(sprite == nullptr ? _stats.missing : _stats.blurred);
     } else if (HasSettled(artwork, scale)) {
         Order(artwork, scale, look, false);
     }
@@ -75,7 +75,7 @@ const Sprite* SpriteCache::Find(const Artwork& artwork, float scale, float restS
 
 bool SpriteCache::IsReady(const RasterJob& job) {
     if (_rasterising == Rasterising::Everything || !job.IsRunning()) return true;
-    if (!_rehearsing) ++_stats.missing;
+    if (_needed) ++_stats.missing;
     return false;
 }
 

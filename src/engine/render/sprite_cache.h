@@ -17,12 +17,12 @@ public:
     // `density` is the pixels to a canvas unit.
     void SetDensity(float density);
     void BeginFrame(Rasterising rasterising);
-    // While this is set, what is asked for is not needed in this frame.
-    void SetRehearsing(bool rehearsing) { _rehearsing = rehearsing; }
+    // Whether this frame must wait for what is asked for from now on.
+    void SetNeeded(bool needed) { _needed = needed; }
     // A sprite for drawing at `scale` pixels to a unit, or null if there is nothing to draw yet. `restScale`
     // is what that would be if no node were scaled: where a pop-in is likely to end.
     const Sprite* Find(const Artwork& artwork, float scale, float restScale, Look look);
-    RasterJob Start(const Artwork& artwork, float scale) { return Start(artwork, scale, !_rehearsing); }
+    RasterJob Start(const Artwork& artwork, float scale) { return Start(artwork, scale, _needed); }
     // Whether the job can be taken now. If not, the frame lacks something.
     bool IsReady(const RasterJob& job);
     // When the frame lacks something and has time left, waits for it and returns true: paint it again.
@@ -43,7 +43,7 @@ private:
     Atlas _atlas;
     platform::Workers _workers;
     Rasterising _rasterising = Rasterising::Paced;
-    bool _rehearsing = false;
+    bool _needed = true;
     float _density = 1;
     platform::Stopwatch _frameTime;
     FrameStats _stats;
