@@ -15,6 +15,7 @@
 #include "engine/figure/figure.h"
 #include "engine/physics/collider.h"
 #include "engine/render/rehearsal.h"
+#include "platform/files.h"
 
 namespace battle {
 namespace {
@@ -101,8 +102,17 @@ engine::Template GateObject() {
 
 void AddUnseenArt(Node& parent, const std::vector<BeastId>& beasts) {
     parent.SetSortingOrder(engine::kRehearsalOrder);
-    for (const BeastId beastId : beasts) AddFigure(parent, BeastPrefs::Instance().GetBeastPref(beastId));
+    // The HUD's icons need not be rehearsed at their exact size, only large enough.
+    constexpr engine::Vec2 kIconSize{170, 170};
+    for (const BeastId beastId : beasts) {
+        const BeastTemplate& pref = BeastPrefs::Instance().GetBeastPref(beastId);
+        AddFigure(parent, pref);
+        AddPicture(parent, "icon", {}, pref.icons.front(), kIconSize);
+        for (const SkillDes& skill : pref.skillDes) AddPicture(parent, "skill", {}, skill.skillSp, kIconSize);
+    }
     AddGateArt(parent, "enemy", 0);
+    for (const std::string& file : platform::ListFiles(platform::AssetPath("art/skill_fx"), ".svg"))
+        AddPicture(parent, "effect", {}, "skill_fx/" + file.substr(0, file.rfind('.')));
 }
 
 }  // namespace battle
