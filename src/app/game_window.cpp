@@ -1,6 +1,7 @@
 #include "app/game_window.h"
 
 #include "engine/figure/figure_file.h"
+#include "engine/render/picture.h"
 #include "engine/scene/game_time.h"
 #include "engine/ui/input.h"
 #include "platform/clock.h"
@@ -17,6 +18,7 @@ GameWindow::GameWindow(platform::Display& display, const GameOptions& options)
       _renderer(_display),
       _pacer(1.0 / kStepsPerSecond, platform::MonotonicSeconds()) {
     ReadFiguresAhead();
+    ReadPicturesAhead();
     _renderer.SetWindowIcon("scenes/app_icon");
 }
 

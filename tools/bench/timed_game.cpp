@@ -3,6 +3,7 @@
 #include "bench/machine.h"
 #include "drive/login.h"
 #include "engine/figure/figure_file.h"
+#include "engine/render/picture.h"
 #include "engine/scene/game_time.h"
 #include "platform/clock.h"
 
@@ -30,6 +31,7 @@ TimedGame::TimedGame(std::string save, platform::Display* display)
     : _driver(OptionsFor(_data, std::move(save), display != nullptr)),
       _renderer(display != nullptr ? engine::Renderer(*display) : engine::Renderer(kWindow)) {
     engine::ReadFiguresAhead();
+    engine::ReadPicturesAhead();
     _driver.stepping.Connect([this] {
         _clock = {};
         _stepStart = ThreadSeconds();

@@ -96,7 +96,6 @@ private:
     const Posed& Pose() const;
     Affine Placement() const;
     bool MayBeSeen(const Painter& painter) const;
-    bool IsQuickToDraw(const Painter& painter) const;
     std::shared_ptr<TrackEntry> MakeEntry(int track, std::string_view name, bool loop) const;
 
     std::string _name;

@@ -1,16 +1,15 @@
 #include "engine/figure/figure_data.h"
 
-#include <future>
 #include <stdexcept>
 #include <utility>
 
 #include "engine/figure/figure_file.h"
+#include "engine/render/asset_cache.h"
 #include "engine/render/asset_problems.h"
 #include "engine/render/painter.h"
 #include "engine/render/picture.h"
 #include "engine/scene/per_game.h"
 #include "platform/asset_error.h"
-#include "platform/files.h"
 #include "platform/graphics/svg.h"
 
 namespace engine {
@@ -19,26 +18,7 @@ namespace {
 // The longer side of the picture that a skin's bounds are measured on.
 constexpr float kMeasuringPixels = 96;
 
-using FiguresByName = std::map<std::string, std::unique_ptr<FigureData>, std::less<>>;
-
-struct Figures {
-    FiguresByName byName;
-    std::future<FiguresByName> readAhead;
-};
-
-FiguresByName ReadAllFigures() {
-    constexpr std::string_view kFile = "/figure.json";
-    FiguresByName figures;
-    for (const std::string& path : platform::ListFilesRecursive(platform::AssetPath("figures"), kFile)) {
-        const std::string name = path.substr(0, path.size() - kFile.size());
-        try {
-            figures.emplace(name, ReadFigureFile(name));
-        } catch (const platform::AssetError&) {
-            // It is reported when it is asked for.
-        }
-    }
-    return figures;
-}
+using Figures = AssetCache<FigureData, ReadFigureFile>;
 
 // The parts are drawn on the figure's page and trimmed to their ink. A clear pixel is left all round, so
 // that the edges stay smooth when the slot turns.
@@ -81,21 +61,11 @@ private:
 }  // namespace
 
 void ReadFiguresAhead() {
-    PerGame<Figures>().readAhead = std::async(std::launch::async, ReadAllFigures);
+    PerGame<Figures>().ReadAhead("figures", "/figure.json");
 }
 
 FigureData* FigureData::Find(std::string_view name) {
-    auto& [figures, readAhead] = PerGame<Figures>();
-    if (readAhead.valid() && readAhead.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-        figures.merge(readAhead.get());
-    if (const auto found = figures.find(name); found != figures.end()) return found->second.get();
-    std::unique_ptr<FigureData>& figure = figures[std::string(name)];
-    try {
-        figure = ReadFigureFile(name);
-    } catch (const platform::AssetError& error) {
-        ReportAssetProblem(error.what());
-    }
-    return figure.get();
+    return PerGame<Figures>().Find(name);
 }
 
 const std::vector<const Artwork*>& FigureData::ArtOf(Skin& skin) {

@@ -1,8 +1,8 @@
 #include "engine/render/picture.h"
 
-#include <map>
 #include <stdexcept>
 
+#include "engine/render/asset_cache.h"
 #include "engine/render/asset_problems.h"
 #include "engine/render/image.h"
 #include "engine/render/svg_text.h"
@@ -14,10 +14,6 @@
 
 namespace engine {
 namespace {
-
-struct Pictures {
-    std::map<std::string, std::unique_ptr<Picture>, std::less<>> byName;
-};
 
 class Plain : public Artwork {
 public:
@@ -71,10 +67,11 @@ std::unique_ptr<Picture> Load(std::string_view name) {
         const Vec2 size{ReadLength(root, "width"), ReadLength(root, "height")};
         return std::make_unique<Picture>(PathOf(name), size, ReadBorders(root, size));
     } catch (const std::runtime_error& error) {
-        ReportAssetProblem("art/" + std::string(name) + ".svg: " + error.what());
-        return nullptr;
+        throw std::runtime_error("art/" + std::string(name) + ".svg: " + error.what());
     }
 }
+
+using Pictures = AssetCache<Picture, Load>;
 
 }  // namespace
 
@@ -95,10 +92,11 @@ std::function<Raster()> Picture::Work(float scale) const {
 }
 
 const Picture* FindPicture(std::string_view name) {
-    auto& pictures = PerGame<Pictures>().byName;
-    auto found = pictures.find(name);
-    if (found == pictures.end()) found = pictures.emplace(name, Load(name)).first;
-    return found->second.get();
+    return PerGame<Pictures>().Find(name);
+}
+
+void ReadPicturesAhead() {
+    PerGame<Pictures>().ReadAhead("art", ".svg");
 }
 
 const Artwork& PlainArtwork() {

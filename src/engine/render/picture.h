@@ -32,6 +32,8 @@ private:
 
 // Null, and an asset problem, when it is missing or broken. It lasts as long as the game.
 const Picture* FindPicture(std::string_view name);
+// Reads every picture's size on another thread, so that no step of this game has to.
+void ReadPicturesAhead();
 // A white square, for plain rectangles.
 const Artwork& PlainArtwork();
 // The whole pixels that cover a size at a scale; at least one each way.
