@@ -39,7 +39,13 @@ const std::vector<std::string> kStrongerCats = {"Beast", "CurrentShopBeast", "hi
 // The keys that follow from a key.
 const Consequences kFollowers = {{"Beast", kStrongerCats},
                                  {"LevelBeast", kStrongerCats},
+                                 {"has_tutorial", {"Key-Quest", "mission-status"}},
                                  {"VIP_POINT", {"ListStarShop", "RefreshStarShop"}},
+                                 {"RefreshStarShop", {"ListStarShop"}},
+                                 {"Quest-Day", {"Key-Quest"}},
+                                 {"DAY_INTERSTITIAL", {"TOTAL_FREE_VIDEO"}},
+                                 {"LAST_DAY_TILE", {"COUNT_TILE_TURN"}},
+                                 {"LAST_DAY_BUY_TURN", {"COUNT_BUY_TURN"}},
                                  {"Crush_TutMap", {"Crush_"}}};
 // The stops that a key unlocks.
 const Consequences kUnlocked = {{"Crush_MaxStage", {"stage_info", "sweep", "preparation"}},

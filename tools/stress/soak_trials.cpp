@@ -7,6 +7,7 @@
 #include "drive/sample_save.h"
 #include "drive/tour.h"
 #include "engine/scene/scene_manager.h"
+#include "platform/browser.h"
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "stress/game_types.h"
@@ -54,10 +55,13 @@ std::string Growth(Footprint first, const Footprint& last) {
 
 Footprint Measure() {
 #ifdef PAWLIND_SANITIZE
-    const std::size_t heap = __sanitizer_get_current_allocated_bytes();
+    std::size_t heap = __sanitizer_get_current_allocated_bytes();
 #else
-    const std::size_t heap = mallinfo2().uordblks + mallinfo2().hblkhd;
+    std::size_t heap = mallinfo2().uordblks + mallinfo2().hblkhd;
 #endif
+    // Only the driver keeps the addresses that were opened.
+    for (const std::string& url : platform::Host::Current().GetBrowser().Recorded())
+        heap -= sizeof url + url.capacity();
     Footprint footprint{static_cast<double>(heap), engine::Node::LiveCount()};
     TakeCensus(engine::Scenes().Root(), 0, "", footprint.census);
     return footprint;
@@ -68,7 +72,8 @@ double Uptime() {
 }
 
 // Each hour ends alike, on the board after a look at every screen, since many are filled when first opened.
-void PlayAnHour(drive::Driver& game, drive::Monkey& monkey, double seconds) {
+void PlayAnHour(drive::Driver& game, double seconds) {
+    drive::Monkey monkey(game);
     const double end = Uptime() + seconds;
     for (int leg = 0; Uptime() < end; ++leg) {
         Enter(game, kGameTypes.at(leg % kGameTypes.size()));
@@ -93,10 +98,9 @@ std::string StartingSave() {
 void Soak(double hourSeconds, Tally& tally) {
     const platform::TempFolder folder;
     Launch game(folder.Path(), {.save = StartingSave()});
-    drive::Monkey monkey(game);
     Footprint first;
     for (int hour = 1; hour <= kHours; ++hour) {
-        PlayAnHour(game, monkey, hour == 1 ? std::max(hourSeconds, kWarmUpSeconds) : hourSeconds);
+        PlayAnHour(game, hour == 1 ? std::max(hourSeconds, kWarmUpSeconds) : hourSeconds);
         const Footprint now = Measure();
         std::cout << fmt::format("  after {:.0f} s of play: {:.2f} MiB on the heap, {} objects", Uptime(),
                                  now.heapBytes / (1 << 20), now.nodes)
