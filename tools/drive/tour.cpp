@@ -41,7 +41,7 @@ constexpr std::string_view kPlayRoutes[] = {
     "hud/battle ~Crush enter region0 stage7/battle =preparation start_battle ?retreat +3 =battle "
     "retreat =retreat no ?buttons/stats =battle_result buttons/stats =battle_statistics",
     "hud/battle open_beasts to_shop Silver/buy ?reveal/next =chest_reveal",
-    "hud/battle ~Tile enter level1/play ?pile/* =tile_level pause =tile_pause quit =tile_quit",
+    "hud/battle ~Tile enter cards/content/* ?pile/* =tile_level pause =tile_pause quit =tile_quit",
     "menu entries/ascend by_gems ok ?to_wheel =ascended to_wheel =wheel spin ?collect =wheel_prize collect",
 };
 

@@ -39,7 +39,11 @@ const std::vector<std::string> kStrongerCats = {"Beast", "CurrentShopBeast", "hi
 // The keys that follow from a key.
 const Consequences kFollowers = {{"Beast", kStrongerCats},
                                  {"LevelBeast", kStrongerCats},
-                                 {"has_tutorial", {"Key-Quest", "mission-status"}},
+                                 {"LevelMonster", kStrongerCats},
+                                 {"total_dps_ascend", kStrongerCats},
+                                 {"MonsterHP", kStrongerCats},
+                                 {"Crush_BeastData_", {"Crush_Team_Value"}},
+                                 {"has_tutorial", {"Key-Quest", "mission-status", "LevelSpam"}},
                                  {"VIP_POINT", {"ListStarShop", "RefreshStarShop"}},
                                  {"RefreshStarShop", {"ListStarShop"}},
                                  {"Quest-Day", {"Key-Quest"}},
@@ -50,6 +54,12 @@ const Consequences kFollowers = {{"Beast", kStrongerCats},
 // The stops that a key unlocks.
 const Consequences kUnlocked = {{"Crush_MaxStage", {"stage_info", "sweep", "preparation"}},
                                 {"Crush_MyStage_6", {"sweep"}},
+                                {"Crush_SweepAmount", {"sweep"}},
+                                {"Crush_PlayStageAmount", {"sweep", "preparation"}},
+                                {"COUNT_TILE_TURN", {"tile_level"}},
+                                {"MoneyGems", {"ascended"}},
+                                {"old_level_monster", {"ascended"}},
+                                {"LevelMonster", {"ascended"}},
                                 {"Crush_Team_Value_0", {"battle"}}};
 
 // Any consequence at all when `name` is left out.
