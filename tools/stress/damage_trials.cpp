@@ -58,6 +58,7 @@ const Consequences kUnlocked = {{"Crush_MaxStage", {"stage_info", "sweep", "prep
                                 {"Crush_PlayStageAmount", {"sweep", "preparation"}},
                                 {"COUNT_TILE_TURN", {"tile_level"}},
                                 {"MoneyGems", {"ascended"}},
+                                {"Crush_TileTicketAmount", {"chest_reveal"}},
                                 {"old_level_monster", {"ascended"}},
                                 {"LevelMonster", {"ascended"}},
                                 {"Crush_Team_Value_0", {"battle"}}};
