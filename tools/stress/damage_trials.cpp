@@ -34,8 +34,9 @@ const std::set<std::string> kRestless = {"MonsterHP", "TimeBoost0", "BoostFreeSl
 // cat in a cell, or a lesson that has not been had, sets the game on another course.
 using Consequences = std::vector<std::pair<std::string, std::vector<std::string>>>;
 
-const std::vector<std::string> kStrongerCats = {"Beast", "CurrentShopBeast", "higher-level",
-                                                "mission-status"};
+const std::vector<std::string> kStrongerCats = {"Beast",          "CurrentShopBeast", "higher-level",
+                                                "mission-status", "Key-Quest",        "LevelMonster",
+                                                "MoneyGems",      "daily-boost"};
 // The keys that follow from a key.
 const Consequences kFollowers = {{"Beast", kStrongerCats},
                                  {"LevelBeast", kStrongerCats},
@@ -55,7 +56,7 @@ const Consequences kFollowers = {{"Beast", kStrongerCats},
 const Consequences kUnlocked = {{"Crush_MaxStage", {"stage_info", "sweep", "preparation"}},
                                 {"Crush_MyStage_6", {"sweep"}},
                                 {"Crush_SweepAmount", {"sweep"}},
-                                {"Crush_PlayStageAmount", {"sweep", "preparation"}},
+                                {"Crush_PlayStageAmount", {"sweep", "preparation", "battle"}},
                                 {"COUNT_TILE_TURN", {"tile_level"}},
                                 {"MoneyGems", {"ascended"}},
                                 {"Crush_TileTicketAmount", {"chest_reveal"}},
