@@ -91,13 +91,18 @@ TEST_F(FreeBoostTest, ATakenBoostComesBackForTheRestOfItsTime) {
     EXPECT_EQ(Board().SpawnBeastID(), 0);
 }
 
+// The times on the offer are those the egg will take: 65% faster leaves 35% of the time, 75% a quarter.
 TEST_F(FreeBoostTest, TheLargeOfferReplacesTheBoostJustTaken) {
-    OpenWithOffer({.id = static_cast<int>(SPAWN_TIME), .value = 50, .remainTime = 45});
+    OpenWithOffer({.id = static_cast<int>(SPAWN_TIME), .value = 65, .remainTime = 25}, 40,
+                  {{"LevelSpam", "20"}});
     const float interval = Board().EggInterval();
     Press("free_slot1/take");
+    game.Expect("spawn_time/before/label", "4s");
+    game.Expect("spawn_time/after/label", "1.4s");
     Press("free/ok");
     FreeBoostCtrl::Instance()->ShowLargeOffer();
     game.Wait(0.4);
+    game.Expect("spawn_time/after/label", "1s");
     Press("video/watch");
     EXPECT_FLOAT_EQ(Board().EggInterval(), interval / 4);
     EXPECT_EQ(BoostFreeData::Load(1).remainTime, 60);

@@ -94,7 +94,7 @@ void FreeBoostPopup::ShowLargeOffer(const BoostFree& offer, const BoostFreeData&
             Format("Watch video to spawn cats <color=#22E731>{0}%</color> faster for "
                    "<color=#22E731>{1}s</color>.",
                    kLargePercent, kLargeSeconds));
-        ShowHatchTimes(50);
+        ShowHatchTimes(kLargePercent);
     }
     Open(offer.ImgIconMaxBoost, true);
 }
@@ -104,10 +104,11 @@ void FreeBoostPopup::ShowLevels(int levels) const {
     ShowCat(_view.spawnLevel, 1, SpawnCat(levels), Format("Lv.{0}", SpawnCat(levels).Level));
 }
 
+// The second time is what is left of the first once the boost takes its percentage off.
 void FreeBoostPopup::ShowHatchTimes(int percent) const {
     const float seconds =
         6.0F - 0.1F * static_cast<float>(PlayerPrefsHelper::GetInt(StringDefine::LEVEL_SPAM, 1));
-    const double boosted = seconds * static_cast<float>(percent) / 100;
+    const double boosted = seconds * static_cast<float>(100 - percent) / 100;
     ShowCat(_view.spawnTime, 0, SpawnCat(0), Format("{0}s", seconds));
     ShowCat(_view.spawnTime, 1, SpawnCat(0), Format("{0}s", platform::RoundHalfEven(boosted * 100) / 100));
 }
