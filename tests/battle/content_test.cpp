@@ -1,6 +1,7 @@
 #include "battle/data/beast_prefs.h"
 #include "battle/data/game_data.h"
 #include "battle/manager/content_check.h"
+#include "battle/skills/skill_factory.h"
 #include "platform/json.h"
 #include "support/test_engine.h"
 
@@ -41,6 +42,17 @@ TEST_F(BattleContent, ABeastThatTheRulesCouldNotRunIsRefusedByName) {
         const std::string complaint =
             Complaint([&] { BeastPrefs(Spoiled("beasts.json", fault[0], fault[1])); });
         EXPECT_NE(complaint.find(fault[2]), std::string::npos) << complaint;
+    }
+    // The rules that name Merlinus and Circle need their heal, shield and possession.
+    const std::array<std::tuple<BeastId, std::string, std::string>, 3> named{{
+        {BeastId::Merlinus, R"("skill":"merlinus_2")", R"("skill":"merlinus_1")"},
+        {BeastId::Merlinus, R"("skill":"merlinus_3")", R"("skill":"circle_3")"},
+        {BeastId::Circle, R"("skill":"circle_2")", R"("skill":"merlinus_2")"},
+    }};
+    for (const auto& [beast, from, to] : named) {
+        const BeastPrefs spoiled(Spoiled("beasts.json", from, to));
+        const std::string complaint = Complaint([&] { CheckSkills(spoiled.GetBeastPref(beast)); });
+        EXPECT_NE(complaint.find("class: must be"), std::string::npos) << complaint;
     }
 }
 

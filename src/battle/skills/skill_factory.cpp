@@ -2,6 +2,7 @@
 
 #include "battle/common/object_pool.h"
 #include "battle/skills/skill_table.h"
+#include "core/defs/enum_names.h"
 #include "engine/figure/figure.h"
 #include "engine/scene/per_game.h"
 
@@ -14,6 +15,17 @@ constexpr int kAttackCopies = 30;
 constexpr int kUltimateCopies = 15;
 constexpr int kEffectCopies = 30;
 constexpr int kExtraCopies = 5;
+
+// The rules that name these beasts act through skills of these kinds: Merlinus looks for a wounded friend
+// before his second skill and his shield is held while he stands, and Circle waits for someone to possess.
+struct NamedSkill {
+    BeastId beastId;
+    std::string BeastTemplate::*skill;
+    std::string_view skillClass;
+};
+constexpr std::array kNamedSkills{NamedSkill{BeastId::Merlinus, &BeastTemplate::skill02, "Heal"},
+                                  NamedSkill{BeastId::Merlinus, &BeastTemplate::skill3, "LightOrb"},
+                                  NamedSkill{BeastId::Circle, &BeastTemplate::skill02, "Possess"}};
 
 const SkillTable& Table() {
     return engine::PerGame<SkillTable>();
@@ -81,6 +93,12 @@ void CheckSkills(const BeastTemplate& beast) {
     CheckSkill(beast, beast.skill01, SkillClass::Use::Attack);
     CheckSkill(beast, beast.skill02, SkillClass::Use::Attack);
     CheckSkill(beast, beast.skill3, SkillClass::Use::Ultimate);
+    for (const auto& [beastId, skill, skillClass] : kNamedSkills) {
+        const SkillRow& row = *Table().FindSkill(beast.*skill);
+        if (beast.beastId == beastId && row.skillClass->name != skillClass) {
+            row.json["class"].Fail(fmt::format("must be {} for {}", skillClass, Pawlind::EnumName(beastId)));
+        }
+    }
 }
 
 }  // namespace battle
