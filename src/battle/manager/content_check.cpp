@@ -109,11 +109,19 @@ void CheckRewardIcons(const GameData& data) {
     }
 }
 
+// The map plays the tune, and every beast that falls the other.
+void CheckSounds() {
+    const std::vector<Sound> sounds = ReadPackagedSounds();
+    for (const char* name : {"bgm_battle", "die"}) {
+        Require(std::ranges::count(sounds, name, &Sound::name) > 0, "sounds.json", name, "is missing");
+    }
+}
+
 }  // namespace
 
 void CheckContent() {
     BattleSettings::Packaged();
-    ReadPackagedSounds();
+    CheckSounds();
     const GameData& data = GameData::Instance();
     for (const BeastTemplate& beast : BeastPrefs::Instance().All()) CheckBeast(beast, data.monsterDesSprites);
     for (const char* effect : {"leaf_shield", "gate_falls"})
