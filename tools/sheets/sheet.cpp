@@ -53,7 +53,7 @@ void AddAnimations(std::vector<Sheet>& sheets, const std::string& name) {
                 figure.Advance(duration * static_cast<float>(frame) / (kStripFrames - 1));
             };
             CellsOf(sheets, "animations-" + platform::ReplaceAll(name, "/", "-"), kStripFrames)
-                .push_back({frame == 0 ? animation : "", fill});
+                .push_back({frame == 0 ? LastWordOf(animation) : "", fill});
         }
     }
 }
