@@ -109,8 +109,10 @@ void Driver::Away(double seconds) {
 void Driver::Expect(std::string_view target, std::string_view text) const {
     const Screen screen;
     screen.RejectAmbiguous(target);
-    const std::vector<std::string> seen = screen.TextsOf(target);
-    if (seen.empty()) throw CommandError(fmt::format("{} shows no text", target));
+    if (screen.TextsOf(target).empty()) throw CommandError(fmt::format("{} shows no text", target));
+    // Text behind a popup's dimmer counts as covered, as it does for a tap.
+    const std::vector<std::string> seen = screen.TextsOf(target, true);
+    if (seen.empty()) throw CommandError(fmt::format("{} is covered", target));
     const auto matches = [&](const std::string& one) { return platform::Trim(one) == text; };
     if (std::ranges::none_of(seen, matches)) {
         throw CommandError(

@@ -2,6 +2,7 @@
 
 #include "drive/command_error.h"
 #include "engine/render/text.h"
+#include "engine/scene/graphic.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/raycast.h"
@@ -70,6 +71,13 @@ bool CatchesEverywhere(const DrawItem& target) {
     return IsHit(target, corner) && IsHit(target, -corner) && IsHit(target, other) && IsHit(target, -other);
 }
 
+// Only what is drawn hides what is behind it: a bare catcher, such as a "tap to continue", does not.
+bool IsDrawn(const Node& node) {
+    return std::ranges::any_of(node.GetAll<Graphic>(), [](const Graphic* graphic) {
+        return graphic->IsLive() && graphic->GetColor().a > 0;
+    });
+}
+
 const Text* VisibleText(const DrawItem& item) {
     const Text* text = item.node->Get<Text>();
     return text && text->IsLive() && text->GetColor().a > 0 && VisiblePart(item) ? text : nullptr;
@@ -110,11 +118,12 @@ std::vector<SeenText> Screen::Texts() const {
     return texts;
 }
 
-std::vector<std::string> Screen::TextsOf(std::string_view target) const {
+std::vector<std::string> Screen::TextsOf(std::string_view target, bool uncoveredOnly) const {
     std::vector<std::string> texts;
     for (const DrawItem& item : Visible()) {
         const Text* text = VisibleText(item);
-        if (text && IsUnder(*item.node, target)) texts.push_back(text->PlainText());
+        if (!text || !IsUnder(*item.node, target)) continue;
+        if (!uncoveredOnly || InSight(item)) texts.push_back(text->PlainText());
     }
     return texts;
 }
@@ -175,6 +184,17 @@ std::optional<Vec2> Screen::UncoveredPoint(const DrawItem& item) const {
         const auto drawn = std::ranges::find(_visible, hit, &DrawItem::node);
         return drawn != _visible.end() && &*drawn < &item;
     });
+}
+
+bool Screen::InSight(const DrawItem& item) const {
+    return FindPoint(item,
+                     [&](Vec2 point) {
+                         const Node* hit = HitAt(point);
+                         if (!hit || hit->IsWithin(*item.node) || !IsDrawn(*hit)) return true;
+                         const auto drawn = std::ranges::find(Visible(), hit, &DrawItem::node);
+                         return drawn == Visible().end() || &*drawn < &item;
+                     })
+        .has_value();
 }
 
 std::optional<Vec2> Screen::ControlPoint(const DrawItem& item) const {

@@ -26,8 +26,8 @@ public:
     Screen();
 
     std::vector<SeenText> Texts() const;
-    // The texts on or under the objects that `target` names.
-    std::vector<std::string> TextsOf(std::string_view target) const;
+    // The texts on or under the objects that `target` names; only those that nothing covers, if asked.
+    std::vector<std::string> TextsOf(std::string_view target, bool uncoveredOnly = false) const;
     std::vector<SeenControl> Controls() const;
 
     // Throws when `target` names several things that are in plain sight.
@@ -41,6 +41,8 @@ private:
     const std::vector<engine::DrawItem>& Visible() const;
     engine::Node* HitAt(engine::Vec2 position) const;
     std::optional<engine::Vec2> UncoveredPoint(const engine::DrawItem& item) const;
+    // Whether some point of the item is not behind anything drawn in front of it.
+    bool InSight(const engine::DrawItem& item) const;
     std::optional<engine::Vec2> ControlPoint(const engine::DrawItem& item) const;
 
     // Collected when it is first asked for.

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "drive/commands.h"
+#include "drive/gallery.h"
+#include "support/test_driver.h"
+
+namespace drive {
+namespace {
+
+// Each line of the script, and how the driver must answer it: "ok", or a part of its error.
+struct Line {
+    const char* command;
+    const char* answer;
+};
+
+TEST(Drive, RefusesWhatIsHiddenCoveredOrAmbiguousAndNamesTheFault) {
+    TestDriver driver({.otherScenes = OpenGallery});
+    const Line script[] = {
+        {"frobnicate", "unknown command frobnicate"},
+        {"tap", "an argument is missing"},
+        {"wait soon", "soon is not a number"},
+        {"until claim", "ok"},
+        {"tap nobody", "nobody is not on the screen"},
+        {"tap label", "label is ambiguous"},
+        {"tap 1080,1921", "is off the canvas"},
+        {"type Mochi", "no input field has the focus"},
+        {"expect-key nothing 1", "the store has no key nothing"},
+        {"expect claim Claimed", "claim shows \\\"Claim\\\", not \\\"Claimed\\\""},
+        {"expect reward/panel/title Daily Reward", "reward/panel/title shows no text"},
+        {"until reward 0.2", "reward did not show within 0.2 s"},
+        // Behind the popup's dimmer, the page can be neither touched nor read.
+        {"tap wallet/add", "ok"},
+        {"wait 0.5", "ok"},
+        {"tap claim", "claim is covered"},
+        {"expect claim Claim", "claim is covered"},
+        {"expect title Daily Reward", "ok"},
+        {"quit", "ok"},
+        {"look", "the game has quit"},
+    };
+    for (const Line& line : script) {
+        const Reply reply = RunCommand(driver, line.command);
+        const std::string answer = line.answer;
+        EXPECT_EQ(reply.ok, answer == "ok") << line.command << ": " << reply.json;
+        if (answer != "ok") EXPECT_NE(reply.json.find(answer), std::string::npos) << reply.json;
+    }
+}
+
+}  // namespace
+}  // namespace drive
