@@ -20,6 +20,7 @@ TEST(Drive, RefusesWhatIsHiddenCoveredOrAmbiguousAndNamesTheFault) {
         {"tap", "an argument is missing"},
         {"wait soon", "soon is not a number"},
         {"until claim", "ok"},
+        {"until label", "label is ambiguous"},
         {"tap nobody", "nobody is not on the screen"},
         {"tap label", "label is ambiguous"},
         {"tap 1080,1921", "is off the canvas"},

@@ -59,6 +59,7 @@ void Driver::Until(std::string_view target, double seconds) {
         if (left <= 0) throw CommandError(fmt::format("{} did not show within {} s", target, seconds));
         Step();
     }
+    Screen().RejectAmbiguous(target);
 }
 
 void Driver::HoldAt(Vec2 position, double seconds) {
