@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/store/player_prefs_helper.h"
 #include "drive/commands.h"
 #include "drive/gallery.h"
+#include "drive/login.h"
+#include "drive/monkey.h"
 #include "support/test_driver.h"
 
 namespace drive {
@@ -44,6 +47,20 @@ TEST(Drive, RefusesWhatIsHiddenCoveredOrAmbiguousAndNamesTheFault) {
         EXPECT_EQ(reply.ok, answer == "ok") << line.command << ": " << reply.json;
         if (answer != "ok") EXPECT_NE(reply.json.find(answer), std::string::npos) << reply.json;
     }
+}
+
+// What a game comes to after a log-in and a run of random play from one seed.
+std::string PlayedFrom(std::uint64_t seed) {
+    TestDriver driver({.host = {.seed = seed}, .localBackend = {.cheapPasswords = true}});
+    LogIn(driver, "cat@example.com", "tuna");
+    Monkey(driver).Play(60);
+    return Pawlind::PlayerPrefsHelper::ToJson();
+}
+
+TEST(Drive, TheSameSeedAndCommandsGiveTheSameGame) {
+    const std::string first = PlayedFrom(7);
+    EXPECT_EQ(PlayedFrom(7), first);
+    EXPECT_NE(PlayedFrom(8), first);
 }
 
 }  // namespace
