@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "core/store/player_prefs_helper.h"
+#include "core/theme/theme.h"
 #include "drive/commands.h"
 #include "drive/gallery.h"
 #include "drive/login.h"
 #include "drive/monkey.h"
+#include "engine/scene/scene_manager.h"
 #include "support/test_driver.h"
 
 namespace drive {
@@ -46,6 +50,43 @@ TEST(Drive, RefusesWhatIsHiddenCoveredOrAmbiguousAndNamesTheFault) {
         const std::string answer = line.answer;
         EXPECT_EQ(reply.ok, answer == "ok") << line.command << ": " << reply.json;
         if (answer != "ok") EXPECT_NE(reply.json.find(answer), std::string::npos) << reply.json;
+    }
+}
+
+// A note that opens by itself half a second after the start, and again after each reading. It grows in, and
+// its button is far enough from its middle that a finger put down on it early is off it when it lifts.
+void OpenNote() {
+    engine::Scenes().Register("Note", [](engine::Scene& scene) {
+        using namespace Pawlind::theme;
+        engine::Text& said = AddLabel(scene.Canvas(), "said", {0, 860}, "Unread");
+        const Popup note = AddPopup(scene.Canvas(), "note", {.size = {900, 1500}, .title = "Note"});
+        const auto reopen = [&scene, &root = note.root] {
+            scene.After(0.5f, [&root] { root.SetActive(true); });
+        };
+        AddButton(note.panel, "read", {0, -610}, {.size = {400, 120}, .label = "Read"})
+            .clicked.Connect([&said, &root = note.root, reopen, count = 0]() mutable {
+                said.SetText(fmt::format("Read {}", ++count));
+                root.SetActive(false);
+                reopen();
+            });
+        note.root.SetActive(false);
+        reopen();
+    });
+    engine::Scenes().Load("Note");
+}
+
+TEST(Drive, TouchesWhatGrowsInWhereItComesToRest) {
+    TestDriver driver({.otherScenes = OpenNote});
+    driver.Until("read");
+    const engine::Vec2 reached = Screen().Locate("read");
+    driver.Wait(1);
+    EXPECT_EQ(Screen().Locate("read"), reached) << "until let go of the button while it was still moving";
+
+    // Each command straight after the one before, with no wait between.
+    for (const char* command : {"tap read", "expect said Read 1", "until read", "tap read",
+                                "expect said Read 2", "until read", "hold read 0.2", "expect said Read 3"}) {
+        const Reply reply = RunCommand(driver, command);
+        EXPECT_TRUE(reply.ok) << command << ": " << reply.json;
     }
 }
 

@@ -1,5 +1,9 @@
 #include "drive/driver.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "engine/render/renderer.h"
 #include "engine/ui/input.h"
 #include "engine/ui/input_field.h"
@@ -18,6 +22,14 @@ constexpr double kRequestPatience = 3;
 constexpr int kDragSteps = 12;
 // The rest before a dragging finger lifts, which keeps a list from being flung.
 constexpr double kDragRestSeconds = 0.15;
+// The longest a finger waits for its target to come to rest. Some things never do: a bobbing icon is
+// touched wherever it is by then.
+constexpr double kSettleSeconds = 1;
+// At rest is the same place for this many steps in a row, so that one motion handing over to the next,
+// which can hold a place for a step, is not taken for the end of both.
+constexpr int kStillSteps = 2;
+// Far less than a finger can tell, and far more than rounding jitters the middle of a pulsing button.
+constexpr float kStillUnits = 0.05f;
 
 int StepsIn(double seconds) {
     return platform::Saturate<int>(std::round(seconds * kStepsPerSecond));
@@ -55,11 +67,40 @@ void Driver::Wait(double seconds) {
 }
 
 void Driver::Until(std::string_view target, double seconds) {
-    for (int left = StepsIn(seconds); !Screen().Shows(target); --left) {
+    int left = StepsIn(seconds);
+    for (; !Screen().Shows(target); --left) {
         if (left <= 0) throw CommandError(fmt::format("{} did not show within {} s", target, seconds));
         Step();
     }
+    Settle({target}, std::min(left, StepsIn(kSettleSeconds)));
     Screen().RejectAmbiguous(target);
+}
+
+Vec2 Driver::Aim(std::string_view target) {
+    Screen().Locate(target);
+    Settle({target}, StepsIn(kSettleSeconds));
+    return Screen().Locate(target);
+}
+
+void Driver::Settle(std::initializer_list<std::string_view> targets, int steps) {
+    const auto middles = [&targets] {
+        const Screen screen;
+        std::vector<std::optional<Vec2>> found;
+        for (const std::string_view target : targets) found.push_back(screen.Middle(target));
+        return found;
+    };
+    const auto isStill = [](const std::optional<Vec2>& before, const std::optional<Vec2>& now) {
+        return before && now && Distance(*before, *now) <= kStillUnits;
+    };
+    // Something that is gone, or not one thing, has no place to wait for.
+    const auto placed = [](const std::optional<Vec2>& place) { return place.has_value(); };
+    std::vector<std::optional<Vec2>> last = middles();
+    for (int still = 0; still < kStillSteps && steps > 0 && std::ranges::all_of(last, placed); --steps) {
+        Step();
+        std::vector<std::optional<Vec2>> now = middles();
+        still = std::ranges::equal(last, now, isStill) ? still + 1 : 0;
+        last = std::move(now);
+    }
 }
 
 void Driver::HoldAt(Vec2 position, double seconds) {
@@ -70,6 +111,10 @@ void Driver::HoldAt(Vec2 position, double seconds) {
 }
 
 void Driver::Drag(std::string_view from, std::string_view to) {
+    const Screen before;
+    before.Locate(from);
+    before.Locate(to);
+    Settle({from, to}, StepsIn(kSettleSeconds));
     const Screen screen;
     DragAt(screen.Locate(from), screen.Locate(to));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,11 +25,13 @@ public:
     // Waits for any request under way, then takes one step.
     void Step();
     void Wait(double seconds);
-    // Steps until `target`, which may also be the name of the top scene, can be seen and reached.
+    // Steps until `target`, which may also be the name of the top scene, can be seen and reached, and then
+    // for a second at most while it still moves, all within the time given.
     void Until(std::string_view target, double seconds = 10);
 
-    void Tap(std::string_view target) { HoldAt(Screen().Locate(target), kTapSeconds); }
-    void Hold(std::string_view target, double seconds) { HoldAt(Screen().Locate(target), seconds); }
+    // A named target is first let come to rest, as a finger waits for a popup to open before it taps.
+    void Tap(std::string_view target) { HoldAt(Aim(target), kTapSeconds); }
+    void Hold(std::string_view target, double seconds) { HoldAt(Aim(target), seconds); }
     void Drag(std::string_view from, std::string_view to);
     // The same with canvas positions from the centre.
     void TapAt(engine::Vec2 position) { HoldAt(position, kTapSeconds); }
@@ -55,6 +58,10 @@ private:
 
     static constexpr double kTapSeconds = 0.07;
 
+    // Where to touch `target` once it holds still. Throws at once when it is hidden, covered or ambiguous.
+    engine::Vec2 Aim(std::string_view target);
+    // Steps while something that the targets name moves, for at most `steps`.
+    void Settle(std::initializer_list<std::string_view> targets, int steps);
     void Lift(engine::Vec2 position);
 
     Pawlind::Game _game;

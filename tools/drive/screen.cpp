@@ -144,24 +144,35 @@ void Screen::RejectAmbiguous(std::string_view target) const {
     RequireAtMostOne(target, paths);
 }
 
-Vec2 Screen::Locate(std::string_view target) const {
-    if (const auto position = ParsePosition(target)) return *position;
-    bool seen = false;
-    std::vector<std::string> paths;
-    Vec2 found;
+std::vector<Screen::Sighting> Screen::Sightings(std::string_view target, bool& seen) const {
+    seen = false;
+    std::vector<Sighting> sightings;
     for (const DrawItem& item : Visible()) {
         if (!IsNamed(*item.node, target) || !VisiblePart(item)) continue;
         seen = true;
         const auto control = ControlPoint(item);
-        if (const auto point = control ? control : UncoveredPoint(item)) {
-            paths.push_back(item.node->Path());
-            found = *point;
-        }
+        if (const auto point = control ? control : UncoveredPoint(item)) sightings.push_back({&item, *point});
     }
-    if (paths.empty())
+    return sightings;
+}
+
+Vec2 Screen::Locate(std::string_view target) const {
+    if (const auto position = ParsePosition(target)) return *position;
+    bool seen = false;
+    const std::vector<Sighting> sightings = Sightings(target, seen);
+    if (sightings.empty())
         throw CommandError(fmt::format("{} is {}", target, seen ? "covered" : "not on the screen"));
+    std::vector<std::string> paths;
+    for (const Sighting& sighting : sightings) paths.push_back(sighting.item->node->Path());
     RequireAtMostOne(target, paths);
-    return found;
+    return sightings.front().point;
+}
+
+std::optional<Vec2> Screen::Middle(std::string_view target) const {
+    bool seen = false;
+    const std::vector<Sighting> sightings = Sightings(target, seen);
+    if (sightings.size() != 1) return std::nullopt;
+    return VisiblePart(*sightings.front().item)->Centre();
 }
 
 bool Screen::Shows(std::string_view target) const {

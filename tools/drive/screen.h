@@ -34,11 +34,22 @@ public:
     void RejectAmbiguous(std::string_view target) const;
     // Where to touch `target`. Throws when it is hidden, covered or ambiguous.
     engine::Vec2 Locate(std::string_view target) const;
+    // The middle of the one thing that `target` names where a finger can touch it, by which to tell whether
+    // it is moving. Nothing when there is not exactly one such thing, as for a position or a scene's name.
+    std::optional<engine::Vec2> Middle(std::string_view target) const;
     // Whether something that `target` names is visible and not covered.
     bool Shows(std::string_view target) const;
 
 private:
+    // Something that `target` names, drawn where a finger can touch it.
+    struct Sighting {
+        const engine::DrawItem* item = nullptr;
+        engine::Vec2 point;
+    };
+
     const std::vector<engine::DrawItem>& Visible() const;
+    // `seen` tells whether `target` names anything visible at all, touchable or not.
+    std::vector<Sighting> Sightings(std::string_view target, bool& seen) const;
     engine::Node* HitAt(engine::Vec2 position) const;
     std::optional<engine::Vec2> UncoveredPoint(const engine::DrawItem& item) const;
     // Whether some point of the item is not behind anything drawn in front of it.
