@@ -4,6 +4,7 @@
 #include <future>
 
 #include "app/asset_check.h"
+#include "app/data_dir_option.h"
 #include "app/game_window.h"
 #include "platform/device.h"
 #include "platform/format.h"
@@ -36,8 +37,8 @@ int main(int argc, char** argv) {
     Pawlind::GameOptions options;
     std::string sizeText = "540x960";
     CLI::App app("Pawlind, a game of merging cats.");
-    app.add_option("--data-dir", options.host.dataDir,
-                   "Where the game is kept; ~/.local/share/pawlind by default");
+    Pawlind::AddDataDirOption(app, options.host.dataDir,
+                              "Where the game is kept; ~/.local/share/pawlind by default");
     app.add_option("--backend", options.backend,
                    "The account server's address; by default one on this computer")
         ->envname("PAWLIND_BACKEND");

@@ -9,7 +9,7 @@ refuses() {
     local status=0 before
     before=$(snapshot)
     timeout 20 "${@:2}" >"$work/said" 2>&1 || status=$?
-    [[ $status == [12] && $(wc -l <"$work/said") == 1 ]] && grep -q "^pawlind: .*$1" "$work/said" ||
+    [[ $status == [12] && $(wc -l <"$work/said") == 1 ]] && grep -q "^pawlind\(-drive\)\?: .*$1" "$work/said" ||
         fail "${*:2} ended with status $status and said: $(<"$work/said")"
     [[ $(snapshot) == "$before" ]] || fail "${*:2} changed the data folder"
 }
@@ -21,7 +21,10 @@ refuses https env PAWLIND_BACKEND=http://example.org/ "${play[@]}"
 refuses "no display" env -u DISPLAY XDG_RUNTIME_DIR= "${play[@]}"
 refuses OpenGL env SDL_OPENGL_LIBRARY=/nowhere "${play[@]}"
 refuses "cannot write" "$game" --data-dir /proc
-[[ ! -e $work/data ]] || fail "a refused launch made the data folder"
+# An empty folder name is not taken for the option left out, in the game or in the driver.
+refuses "data-dir.*empty" env XDG_DATA_HOME="$work/home" "$game" --data-dir ""
+refuses "data-dir.*empty" "$build/pawlind-drive" --data-dir "" /dev/null
+[[ ! -e $work/data && ! -e $work/home ]] || fail "a refused launch made a data folder"
 
 launch
 kill -STOP "$pid"

@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/data_dir_option.h"
 #include "drive/commands.h"
 #include "drive/gallery.h"
 #include "engine/render/asset_problems.h"
@@ -24,7 +25,7 @@ struct Arguments {
 };
 
 void Declare(CLI::App& app, Arguments& arguments) {
-    app.add_option("--data-dir", arguments.dataDir, "The data folder; a temporary one by default");
+    Pawlind::AddDataDirOption(app, arguments.dataDir, "The data folder; a temporary one by default");
     app.add_option("--backend", arguments.backend, "The backend's address; the local one by default");
     app.add_option("--store", arguments.store, "A saved game for the local backend's accounts");
     app.add_option("--seed", arguments.seed, "The seed of all randomness");
