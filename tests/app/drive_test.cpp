@@ -82,9 +82,12 @@ TEST(Drive, TouchesWhatGrowsInWhereItComesToRest) {
     driver.Wait(1);
     EXPECT_EQ(Screen().Locate("read"), reached) << "until let go of the button while it was still moving";
 
-    // Each command straight after the one before, with no wait between.
-    for (const char* command : {"tap read", "expect said Read 1", "until read", "tap read",
-                                "expect said Read 2", "until read", "hold read 0.2", "expect said Read 3"}) {
+    // Each command straight after the one before. The dimmer never moves, so waiting for it leaves the
+    // finger to wait for the button.
+    for (const char* command :
+         {"tap read", "expect said Read 1", "until dimmer", "tap read", "expect said Read 2", "until dimmer",
+          "hold read 0.2", "expect said Read 3", "until dimmer", "drag read read", "expect said Read 4",
+          "until read", "tap read", "expect said Read 5"}) {
         const Reply reply = RunCommand(driver, command);
         EXPECT_TRUE(reply.ok) << command << ": " << reply.json;
     }
