@@ -200,7 +200,7 @@ void BuildTutorial(engine::Node& layer, GameManager& board, const TutorialTarget
     Node& root = AddLayer(layer, "first_lesson").SetSortingOrder(Tutorial::kMessageOrder).SetActive(false);
     root.Add<Tutorial>(
         Tutorial::View{.dimmer = AddDimmer(root).SetAlpha(0.75F).SetSortingOrder(Tutorial::kDimmerOrder),
-                       .message = BuildTypewriter(root, MainPlan::FromTop(1390)),
+                       .message = BuildTypewriter(root, MainPlan::FromTop(1370)),
                        .tapHand = AddTapHand(root, "tap_hand", {}).SetActive(false),
                        .dragHand = AddDragHand(root, "drag_hand", {}, {}).SetActive(false),
                        .spotlight = BuildSpotlight(root),

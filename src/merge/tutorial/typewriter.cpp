@@ -38,13 +38,15 @@ engine::Routine Typewriter::IEWriteMsg(std::string message) {
 
 Typewriter& BuildTypewriter(Node& parent, float y) {
     Node& root = AddLayer(parent, "message").SetActive(false);
-    Node& box = AddPanel(root, "box", {0, y}, {1020, 340});
+    Node& box = AddPanel(root, "box", {0, y}, {1020, 400});
     AddPopIn(box);
-    AddGuide(box, {-345, 8});
+    AddGuide(box, {-345, 0});
 
+    // The text keeps to the top of the box so that the prompt sits inside its bottom corner, clear of
+    // the frame and of a four-line message.
     Typewriter::View view;
-    view.text = AddLabel(box, "text", {135, 8}, "", {.size = {660, 240}, .align = Left, .fontSize = 40});
-    Node& marker = AddPicture(box, "continue", {290, -164}, Art("button", Leaf), {370, 90}).GetNode();
+    view.text = AddLabel(box, "text", {135, 45}, "", {.size = {660, 250}, .align = Left, .fontSize = 40});
+    Node& marker = AddPicture(box, "continue", {270, -125}, Art("button", Leaf), {370, 90}).GetNode();
     AddLabel(marker, "label", {0, 8}, "Tap to continue", {.style = Tag, .fontSize = 34});
     AddPulse(marker, 1.05F);
     view.continueMarker = marker;
