@@ -31,6 +31,7 @@ void TileController::OnAttach() {
 void TileController::ChangeType(int type) {
     _data.type = type;
     ChangeTheme();
+    _view.face.Turn();
 }
 
 bool TileController::HasParent() const {

@@ -12,6 +12,8 @@ public:
     TileFace(engine::Node& tile, float iconSize);
 
     void ShowType(int type) const;
+    // Turns the picture over into view, so that a face that changes in place is seen to change.
+    void Turn() const;
 
 private:
     engine::Ref<engine::Image> _slab;
