@@ -18,9 +18,8 @@ class QuestsTest : public SavedBoardTest {
 protected:
     void OpenPanel() {
         game.Tap("menu");
-        game.Wait(0.4);
         game.Tap("entries/quests");
-        game.Wait(0.4);
+        game.Until("countdown");
     }
     // Returns the gems that it paid.
     int Collect(std::string_view button) {
