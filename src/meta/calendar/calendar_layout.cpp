@@ -13,7 +13,9 @@ using namespace theme;
 
 constexpr Vec2 kCellSize{176, 212};
 constexpr int kColumns = 5;
-constexpr float kNarrowed = 0.8F;
+constexpr float kNarrowed = 0.72F;
+// The lettering stays inside the card's rim, whose inner edge is about this far in.
+constexpr float kRim = 14;
 constexpr float kLightDegreesPerSecond = 20;
 
 Node& AddHighlight(Node& cell) {
@@ -33,7 +35,7 @@ Node& AddClaimedMark(Node& cell) {
 
 ItemDaily& AddCell(Node& grid, const DailyItem& day) {
     Node& cell = AddCard(grid, "day" + std::to_string(day.Id), {}, kCellSize);
-    const LabelOptions lettering{.style = Tag, .size = {kCellSize.x - 6, 0}};
+    const LabelOptions lettering{.style = Tag, .size = {kCellSize.x - 2 * kRim, 0}};
     ItemDaily::View view{.BgItem = cell.Get<engine::Image>(), .ObjSelect = AddHighlight(cell)};
     view.Icon = AddIcon(cell, "icon", {0, 4}, "", 112);
     view.TxtDay = AddLabel(cell, "caption", {0, 76}, "", lettering);

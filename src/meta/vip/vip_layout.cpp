@@ -19,6 +19,9 @@ constexpr float kBoxWidth = 880;
 constexpr float kBoxGap = 10;
 constexpr float kBoxHead = 105;
 constexpr float kRowHeight = 50;
+// Three gifts share the box's width with room between their names.
+constexpr float kGiftWidth = 268;
+constexpr float kGiftGap = 16;
 
 // Hangs a box of ticked lines from `top`, and gives the height at which the next one starts.
 float AddBenefits(Node& page, std::string name, float top, const std::string& title,
@@ -40,11 +43,11 @@ float AddBenefits(Node& page, std::string name, float top, const std::string& ti
 void AddGift(Node& gifts, std::string name, int count, const char* text, const std::string& icon,
              float size) {
     if (count <= 0) return;
-    Node& gift = gifts.AddChild(std::move(name), {}, {284, size});
+    Node& gift = gifts.AddChild(std::move(name), {}, {kGiftWidth, size});
     AddGlow(gift, "glow", {0, 22}, size * 1.3F, kWhite);
     AddIcon(gift, "icon", {0, 22}, icon, size - 44);
     AddLabel(gift, "label", {0, 20 - size / 2}, platform::Format(text, count),
-             {.style = Tag, .size = {280, 0}});
+             {.style = Tag, .size = {kGiftWidth, 0}});
 }
 
 // It takes what is left of the page under `top`.
@@ -53,7 +56,7 @@ VipBenefitItem::View AddReward(Node& page, float top, const VipConfig& tier) {
     Node& box = AddShowcase(page, "reward", {0, top - height / 2}, {kBoxWidth, height}, Honey);
     AddLabel(box, "title", {0, height / 2 - 46}, "One-time Reward", {.style = Number});
     const float size = std::min(height - 210, 320.F);
-    Node& gifts = AddRow(box, "gifts", {0, 32}, 0);
+    Node& gifts = AddRow(box, "gifts", {0, 32}, kGiftGap);
     AddGift(gifts, "chests", tier.boostChest, "x{0} Boost Chest", "icons/boost_chest", size);
     AddGift(gifts, "short_jumps", tier.timeJump2, "x{0} Time Jump 2h", "icons/time_jump", size);
     AddGift(gifts, "long_jumps", tier.timeJump4, "x{0} Time Jump 4h", "icons/time_jump", size);
