@@ -104,6 +104,8 @@ engine::Text& AddGainCard(Node& panel, std::string name, float x, const std::str
     return AddLabel(card, "amount", {0, -84}, "", {.style = Title, .size = {380, 0}, .fontSize = 52});
 }
 
+// It stands low, so that the quest's banner and the toast of the ascend, which come with it, leave its
+// ribbon and its cat in sight.
 void AddReward(Node& root, AscendScr::View& view) {
     const Popup popup = AddPopup(root, "ascended",
                                  {.size = {980, 1220},
@@ -111,7 +113,8 @@ void AddReward(Node& root, AscendScr::View& view) {
                                   .color = Honey,
                                   .closeButton = false,
                                   .showState = AscendScr::kShowState,
-                                  .hideState = AscendScr::kHideState});
+                                  .hideState = AscendScr::kHideState,
+                                  .at = {0, -150}});
     AddHeavens(popup.panel, {0, 260}, 2);
     view.rewardBonus = AddGainCard(popup.panel, "bonus", -220, "DPS bonus", "icons/boost_damage");
     view.rewardSoul = AddGainCard(popup.panel, "soul", 220, "Soul", "icons/soul_sack");

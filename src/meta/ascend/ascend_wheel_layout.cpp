@@ -46,13 +46,15 @@ AscendWheelReward& AddRewardPopup(Node& parent) {
 
 }  // namespace
 
+// Low enough that the quest's banner of the ascend leaves its ribbon clear.
 AscendWheelScr& BuildAscendWheel(Node& parent) {
     const Popup popup = AddPopup(parent, "wheel",
                                  {.size = {1030, 1320},
                                   .title = "Lucky Wheel",
                                   .color = Plum,
                                   .showState = AscendScr::kShowState,
-                                  .hideState = AscendScr::kHideState});
+                                  .hideState = AscendScr::kHideState,
+                                  .at = {0, -100}});
     AscendWheelScr::View view{.close = popup.close, .animator = popup.animator};
     Node& disc = AddPicture(popup.panel, "disc", {0, 60}, "ascend/wheel").GetNode().SetScale(0.98F);
     AddRays(disc, "rays", {}, 510, kPlum);
