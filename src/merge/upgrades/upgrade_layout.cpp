@@ -44,9 +44,10 @@ UpgradeItem& AddUpgradeRow(Node& list, UpgradeItemType type) {
 
 }  // namespace
 
+// A purchase often completes a quest, whose banner drops in above the popup's ribbon.
 UpgradeScreen& BuildUpgradeScreen(Node& screens) {
-    const Popup popup =
-        AddPopup(screens, "upgrades", {.size = {1000, 1370}, .title = "Upgrades", .color = Leaf});
+    const Popup popup = AddPopup(screens, "upgrades",
+                                 {.size = {1000, 1370}, .title = "Upgrades", .color = Leaf, .at = {0, -80}});
     popup.root.SetActive(false);
     UpgradeScreen::View view{.close = popup.close};
     Node& list = AddColumn(popup.panel, "rows", {0, -30}, 16);
