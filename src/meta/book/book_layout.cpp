@@ -11,6 +11,7 @@ namespace {
 
 constexpr Vec2 kListAt{0, 30};
 constexpr Vec2 kListSize{1030, 1440};
+constexpr float kHintHeight = 110;
 
 // Adds a tab to the footer, and returns its panel.
 Node& AddTab(const Page& page, Node& footer, BookScreen::View& view, const std::string& label,
@@ -44,8 +45,13 @@ BookScreen& BuildBookScreen(Node& screens) {
     Node& footer = AddPicture(page.root, "footer", {0, -840}, "ui/footer", {1080, 240}).GetNode();
     view.cats =
         AddScrollList(AddTab(page, footer, view, "Cats", "icons/cat"), "list", kListAt, {.size = kListSize});
-    view.enemies = AddScrollList(AddTab(page, footer, view, "Enemies", "icons/enemy"), "list", kListAt,
-                                 {.size = kListSize, .columns = BookScreen::kEnemyColumns});
+    // The enemies' list makes room below for a word on their icons, which tell only while held.
+    Node& enemies = AddTab(page, footer, view, "Enemies", "icons/enemy");
+    view.enemies =
+        AddScrollList(enemies, "list", kListAt + Vec2{0, kHintHeight / 2},
+                      {.size = kListSize - Vec2{0, kHintHeight}, .columns = BookScreen::kEnemyColumns});
+    AddLabel(AddWell(enemies, "hint", {0, kListAt.y - kListSize.y / 2 + kHintHeight / 2 - 6}, {880, 96}),
+             "text", {}, "Hold an icon for rewards, health and skill", {.style = Caption});
     BuildBookHeroPanel(AddTab(page, footer, view, "Heroes", "icons/crown"));
 
     view.rewardTip = AddRewardTooltip(page.root, "reward_tip", {}, view.rewards);
