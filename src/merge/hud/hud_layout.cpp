@@ -134,6 +134,12 @@ void AddActions(Node& hud, HudView& view) {
     view.buyLevel = buy.level;
 }
 
+// The star shop opens only after the first good cats, and a padlock says so until it does.
+void AddStarShopLock(UIButton& button) {
+    Node& lock = AddIcon(button.GetNode(), "lock", {64, 44}, "icons/lock", 64).GetNode().SetActive(false);
+    button.interactableChanged.Connect(button, [&lock](bool interactable) { lock.SetActive(!interactable); });
+}
+
 void AddBottomBar(Node& hud, HudView& view) {
     AddPicture(hud, "footer", {0, FromTop(1855)}, "ui/footer", {engine::kCanvasSize.x, 170});
     Node& row = AddRow(hud, "bottom", {0, MainPlan::kLowerButtons - 8}, 14);
@@ -147,6 +153,7 @@ void AddBottomBar(Node& hud, HudView& view) {
     view.boost = add("boost", "icons/boost", "Boost");
     view.book = add("book", "icons/book", "Book");
     view.starShop = add("star_shop", "icons/star_shop", "Star shop");
+    AddStarShopLock(*view.starShop);
     view.shop = add("shop", "icons/shop", "Shop");
     view.upgradeNotice = AddNoticeDot(view.upgrade->GetNode());
     view.boostNotice = AddNoticeDot(view.boost->GetNode());
