@@ -28,7 +28,7 @@ Node& AddHighlight(Node& cell) {
 }
 
 Node& AddClaimedMark(Node& cell) {
-    Node& done = AddPlate(cell, "done", {}, kCellSize - Vec2{4, 4}, kInk.WithAlpha(0.5F)).GetNode();
+    Node& done = AddPlate(cell, "done", {}, kCellSize - Vec2{4, 4}, kCream.WithAlpha(0.6F)).GetNode();
     AddIcon(done, "tick", {0, 2}, "ui/tick", 112);
     return done;
 }
