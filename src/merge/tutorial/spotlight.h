@@ -19,6 +19,7 @@ public:
         engine::Ref<engine::Button> button;
         engine::Ref<engine::Node> hand;
         engine::Ref<engine::Node> bubble;
+        engine::Ref<engine::Node> tail;
         engine::Ref<engine::Text> caption;
     };
 
