@@ -2,6 +2,7 @@
 #include "core/theme/theme.h"
 #include "engine/render/particle_system.h"
 #include "merge/board/cat_figure.h"
+#include "merge/main_plan.h"
 #include "meta/new_cat/new_beast_scr.h"
 
 namespace Pawlind {
@@ -86,7 +87,8 @@ NewBeastScr& BuildNewBeastScr(Node& screens) {
     AddRibbon(root, "ribbon", {0, 740}, "New Cat!", 700);
 
     view.close = AddCloseButton(root, "close", {450, 760});
-    view.yay = AddButton(root, "yay", {0, -700}, {.size = {460, 150}, .label = "Yay!"});
+    // It covers the buy button, which shows through the dimmer and would otherwise peep out beside it.
+    view.yay = AddButton(root, "yay", {0, MainPlan::kUpperButtons}, {.size = {560, 150}, .label = "Yay!"});
     view.x2 = AddButton(root, "double", {0, -850}, {.label = "x2", .color = Plum, .icon = "icons/video"});
     view.reveal = root.Add<engine::Animator>().AddState(NewBeastScr::kMergeTrigger, reveal);
     return root.Add<NewBeastScr>(view);
