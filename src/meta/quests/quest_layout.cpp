@@ -75,10 +75,11 @@ Node& AddDailyPage(Node& panel, DailyQuestCtrl::View& view) {
     return page;
 }
 
-// A strip that drops in from above the screen, and never takes the finger.
+// A strip that drops in from above the screen, and never takes the finger. It rests over the wallet, where
+// it hides neither the enemy nor the ribbon of a popup.
 void AddBanner(Node& overlay, QuestNotices::View& view) {
     constexpr Vec2 kOut{0, MainPlan::FromTop(-120)};
-    constexpr Vec2 kIn{0, MainPlan::FromTop(200)};
+    constexpr Vec2 kIn{0, MainPlan::FromTop(84)};
     Node& root = overlay.AddChild("quest_banner").SetIgnoresPointer(true);
     Node& strip = AddPicture(root, "strip", kOut, "ui/toast", {900, 140}).GetNode().SetAlpha(0);
     view.icon = AddIcon(strip, "icon", {-366, 4}, "", 104);
