@@ -98,6 +98,42 @@ TEST_F(Hits, AHealthBarShowsUntilAMomentAfterTheLastHit) {
     EXPECT_FALSE(bars.IsShown());
 }
 
+// Where a shown text reads, in world units: its own width and height, centred on its node.
+engine::Rect WordBox(std::string_view word) {
+    for (const engine::Text* label : engine::Scenes().Root().GetAllInChildren<engine::Text>()) {
+        if (!label->IsLive() || !label->GetNode().IsShown() || label->GetText() != word) continue;
+        const engine::Vec2 half = engine::Vec2{label->PreferredWidth(), label->PreferredSize().y} / 2;
+        return {label->GetNode().LocalToWorld(-half), label->GetNode().LocalToWorld(half)};
+    }
+    throw std::logic_error("that word is not shown");
+}
+
+TEST_F(Hits, AnAttackersComboAndItsVictimsCritStandSideBySide) {
+    Stage({Kage}, {Chaos});
+    BeastBase& attacker = Mine(Kage);
+    BeastBase& victim = Foe(Chaos);
+    int combo = 0;
+    for (const float apart : {0.3f, 0.6f, 1.2f}) {
+        Place(attacker, 0);
+        Place(victim, apart);
+        AttackParam blow = Blow(attacker, 1);
+        blow.attackerInfo = attacker.GetAttackerInfo(nullptr, nullptr, 1, true);
+        blow.attackerInfo.critRate = 100;
+        blow.attackerInfo.critFactor = 2;
+        // A shot in flight for as long as the combo's count waits: both start to rise together.
+        StepSeconds(0.2f);
+        victim.TakeDamage(blow, false);
+        StepSeconds(0.1f);
+        const engine::Rect count = WordBox(fmt::format("COMBO X{}", ++combo));
+        const engine::Rect crit = WordBox("Crit");
+        EXPECT_LT(count.min.y, crit.max.y) << "they stand at one height";
+        EXPECT_FALSE(count.Overlaps(crit)) << apart << " apart";
+        EXPECT_LT(count.min.x, 0) << "the count stays over its own bar";
+        EXPECT_GT(crit.max.x, apart);
+        StepSeconds(1);
+    }
+}
+
 TEST_F(Hits, AmountsBeyondAnyMachineWordStillKill) {
     Stage({Chaos}, {Akwa}, 5, 1000);
     BeastBase& victim = Foe(Akwa);

@@ -1,5 +1,7 @@
 #include "battle/entities/critical.h"
 
+#include <algorithm>
+
 #include "battle/common/object_pool.h"
 #include "battle/scene/field_view.h"
 #include "battle/scene/sorting_orders.h"
@@ -13,12 +15,17 @@ constexpr int kRiseSteps = 10;
 constexpr float kRisePerStep = 0.1f;
 constexpr float kStepSeconds = 0.05f;
 constexpr float kOutlineWidth = 4;
+constexpr engine::Vec2 kTextAt{0, 36};
+constexpr engine::Vec2 kImageAt{0, 50};
+constexpr float kImageSize = 116;
+// How far a text laid out to one side still reaches over its bar's middle, so that it reads as that bar's.
+constexpr float kOverMiddle = 16;
 
 void BuildCritical(engine::Node& root) {
     using namespace Pawlind::theme;
     root.SetSortingOrder(kHitTextOrder).SetScale(kUnzoomed);
-    root.Add<Critical>(AddLabel(root, "text", {0, 36}, "", {.style = Tag, .fontSize = 36}),
-                       AddIcon(root, "image", {0, 50}, "", 116));
+    root.Add<Critical>(AddLabel(root, "text", kTextAt, "", {.style = Tag, .fontSize = 36}),
+                       AddIcon(root, "image", kImageAt, "", kImageSize));
 }
 
 }  // namespace
@@ -39,6 +46,10 @@ void Critical::SetUp(const Look& look) const {
     // Red drowns in the dark outline that the brighter colours need.
     _text->SetOutline(look.color.g > 0.5f ? Pawlind::theme::kInk : Pawlind::theme::kCream, kOutlineWidth);
     _image->SetPicture(look.sprite);
+    // The node is pooled, so each pop sets both places afresh.
+    const auto beside = [&look](float width) { return look.side * std::max(0.0f, width / 2 - kOverMiddle); };
+    _text->GetNode().SetAnchoredPosition(kTextAt + engine::Vec2{beside(_text->PreferredWidth()), 0});
+    _image->GetNode().SetAnchoredPosition(kImageAt + engine::Vec2{beside(kImageSize), 0});
 }
 
 engine::Routine Critical::MoveIE(float delay) {

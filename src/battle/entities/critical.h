@@ -19,6 +19,9 @@ public:
         std::string sprite;  // Shown in place of the text, unless empty.
         engine::Color color;
         float delay = 0;  // Before it starts to rise.
+        // -1 or 1 lays it out to the left or right of where it pops, so that a neighbour's text can stand
+        // beside it; 0 centres it there.
+        int side = 0;
     };
 
     Critical(engine::Text& text, engine::Image& image);

@@ -3,6 +3,7 @@
 #include "battle/common/big_integer_helper.h"
 #include "battle/data/game_data.h"
 #include "battle/entities/critical.h"
+#include "battle/entities/entity_base.h"
 #include "battle/scene/field_view.h"
 #include "battle/scene/sorting_orders.h"
 #include "core/theme/theme.h"
@@ -53,14 +54,14 @@ void HealthBar::SetHealth(const BigInt& health, const BigInt& curSubHp) {
 }
 
 void HealthBar::ShowDodge() const {
-    Critical::Pop(GetNode().Position(), {.txt = "Doge", .color = kGreen});
+    Pop({.txt = "Doge", .color = kGreen});
     _view.bars->SetActive(false);
 }
 
 void HealthBar::ShowCritical(Element attackerElement, Element attackedElement) const {
     const std::string sprite =
         GameData::Instance().critSprites.GetCritSprite(attackerElement, attackedElement);
-    Critical::Pop(GetNode().Position(), {.txt = "Crit", .sprite = sprite, .color = kRed});
+    Pop({.txt = "Crit", .sprite = sprite, .color = kRed});
 }
 
 void HealthBar::OnSpecialSkill(AbilityType specialSkill) const {
@@ -70,7 +71,15 @@ void HealthBar::OnSpecialSkill(AbilityType specialSkill) const {
 
 void HealthBar::PushMessage(const std::string& message) const {
     if (message.empty()) return;
-    Critical::Pop(GetNode().Position(), {.txt = message, .color = kYellow, .delay = kMessageDelay});
+    Pop({.txt = message, .color = kYellow, .delay = kMessageDelay});
+}
+
+void HealthBar::Pop(Critical::Look look) const {
+    // An attacker's text and its victim's pop at once when the two stand close; each keeps to the back of
+    // its own bar, so they stand side by side instead of on top of each other. Our side faces right.
+    const auto* owner = GetNode().Parent() ? GetNode().Parent()->Get<EntityBase>() : nullptr;
+    if (owner) look.side = owner->currentTeam == Team::My ? -1 : 1;
+    Critical::Pop(GetNode().Position(), look);
 }
 
 HealthBar& BuildHealthBar(engine::Node& entity, engine::Vec2 at, float width) {

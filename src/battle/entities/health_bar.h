@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/data/records.h"
+#include "battle/entities/critical.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -36,6 +37,9 @@ public:
     void PushMessage(const std::string& message) const;
 
 private:
+    /// A text at the bar, laid out on the side away from the foes that its owner faces.
+    void Pop(Critical::Look look) const;
+
     View _view;
     engine::RoutineHandle _hide;
     BigInt _maxHealth;
