@@ -56,9 +56,11 @@ PanelInfo& BuildPanelInfo(engine::Node& parent, SpriteDuplicator& mark) {
     const std::string hint =
         fmt::format("Monsters of {} <icon=icons/star> bring their ultimate here", kUltimateStar);
     Node& hintLabel = AddLabel(root, "hint", {0, -78}, hint, {.style = Tag, .fontSize = 34}).GetNode();
+    // Before the ranking, so that the glow of a ready ultimate goes under its rows.
+    Node& ultimates = AddRow(root, "ultimates", {0, -62}, kButtonSpacing);
     return root.Add<PanelInfo>(PanelInfo::View{
         AddRanking(root, "damage", {0, -161}, {.rowSize = {508, 74}, .slots = kLargestTeam, .columns = 2}),
-        AddRow(root, "ultimates", {0, -62}, kButtonSpacing), hintLabel, mark});
+        ultimates, hintLabel, mark});
 }
 
 }  // namespace battle

@@ -14,7 +14,9 @@ using namespace Pawlind::theme;
 void BuildButton(Node& root) {
     constexpr float kSize = Skill03ItemView::kSize;
     root.SetSize({kSize, kSize});
-    Node& glow = AddGlow(root, "ready", {}, kSize * 1.6f);
+    // Bright out to past the frame's corners, so that a ready ultimate shines out of the wood around it.
+    Node& glow =
+        AddPicture(root, "ready", {}, "battle_hud/ready_glow", {kSize * 1.6f, kSize * 1.6f}).GetNode();
     AddPulse(glow, 1.15f);
     Node& button = root.AddChild("fire", {}, {kSize, kSize});
     AddPicture(button, "frame", {}, Art("card", Honey), {kSize, kSize});
@@ -69,6 +71,7 @@ engine::Routine Skill03ItemView::CountDownIE() {
 }
 
 void Skill03ItemView::ShowSecondsLeft(int left) const {
+    if (left == 0 && !_view.button->IsInteractable()) Bump(_view.button->GetNode());
     _view.button->SetInteractable(left == 0);
     _view.readyGlow->SetActive(left == 0);
     _view.timeTxt->SetText(left > 0 ? std::to_string(left) : "");
