@@ -18,8 +18,8 @@ constexpr std::size_t kBeastsListedAfterLoss = 5;
 // Up to this many reward cards stand in one row, as large as its room allows; more are split in two.
 constexpr std::ptrdiff_t kRewardsInOneRow = 5;
 constexpr float kRewardRoom = 790;
-constexpr float kTwoRowScale = 0.94f;
-constexpr float kTwoRowOffset = 84;
+constexpr float kTwoRowScale = 0.86f;
+constexpr float kTwoRowOffset = 78;
 
 enum StatsPage { kDamagePage, kDamageTakenPage };
 
