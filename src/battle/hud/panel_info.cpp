@@ -1,8 +1,11 @@
 #include "battle/hud/panel_info.h"
 
+#include <algorithm>
+
 #include "battle/common/object_pool.h"
 #include "battle/entities/beast_base.h"
 #include "battle/hud/skill03_item_view.h"
+#include "battle/manager/game_manager.h"
 #include "battle/scene/sprite_duplicator.h"
 #include "core/theme/theme.h"
 
@@ -43,7 +46,10 @@ std::vector<Skill03ItemView*> PanelInfo::UltimateButtons() const {
 
 void PanelInfo::FitButtons() const {
     const auto count = static_cast<float>(_view.skill03Parent->ChildCount());
-    _view.hint->SetActive(count == 0);
+    // A team that will bring an ultimate is not told where it would go while its beasts have yet to enter.
+    const bool ultimateComing = std::ranges::any_of(
+        Battle().MyTeam(), [](const BeastRecord& beast) { return beast && beast->curStar >= kUltimateStar; });
+    _view.hint->SetActive(count == 0 && !ultimateComing);
     const float width = count * (Skill03ItemView::kSize + kButtonSpacing);
     _view.skill03Parent->SetScale(kButtonRoom / std::max(width, kButtonRoom));
 }

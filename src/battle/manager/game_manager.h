@@ -74,6 +74,8 @@ public:
     /// The height of a random ground lane.
     float GetRandomLanePosition() const;
 
+    /// The own team of this battle, as it was sent in.
+    const BeastTeam& MyTeam() const { return _myMonsterDatas; }
     const Tally& GetTally() const { return _beastInfoItems; }
     const std::vector<RewardModel>& Rewards() const { return _rewardModels; }
     /// Adds to the row of a beast, and notes whether it is down.
