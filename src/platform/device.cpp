@@ -19,20 +19,12 @@ std::string DeviceName() {
     return uname(&system) == 0 ? system.nodename : "unknown";
 }
 
-std::string PlatformName() {
-    return "Linux";
-}
-
 std::string AppName() {
     return "Pawlind";
 }
 
 std::string AppVersion() {
     return PAWLIND_VERSION;
-}
-
-std::string AppIdentifier() {
-    return "org.pawlind.game";
 }
 
 std::string CompanyName() {

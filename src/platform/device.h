@@ -8,12 +8,9 @@ namespace platform {
 std::string DeviceId();
 // The computer's name.
 std::string DeviceName();
-std::string PlatformName();
 
 std::string AppName();
 std::string AppVersion();
-// The package identifier, in reverse-domain form.
-std::string AppIdentifier();
 std::string CompanyName();
 
 }  // namespace platform

@@ -109,14 +109,6 @@ std::string ToLower(std::string_view text) {
     return result;
 }
 
-std::string ToUpper(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) {
-        if (IsLower(c)) c = static_cast<char>(c - 'a' + 'A');
-    }
-    return result;
-}
-
 std::optional<int> ParseInt(std::string_view text) {
     return ParseNumber<int>(text);
 }

@@ -42,9 +42,8 @@ std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
 std::string Trim(std::string_view text);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
-// These two change ASCII letters only.
+// Changes ASCII letters only.
 std::string ToLower(std::string_view text);
-std::string ToUpper(std::string_view text);
 
 // The whole text, less surrounding blanks, must be one finite number in range.
 std::optional<int> ParseInt(std::string_view text);

@@ -234,16 +234,8 @@ int JsonView::IntOr(std::string_view key, int fallback) const {
     return ReadOr(Find(key), &JsonView::Int, fallback);
 }
 
-std::int64_t JsonView::Int64Or(std::string_view key, std::int64_t fallback) const {
-    return ReadOr(Find(key), &JsonView::Int64, fallback);
-}
-
 float JsonView::FloatOr(std::string_view key, float fallback) const {
     return ReadOr(Find(key), &JsonView::Float, fallback);
-}
-
-double JsonView::DoubleOr(std::string_view key, double fallback) const {
-    return ReadOr(Find(key), &JsonView::Double, fallback);
 }
 
 bool JsonView::BoolOr(std::string_view key, bool fallback) const {

@@ -57,9 +57,7 @@ public:
     std::vector<std::string> Strings() const;
 
     int IntOr(std::string_view key, int fallback) const;
-    std::int64_t Int64Or(std::string_view key, std::int64_t fallback) const;
     float FloatOr(std::string_view key, float fallback) const;
-    double DoubleOr(std::string_view key, double fallback) const;
     bool BoolOr(std::string_view key, bool fallback) const;
     std::string StringOr(std::string_view key, std::string_view fallback) const;
 

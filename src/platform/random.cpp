@@ -64,10 +64,6 @@ float RandomFloat(float min, float max) {
     return SharedRandom().Float(min, max);
 }
 
-float RandomValue() {
-    return SharedRandom().Value();
-}
-
 std::string RandomGuid() {
     return SharedRandom().Guid();
 }

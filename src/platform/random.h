@@ -39,7 +39,6 @@ Random& SharedRandom();
 
 int RandomInt(int min, int maxExclusive);
 float RandomFloat(float min, float max);
-float RandomValue();
 std::string RandomGuid();
 
 template <class List>

@@ -55,11 +55,6 @@ Bitmap Extrude(const Bitmap& bitmap) {
     return result;
 }
 
-bool IsOpaque(const Bitmap& bitmap) {
-    return !bitmap.Empty() &&
-           std::ranges::all_of(bitmap.pixels, [](uint32_t pixel) { return pixel >> 24 == 255; });
-}
-
 void Desaturate(Bitmap& bitmap) {
     for (uint32_t& pixel : bitmap.pixels) {
         const uint32_t light =

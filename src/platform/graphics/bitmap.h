@@ -43,7 +43,6 @@ PixelRect InkBounds(const Bitmap& bitmap);
 Bitmap Crop(const Bitmap& bitmap, PixelRect block);
 // A copy with its outermost pixels repeated once all round, so that filtering never reads a neighbour.
 Bitmap Extrude(const Bitmap& bitmap);
-bool IsOpaque(const Bitmap& bitmap);
 void Desaturate(Bitmap& bitmap);
 // Keeps the shape and paints it white.
 void Whiten(Bitmap& bitmap);
