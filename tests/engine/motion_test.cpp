@@ -68,7 +68,7 @@ TEST_F(MotionTest, TweensDelayLoopAndComplete) {
     EXPECT_LT(Distance(node.AnchoredPosition(), {20, 0}), 0.001f);
 }
 
-TEST_F(MotionTest, AnAnimatorFollowsTriggersBoolsAndItsOwnEvents) {
+TEST_F(MotionTest, AnAnimatorPlaysStatesFollowsBoolsAndItsOwnEvents) {
     Node& node = Canvas().AddChild("node");
     int events = 0;
     Animator& animator = node.Add<Animator>();
@@ -78,7 +78,7 @@ TEST_F(MotionTest, AnAnimatorFollowsTriggersBoolsAndItsOwnEvents) {
         .AddState("rest", Clip().Scale(node, {{0, 1}}))
         .AddState("leave", Clip(1).Event(0, [&] { node.SetActive(false); }))
         .AddBool("gone", "leave", "rest");
-    animator.SetTrigger("pop");
+    animator.Play("pop");
     EXPECT_EQ(node.Scale().x, 0);
     StepSeconds(1);
     EXPECT_EQ(events, 1);

@@ -18,7 +18,7 @@ using Pawlind::UIButton;
 
 void Say(const Toast& toast, const std::string& text) {
     toast.text.SetText(text);
-    toast.animator.SetTrigger("show");
+    toast.animator.Play("show");
 }
 
 std::string SkinOf(int level) {

@@ -22,11 +22,6 @@ AudioSource::~AudioSource() {
     if (platform::Host::Exists()) Stop();
 }
 
-void AudioSource::SetClip(std::string clip) {
-    if (clip != _clip) HostMixer().Stop(_voice);
-    _clip = std::move(clip);
-}
-
 void AudioSource::Play() {
     HostMixer().Stop(_voice);
     if (CanSound() && !_clip.empty()) _voice = HostMixer().Play(_clip, _settings);

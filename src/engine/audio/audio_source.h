@@ -17,8 +17,6 @@ public:
     ~AudioSource() override;
 
     const std::string& Clip() const { return _clip; }
-    // Changing the clip stops the old one.
-    void SetClip(std::string clip);
 
     // Starts the clip from its beginning. Neither this nor a one-shot sounds on a hidden node.
     void Play();
@@ -31,7 +29,6 @@ public:
     // From 0 to 1. Like the pitch, it also changes what is already playing.
     void SetVolume(float volume);
     void SetPitch(float pitch);
-    bool IsLooping() const { return _settings.loop; }
     void SetLoop(bool loop);
 
     void OnHide() override { Stop(); }

@@ -32,10 +32,6 @@ struct Figure::Posed {
     std::vector<Affine> bones;
 };
 
-bool FigureExists(std::string_view name) {
-    return platform::FileExists(platform::AssetPath(FigurePath(name)));
-}
-
 Figure::Figure(std::string_view name, std::string_view skin)
     : _tracks(std::make_unique<AnimationTracks>(*this)), _posed(std::make_unique<Posed>()) {
     SetFigure(name, skin);
@@ -59,10 +55,6 @@ Figure& Figure::SetSkin(std::string_view skin) {
     _skin = FindNamed(_data->skins, _skinName);
     if (_skin == nullptr) ReportAssetProblem(_data->path + ": no skin \"" + _skinName + "\"");
     return *this;
-}
-
-bool Figure::HasSkin(std::string_view skin) const {
-    return _data != nullptr && FindNamed(_data->skins, skin) != nullptr;
 }
 
 std::vector<std::string> Figure::SkinNames() const {

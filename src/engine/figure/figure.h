@@ -17,8 +17,6 @@ class AnimationTracks;
 class FigureData;
 struct Skin;
 
-bool FigureExists(std::string_view name);
-
 // A bone figure from assets/figures/<name>, standing on its node's pivot and tinted by its colour.
 // Animations play on four tracks; a higher one overrides what it keys.
 class Figure : public Graphic {
@@ -35,7 +33,6 @@ public:
     Figure& SetFigure(std::string_view name, std::string_view skin = {});
     const std::string& SkinName() const { return _skinName; }
     Figure& SetSkin(std::string_view skin);
-    bool HasSkin(std::string_view skin) const;
     std::vector<std::string> SkinNames() const;
 
     // --- Animation
@@ -75,7 +72,6 @@ public:
 
     // --- Looks
 
-    bool IsMirrored() const { return _mirrored; }
     Figure& SetMirrored(bool mirrored);
     Figure& SetGrey(bool grey);
     // Draws only its shape, in its colour.

@@ -18,7 +18,6 @@ public:
 
     int Track() const { return _track; }
     const std::string& Name() const { return _name; }
-    bool Loops() const { return _loop; }
     // In seconds, at a time scale of 1.
     float Duration() const;
     // Whether it has reached its end at least once.

@@ -17,11 +17,6 @@ Animator& Animator::SetEntryState(std::string state) {
     return *this;
 }
 
-Animator& Animator::AddTrigger(std::string trigger, std::string state) {
-    _triggers[std::move(trigger)] = std::move(state);
-    return *this;
-}
-
 Animator& Animator::AddBool(std::string name, std::string stateWhenTrue, std::string stateWhenFalse) {
     _bools[std::move(name)] = {std::move(stateWhenTrue), std::move(stateWhenFalse)};
     return *this;
@@ -36,11 +31,6 @@ void Animator::Play(const std::string& state) {
     _time = 0;
     ++_plays;
     Pose(0);
-}
-
-void Animator::SetTrigger(const std::string& trigger) {
-    const auto found = _triggers.find(trigger);
-    Play(found == _triggers.end() ? trigger : found->second);
 }
 
 void Animator::SetBool(const std::string& name, bool value) {

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-// Plays one of its named states at a time, switched by name, by triggers and by bools. A state that
+// Plays one of its named states at a time, switched by name and by bools. A state that
 // has ended leaves its nodes as they are. Hiding the animator ends the state.
 class Animator : public Behaviour {
 public:
@@ -17,16 +17,12 @@ public:
     Animator& AddState(std::string name, Clip clip);
     // Played each time the animator is shown, unless another state has just been asked for.
     Animator& SetEntryState(std::string state);
-    // A trigger that is not added plays the state of its own name.
-    Animator& AddTrigger(std::string trigger, std::string state);
     Animator& AddBool(std::string name, std::string stateWhenTrue, std::string stateWhenFalse);
 
     // Starts the state afresh and shows its first pose at once. An unknown name is a fault and throws.
     void Play(const std::string& state);
-    void SetTrigger(const std::string& trigger);
     // Plays the bool's state when the value changes. One that is true plays again at each showing.
     void SetBool(const std::string& name, bool value);
-    bool GetBool(const std::string& name) const { return _bools.at(name).value; }
 
     bool HasState(const std::string& state) const { return _states.contains(state); }
     // The state played last.
@@ -50,7 +46,6 @@ private:
 
     TimeBase _base;
     std::map<std::string, Clip> _states;
-    std::map<std::string, std::string> _triggers;
     std::map<std::string, Switch> _bools;
     std::string _entryState;
     std::string _state;

@@ -84,18 +84,6 @@ Tween TweenScale(Node& node, float to, float seconds) {
     return TweenScale(node, Vec2{to, to}, seconds);
 }
 
-Tween TweenRotation(Node& node, float degrees, float seconds) {
-    return TweenProperty(node, &Node::Rotation, &Node::SetRotation, degrees, seconds);
-}
-
-Tween TweenSize(Node& node, Vec2 to, float seconds) {
-    return TweenProperty(node, &Node::Size, &Node::SetSize, to, seconds);
-}
-
-Tween TweenAlpha(Node& node, float to, float seconds) {
-    return TweenProperty(node, &Node::Alpha, &Node::SetAlpha, to, seconds);
-}
-
 Tween TweenColor(Graphic& graphic, Color to, float seconds) {
     return TweenProperty(graphic, &Graphic::GetColor, &Graphic::SetColor, to, seconds);
 }

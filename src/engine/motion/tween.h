@@ -48,9 +48,6 @@ Tween TweenLocalPosition(Node& node, Vec2 to, float seconds);
 Tween TweenAnchoredPosition(Node& node, Vec2 to, float seconds);
 Tween TweenScale(Node& node, Vec2 to, float seconds);
 Tween TweenScale(Node& node, float to, float seconds);
-Tween TweenRotation(Node& node, float degrees, float seconds);
-Tween TweenSize(Node& node, Vec2 to, float seconds);
-Tween TweenAlpha(Node& node, float to, float seconds);
 Tween TweenColor(Graphic& graphic, Color to, float seconds);
 // Jolts the node by up to `strength` canvas units, `vibrato` times a second, dying away to where it was.
 Tween TweenShake(Node& node, float seconds, float strength, float vibrato);

@@ -27,7 +27,6 @@ public:
     explicit Collider(Shape shape, std::string tag = {}) : _shape(shape), _tag(std::move(tag)) {}
 
     const std::string& Tag() const { return _tag; }
-    void SetShape(Shape shape) { _shape = shape; }
     Shape WorldShape() const;
 
     void OnShow() override;

@@ -31,7 +31,6 @@ public:
     Image& SetPreserveAspect(bool preserve);
     // `reverse` starts at the right or the top, or goes anticlockwise.
     Image& SetFill(FillMethod method, bool reverse = false);
-    float FillAmount() const { return _fillAmount; }
     // The share that is drawn, from 0 to 1. A nine-slice keeps both its ends.
     Image& SetFillAmount(float amount);
     Image& SetGrey(bool grey);

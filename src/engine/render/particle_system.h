@@ -21,7 +21,6 @@ public:
 
     explicit ParticleSystem(std::string_view name, Start start = Start::WhenShown);
 
-    const std::string& EffectName() const { return _name; }
     // Clears it, and plays the new effect if it is one that starts when shown.
     void SetEffect(std::string_view name);
     void SetTimeBase(TimeBase base) { _timeBase = base; }

@@ -22,7 +22,6 @@ public:
 
     // Forgets the path, so that a jump leaves no streak. Hiding it does the same.
     void Clear() { _points.clear(); }
-    int PointCount() const { return static_cast<int>(_points.size()); }
 
     void OnHide() override { Clear(); }
     void OnLateFrame() override;

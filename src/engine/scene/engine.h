@@ -20,7 +20,6 @@ public:
     void Step();
     // Tells the live behaviours that the player has left, or has come back.
     void SetPaused(bool paused);
-    bool IsPaused() const { return _paused; }
     // Tells the live behaviours that the game is closing.
     void NotifyQuit();
 

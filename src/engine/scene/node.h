@@ -144,14 +144,12 @@ public:
     // has 0 and its world `kWorldSortingOrder`. No value puts it back.
     Node& SetSortingOrder(std::optional<int> order);
     // Within one sorting order, the greater depth draws first. It adds to the parent's.
-    float Depth() const { return _depth; }
     Node& SetDepth(float depth);
     Node& SetClipsChildren(bool clips);
     // Promises that its own graphic, while it spans the canvas at full alpha, hides all behind it.
     Node& SetOpaque(bool opaque);
     Node& SetIgnoresPointer(bool ignores);
     // Whether its own rectangle stops the pointer. Pointer handlers turn this on for themselves.
-    bool CatchesPointer() const { return _catchesPointer; }
     Node& SetCatchesPointer(bool catches);
 
     // The nodes alive in this game, for finding leaks.

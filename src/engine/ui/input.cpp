@@ -113,7 +113,6 @@ void Input::HandlePress() {
 
 void Input::HandleRelease() {
     if (!std::exchange(_held, false)) return;
-    _releasedInStep = StepCount();
     const bool stillOver = NodeOf(_pressed) == NodeOf(HandlersFrom(Hit(), &PointerHandler::TakesPresses));
     Tell(_pressed, &PointerHandler::OnPointerUp, _pointer);
     if (_mayClick && stillOver) TellLive(_pressed, &PointerHandler::OnPointerClick, _pointer);

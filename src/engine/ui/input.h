@@ -27,7 +27,6 @@ public:
     const Pointer& GetPointer() const { return _pointer; }
     bool IsHeld() const { return _held; }
     bool WasPressedThisStep() const { return _pressedInStep == StepCount(); }
-    bool WasReleasedThisStep() const { return _releasedInStep == StepCount(); }
 
     // Before any widget hears of a press: the node under it, or null.
     Signal<Node*> pressedOn;
@@ -55,7 +54,6 @@ private:
     bool _dragging = false;
     bool _mayClick = false;
     std::int64_t _pressedInStep = -1;
-    std::int64_t _releasedInStep = -1;
 };
 
 }  // namespace engine

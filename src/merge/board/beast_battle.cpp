@@ -77,7 +77,7 @@ void BeastBattle::OnFrame() {
 
 void BeastBattle::Strike() {
     _timeCountAttack = 0;
-    _extras.animator->SetTrigger(kAttackTrigger);
+    _extras.animator->Play(kAttackTrigger);
     CatFigure().SetAnimation(0, kStrikes.at(platform::RandomInt(0, kStrikes.size())), false);
     CatFigure().AddAnimation(0, kIdleAnimation, true);
     if (_actionAttack) _actionAttack(MyDPS(), GetData()->ID);

@@ -52,7 +52,7 @@ void EnemyEffects::ShowTextDmg(engine::Color color, const std::string& dmg) {
     if (!number) return;
     number->GetInChildren<engine::Text>()->SetText(dmg).SetColor(color);
     number->SetPosition(PointOnEnemy(1.5F)).SetActive(true);
-    number->Get<engine::Animator>()->SetTrigger("show");
+    number->Get<engine::Animator>()->Play("show");
     After(kNumberSeconds, [number] { number->SetActive(false); });
 }
 

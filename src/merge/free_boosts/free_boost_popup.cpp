@@ -118,7 +118,7 @@ void FreeBoostPopup::Open(const std::string& icon, bool large) const {
     _view.free.root->SetActive(!large);
     _view.video.root->SetActive(large);
     GetNode().SetActive(true);
-    _view.animator->SetTrigger(large ? "maxboost" : "freeboost");
+    _view.animator->Play(large ? "maxboost" : "freeboost");
 }
 
 }  // namespace Pawlind

@@ -53,7 +53,7 @@ void Notify(const std::string& message) {
 
 void UIManager::ShowNotify(const std::string& mgs) const {
     _view.toastText->SetText(mgs);
-    _view.toast->SetTrigger("show");
+    _view.toast->Play("show");
 }
 
 void UIManager::ShowPopup(Node& popup, Action cb) {

@@ -45,7 +45,7 @@ void DailyRewardScr::AnnounceReward() {
 
 void DailyRewardScr::SetUp() {
     _closing.Stop();
-    _view.animator->SetTrigger(kAppearState);
+    _view.animator->Play(kAppearState);
     _view.congrat->Hide();
     UpdateValue();
 }
@@ -87,7 +87,7 @@ void DailyRewardScr::OnClickCloseToolTip() const {
 
 void DailyRewardScr::OnClickClose() {
     if (_closing.IsRunning()) return;
-    _view.animator->SetTrigger(kHideState);
+    _view.animator->Play(kHideState);
     _closing = StartRoutine(IEHideMe());
 }
 

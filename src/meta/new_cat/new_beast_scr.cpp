@@ -63,7 +63,7 @@ void NewBeastScr::Reveal() {
     _hasReward = false;
     ShowCat();
 
-    _view.reveal->SetTrigger(kMergeTrigger);
+    _view.reveal->Play(kMergeTrigger);
     if (PoolManager* pools = PoolManager::Instance()) {
         pools->PlayFXBeastMerge(_currentBeast, 0, 0, kScreenEffectOrder);
     }

@@ -49,7 +49,7 @@ void OfflineRewardScr::ShowPopup(double seconds, const platform::BigInt& soul,
     // A lesson would dim it and lay its own buttons over it, so the lesson waits underneath.
     GetNode().SetSortingOrder(Lessons::IsRunning() ? MainPlan::kOverLessonsOrder : kPopupOrder);
     GetNode().SetActive(true).BringToFront();
-    _view.animator->SetTrigger(kAppearState);
+    _view.animator->Play(kAppearState);
 }
 
 void OfflineRewardScr::OnClickGetX3() {
@@ -61,7 +61,7 @@ void OfflineRewardScr::Claim(int factor) {
     if (_closing.IsRunning()) return;
     UIManager::Instance()->UpdateMoneyCoin(std::exchange(_cacheSoul, 0) * factor);
     _secondsAway = 0;
-    _view.animator->SetTrigger(kHideState);
+    _view.animator->Play(kHideState);
     _closing = StartRoutine(IEHideMe());
 }
 

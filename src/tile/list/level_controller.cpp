@@ -60,7 +60,7 @@ void LevelController::EnterLevel(GameManager::Start start) const {
 
 void LevelController::ShowToast(const std::string& msg) const {
     _view.txtToast->SetText(msg);
-    _view.toast->SetTrigger("Show");
+    _view.toast->Play("Show");
 }
 
 void LevelController::OnUpdateTileTurn() const {
