@@ -29,7 +29,6 @@ public:
     void Poll();
     // Blocks until everything is sent and answered, or the time is up.
     void Finish(double seconds);
-    bool IsIdle() const { return !_current; }
 
 private:
     void SendNext();

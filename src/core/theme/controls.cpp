@@ -37,7 +37,6 @@ void Tabs::OnAttach() {
 }
 
 void Tabs::Select(int index) {
-    _selected = index;
     for (int i = 0; i < std::ssize(_tabs); ++i) {
         Tab(i).Face().SetPicture(i == index ? "ui/tab_on" : "ui/tab_off");
         Tab(i).Label().SetColor(i == index ? kWhite : kUnlitTabText);

@@ -15,7 +15,6 @@ class Tabs : public engine::Behaviour {
 public:
     explicit Tabs(std::vector<engine::Ref<UIButton>> tabs) : _tabs(std::move(tabs)) {}
 
-    int Selected() const { return _selected; }
     // Lights a tab and emits nothing.
     void Select(int index);
     UIButton& Tab(int index) const { return *_tabs.at(static_cast<std::size_t>(index)); }
@@ -27,7 +26,6 @@ public:
 
 private:
     std::vector<engine::Ref<UIButton>> _tabs;
-    int _selected = 0;
 };
 
 struct TabEntry {

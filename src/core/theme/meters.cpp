@@ -26,10 +26,6 @@ void ProgressBar::SetTone(Tone tone) const {
     _view.fill->SetPicture(Art("bar", tone));
 }
 
-engine::Text& ProgressBar::Label() const {
-    return *_view.label;
-}
-
 ProgressBar& AddProgressBar(Node& parent, std::string name, Vec2 at, const BarOptions& options) {
     Node& node = parent.AddChild(std::move(name), at, options.size);
     const float scale = options.size.y / kTrackHeight;

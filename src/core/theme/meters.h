@@ -22,7 +22,6 @@ public:
     void SetValue(float value);
     void SetLabel(const std::string& text) const;
     void SetTone(Tone tone) const;
-    engine::Text& Label() const;
 
 private:
     View _view;

@@ -138,11 +138,6 @@ Figure& Figure::SetMirrored(bool mirrored) {
     return *this;
 }
 
-Figure& Figure::SetGrey(bool grey) {
-    if (grey || _look == Look::Grey) _look = grey ? Look::Grey : Look::Normal;
-    return *this;
-}
-
 Figure& Figure::SetSilhouette(bool silhouette) {
     if (silhouette || _look == Look::Silhouette) _look = silhouette ? Look::Silhouette : Look::Normal;
     return *this;

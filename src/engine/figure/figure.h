@@ -73,7 +73,6 @@ public:
     // --- Looks
 
     Figure& SetMirrored(bool mirrored);
-    Figure& SetGrey(bool grey);
     // Draws only its shape, in its colour.
     Figure& SetSilhouette(bool silhouette);
     // Scales whichever skin it wears to fill a box of this size in the middle of the node. Zero undoes it.

@@ -69,12 +69,6 @@ Text& Text::SetAlign(TextAlign align, VerticalAlign vertical) {
     return SetStyle(style);
 }
 
-Text& Text::SetWrap(bool wrap) {
-    TextStyle style = Style();
-    style.wrap = wrap;
-    return SetStyle(style);
-}
-
 Text& Text::SetRichText(bool richText) {
     TextStyle style = Style();
     style.richText = richText;

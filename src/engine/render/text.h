@@ -30,7 +30,6 @@ public:
     Text& SetFontSize(float size);
     Text& SetOutline(Color color, float width);
     Text& SetAlign(TextAlign align, VerticalAlign vertical = VerticalAlign::Middle);
-    Text& SetWrap(bool wrap);
     Text& SetRichText(bool richText);
 
     // At its full size, wrapped to the node's width.
