@@ -5,7 +5,6 @@
 #include "engine/render/asset_problems.h"
 #include "engine/render/painter.h"
 #include "engine/scene/node.h"
-#include "platform/files.h"
 
 namespace engine {
 namespace {

@@ -138,11 +138,11 @@ Channels RestPose(const FigureData& figure) {
     return rest;
 }
 
-}  // namespace
-
 std::string FigurePath(std::string_view name) {
     return "figures/" + std::string(name) + "/figure.json";
 }
+
+}  // namespace
 
 std::unique_ptr<FigureData> ReadFigureFile(std::string_view name) {
     auto figure = std::make_unique<FigureData>();

@@ -1,14 +1,12 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <string_view>
 
 namespace engine {
 
 class FigureData;
 
-std::string FigurePath(std::string_view name);
 // Reads a figure with all that it includes, as docs/ART.md describes. Throws AssetError.
 std::unique_ptr<FigureData> ReadFigureFile(std::string_view name);
 
