@@ -26,7 +26,6 @@ struct FrameStats {
     double secondsWaited = 0;
     // False while the window keeps its last picture, because this one is not whole yet.
     bool shown = true;
-    size_t textureBytes = 0;
 };
 
 enum class Rasterising {

@@ -90,9 +90,7 @@ bool SpriteCache::AwaitOrders() {
 }
 
 FrameStats SpriteCache::Stats() const {
-    FrameStats stats = _stats;
-    stats.textureBytes = _atlas.Bytes();
-    return stats;
+    return _stats;
 }
 
 bool SpriteCache::HasTime() const {

@@ -69,7 +69,6 @@ void InputField::Blur() {
     input.keyPressed.Disconnect(*this);
     input.pressedOn.Disconnect(*this);
     Refresh();
-    editEnded.Emit();
 }
 
 void InputField::OnKey(EditKey key) {

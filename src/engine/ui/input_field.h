@@ -34,8 +34,6 @@ public:
     Signal<const std::string&> changed;
     // Enter was pressed.
     Signal<> submitted;
-    // The focus has left.
-    Signal<> editEnded;
 
     void OnShow() override { Refresh(); }
     void OnHide() override { Blur(); }

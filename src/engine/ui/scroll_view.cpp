@@ -85,7 +85,6 @@ void ScrollView::OnDrag(const Pointer& pointer) {
 
 void ScrollView::OnEndDrag(const Pointer&) {
     _dragging = false;
-    dragEnded.Emit();
 }
 
 void ScrollView::OnWheel(float notches) {

@@ -22,7 +22,6 @@ public:
     void ScrollTo(const Node& item);
 
     Signal<> dragBegan;
-    Signal<> dragEnded;
 
     bool TakesDrags() const override { return true; }
     bool TakesWheel() const override { return true; }
