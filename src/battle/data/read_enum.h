@@ -2,19 +2,13 @@
 
 #include <string_view>
 
-#include "core/defs/enum_names.h"
-#include "platform/json.h"
+#include "core/tables/table_reading.h"
 
 namespace battle {
 
-/// The enumerator that a table entry names.
-template <class Enum>
-Enum ReadEnum(const platform::JsonView& entry) {
-    const auto value = Pawlind::EnumFromName<Enum>(entry.String());
-    if (!value) entry.Fail("unknown name");
-    return *value;
-}
+using Pawlind::ReadEnum;
 
+/// The enumerator that the member names, or the fallback when the row has no such member.
 template <class Enum>
 Enum ReadEnumOr(const platform::JsonView& row, std::string_view key, Enum fallback) {
     return row.Has(key) ? ReadEnum<Enum>(row[key]) : fallback;
