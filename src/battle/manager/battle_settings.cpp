@@ -1,15 +1,13 @@
 #include "battle/manager/battle_settings.h"
 
 #include "battle/data/read_enum.h"
+#include "engine/scene/read_point.h"
 
 namespace battle {
 namespace {
 
+using engine::ReadPoint;
 using platform::JsonView;
-
-engine::Vec2 ReadPoint(const JsonView& entry) {
-    return {entry[0].Float(), entry[1].Float()};
-}
 
 FieldLayout ReadField(const JsonView& table) {
     FieldLayout field{.myGate = ReadPoint(table["myGate"]),

@@ -1,11 +1,13 @@
 #include "battle/skills/shooting_skills.h"
 
 #include "battle/manager/game_manager.h"
+#include "engine/scene/read_point.h"
 #include "platform/json.h"
 
 namespace battle {
 namespace {
 
+using engine::ReadOptionalPoint;
 using engine::Ref;
 using engine::Routine;
 using engine::Vec2;
@@ -14,18 +16,14 @@ using platform::JsonView;
 constexpr int kBothTips = 3;
 constexpr float kSecondsBetweenBats = 0.2f;
 
-Vec2 ReadOffset(const JsonView& row, std::string_view key) {
-    return row.Has(key) ? Vec2{row[key][0].Float(), row[key][1].Float()} : Vec2{};
-}
-
 }  // namespace
 
 NormalShoot::NormalShoot(const JsonView& row)
     : _skillIndex(row.IntOr("skillIndex", 1)),
       _gunTipIndex(row.IntOr("gunTipIndex", 1)),
       _numHit(row.IntOr("numHit", 1)),
-      _tips{{{1, "gun_tip1", ReadOffset(row, "offsetStartPos"), row.FloatOr("offsetGunTip1", 0)},
-             {2, "gun_tip2", ReadOffset(row, "offsetStartPosGT2"), row.FloatOr("offsetGunTip2", 0)}}},
+      _tips{{{1, "gun_tip1", ReadOptionalPoint(row, "offsetStartPos"), row.FloatOr("offsetGunTip1", 0)},
+             {2, "gun_tip2", ReadOptionalPoint(row, "offsetStartPosGT2"), row.FloatOr("offsetGunTip2", 0)}}},
       _hitOnFoot(row.BoolOr("hitOnFoot", false)),
       _fixOrderOffset(row.BoolOr("fixOrderOffset", false)),
       _allGunTipOrder(row.BoolOr("allGunTipOrder", false)),

@@ -1,6 +1,7 @@
 #include "engine/figure/figure_file.h"
 
 #include "engine/figure/figure_data.h"
+#include "engine/scene/read_point.h"
 #include "platform/json.h"
 
 namespace engine {
@@ -64,10 +65,6 @@ void Merge(const std::string& path, int depth, Merged& merged, FigureData& figur
     for (const auto& [name, animation] : MembersOf(json, "animations"))
         AddLayer(merged.animations, name, animation);
     merged.top.layers.push_back(json);
-}
-
-Vec2 ReadPoint(const JsonView& json) {
-    return {json[0].Float(), json[1].Float()};
 }
 
 template <class Item>

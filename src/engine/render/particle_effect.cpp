@@ -8,6 +8,7 @@
 #include "engine/render/picture.h"
 #include "engine/render/rich_text.h"
 #include "engine/scene/per_game.h"
+#include "engine/scene/read_point.h"
 #include "platform/files.h"
 #include "platform/json.h"
 
@@ -38,10 +39,6 @@ Emitter::Range ReadRange(const JsonView& json, std::string_view key, Emitter::Ra
     return {std::min(first, second), std::max(first, second)};
 }
 
-Vec2 ReadPair(const JsonView& json, std::string_view key) {
-    return json.Has(key) ? Vec2{json[key][0].Float(), json[key][1].Float()} : Vec2{};
-}
-
 std::vector<float> ReadFactors(const JsonView& json, std::string_view key, std::vector<float> fallback) {
     if (!json.Has(key)) return fallback;
     if (json[key].Size() == 0) json[key].Fail("needs at least one factor");
@@ -60,8 +57,8 @@ void ReadTiming(const JsonView& json, Emitter& emitter) {
 }
 
 void ReadMotion(const JsonView& json, Emitter& emitter) {
-    emitter.offset = ReadPair(json, "offset");
-    emitter.area = ReadPair(json, "area");
+    emitter.offset = ReadOptionalPoint(json, "offset");
+    emitter.area = ReadOptionalPoint(json, "area");
     emitter.radius = ReadRange(json, "radius");
     emitter.speed = ReadRange(json, "speed");
     emitter.angle = ReadRange(json, "angle", {0, 360});
