@@ -138,7 +138,7 @@ Figure& Figure::SetMirrored(bool mirrored) {
 }
 
 Figure& Figure::SetSilhouette(bool silhouette) {
-    if (silhouette || _look == Look::Silhouette) _look = silhouette ? Look::Silhouette : Look::Normal;
+    _look = Switched(_look, Look::Silhouette, silhouette);
     return *this;
 }
 

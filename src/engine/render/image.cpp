@@ -77,12 +77,12 @@ Image& Image::SetFillAmount(float amount) {
 }
 
 Image& Image::SetGrey(bool grey) {
-    if (grey || _look == Look::Grey) _look = grey ? Look::Grey : Look::Normal;
+    _look = Switched(_look, Look::Grey, grey);
     return *this;
 }
 
 Image& Image::SetSilhouette(bool silhouette) {
-    if (silhouette || _look == Look::Silhouette) _look = silhouette ? Look::Silhouette : Look::Normal;
+    _look = Switched(_look, Look::Silhouette, silhouette);
     return *this;
 }
 
