@@ -3,7 +3,6 @@
 #include "core/defs/string_define.h"
 #include "core/events/broadcast_receiver.h"
 #include "core/profile/c_player.h"
-#include "engine/scene/scene_manager.h"
 #include "platform/log.h"
 #include "tile/clock/header.h"
 #include "tile/levels/tile_rules.h"
@@ -52,10 +51,6 @@ void GameManager::StartGame(Start start) {
     Header::Instance()->ShowLevelName();
     GetBoard().Enter();
     GetBoard().RePosition(GetBar().Contents());
-}
-
-void GameManager::Restart() {
-    engine::Scenes().Load(StringDefine::SCENE_TILE, engine::LoadMode::Additive);
 }
 
 void GameManager::ClearPlay() {

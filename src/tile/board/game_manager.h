@@ -29,8 +29,6 @@ public:
     explicit GameManager(View view) : _view(std::move(view)) {}
 
     void StartGame(Start start);
-    // Brings the puzzle's scene to the top, loading it if need be.
-    static void Restart();
     // Drops the play under way, with its tiles and all that it had still to do.
     void ClearPlay();
     // True from the deal until the board is empty or the play is dropped.
