@@ -2,10 +2,12 @@
 #include "core/effects/effect_manager.h"
 #include "core/events/core_signals.h"
 #include "core/screens/screen_manager.h"
+#include "core/screens/toggle_visibility_controller.h"
 #include "core/sound/sound_manager.h"
 #include "core/store/player_prefs_helper.h"
 #include "engine/render/text.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
 #include "support/test_engine.h"
 
 namespace Pawlind {
@@ -143,6 +145,27 @@ TEST_F(ScreensTest, ACloudTurnsAtTheEndOfItsWay) {
     cloud.Add<Cloud>();
     StepSeconds(1.2f);
     EXPECT_NEAR(cloud.AnchoredPosition().x, 1608, 2);
+}
+
+TEST_F(ScreensTest, AToggleShowsItsTargetExactlyWhileItIsOn) {
+    Node& target = Canvas().AddChild("target");
+    Node& switchNode = Canvas().AddChild("switch");
+    auto& toggle = switchNode.Add<engine::Toggle>(engine::Ref<Node>{}, true);
+    target.SetActive(false);
+    switchNode.Add<ToggleVisibilityController>(target);
+    Step();
+    EXPECT_TRUE(target.IsActive());
+    toggle.SetOn(false);
+    EXPECT_FALSE(target.IsActive());
+    toggle.SetOn(true);
+    EXPECT_TRUE(target.IsActive());
+
+    // With its target gone, the toggle still works and nothing follows it.
+    target.Destroy();
+    Step();
+    toggle.SetOn(false);
+    Step();
+    EXPECT_FALSE(toggle.IsOn());
 }
 
 }  // namespace
