@@ -57,9 +57,13 @@ TEST_F(WholeBattle, TheSceneStartsTheSavedTeamOnTheChosenStageByItself) {
     StepSeconds(1.9f);
     EXPECT_TRUE(Shows("loading"));
     StepSeconds(0.3f);
+    EXPECT_TRUE(Shows("gate_stand_in/player/tower")) << "the field is never seen without its gate";
+    EXPECT_FALSE(Shows("gate/player/tower"));
     TapOn("retreat");
     EXPECT_FALSE(Shows("retreat_dialog")) << "not before the battle has begun";
     StepSeconds(1.6f);
+    EXPECT_TRUE(Shows("gate/player/tower"));
+    EXPECT_FALSE(Shows("gate_stand_in/player/tower"));
     EXPECT_EQ(Texts("clock"), std::vector<std::string>{"01:59"});
     EXPECT_EQ(Mine(Chaos).curStar, 1);
     EXPECT_FALSE(Battle().GetBeastInTeam(Team::Enemy).empty());

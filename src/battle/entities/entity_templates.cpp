@@ -100,6 +100,16 @@ engine::Template GateObject() {
     return {"gate", BuildGate};
 }
 
+Node& AddGateStandIn(Node& parent, Team team, engine::Vec2 position) {
+    Node& root = parent.AddChild("gate_stand_in").SetPosition(position).SetDepth(position.y);
+    if (team == Team::My) {
+        AddGateArt(root, "player", -1);
+    } else {
+        AddGateArt(root, "enemy", 1);
+    }
+    return root;
+}
+
 void AddUnseenArt(Node& parent, const std::vector<BeastId>& beasts) {
     parent.SetSortingOrder(engine::kRehearsalOrder);
     // The HUD's icons need not be rehearsed at their exact size, only large enough.

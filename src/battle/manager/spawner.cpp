@@ -25,6 +25,9 @@ void Spawner::Reset() {
     StopAllRoutines();
     _members.clear();
     _gate = nullptr;
+    // The pool has just taken the last gate away; until this side is fielded its drawing keeps the place.
+    if (!_standIn) _standIn = AddGateStandIn(*GetNode().Parent(), _team, GatePosition());
+    _standIn->SetActive(true);
 }
 
 void Spawner::Begin(BeastTeam members, TeamBuffData ownBuffs, TeamBuffData otherBuffs) {
@@ -33,6 +36,7 @@ void Spawner::Begin(BeastTeam members, TeamBuffData ownBuffs, TeamBuffData other
 
 engine::Routine Spawner::GenBeasts(BeastTeam members, TeamBuffData ownBuffs, TeamBuffData otherBuffs) {
     co_await engine::NextFrame();
+    _standIn->SetActive(false);
     const DebugSwitches& debug = Battle().settings.debug;
     if (_team == Team::My ? debug.offMy : debug.offEnemy) co_return;
 

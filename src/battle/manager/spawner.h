@@ -45,6 +45,7 @@ private:
     Team _team;
     std::vector<Member> _members;
     engine::Ref<Gate> _gate;
+    engine::Ref<engine::Node> _standIn;
 };
 
 }  // namespace battle
