@@ -6,6 +6,7 @@
 #include "battle_menus/tutorials/new_tut.h"
 #include "core/events/game_events.h"
 #include "core/screens/screen_manager.h"
+#include "engine/render/text.h"
 
 namespace battle {
 namespace {
@@ -66,6 +67,27 @@ TEST_F(LessonsTest, ALostFirstBattleIsOfferedAgainButNotForced) {
     Press("prepare/header/back");
     EXPECT_EQ(Follow(), 0);
     EXPECT_TRUE(CanPress("stage1/battle"));
+}
+
+TEST_F(LessonsTest, TheRingGoesRoundTheFreeChestAndLeavesItsStockReadable) {
+    OpenAt(1, {{"Crush_TutMap", "0"}});
+    Press("focus_tap");
+    game.Until("focus_tap");
+    game.Wait(0.5);
+    const auto onCanvas = [](const engine::Node& node, engine::Rect rect) {
+        return engine::Rect{node.ToScene().Apply(rect.min), node.ToScene().Apply(rect.max)};
+    };
+    // The step button is as large as the ring at rest.
+    const engine::Node* step = engine::Scenes().Find(kMapScene)->Canvas().Find("focus_tap");
+    ASSERT_NE(step, nullptr);
+    const engine::Rect ring = onCanvas(*step, step->LocalRect());
+    const engine::Node& chest = OnMap<ShopPanel>().premeiumChestBtn->GetNode();
+    const engine::Rect button = onCanvas(chest, chest.LocalRect());
+    EXPECT_TRUE(ring.Contains(button.min) && ring.Contains(button.max));
+    const engine::Node& stock = *chest.Parent()->Find("stock");
+    ASSERT_EQ(stock.Get<engine::Text>()->GetText(), "Instock:10/10");
+    const engine::Vec2 size = stock.Get<engine::Text>()->PreferredSize();
+    EXPECT_FALSE(ring.Overlaps(onCanvas(stock, engine::Rect::Around({}, size))));
 }
 
 TEST_F(LessonsTest, AFreeChestThatIsGoneIsPassedOver) {

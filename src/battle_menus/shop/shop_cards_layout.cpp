@@ -22,8 +22,8 @@ ShopCard::Basics AddBasics(Node& card, float y, float iconSize, LabelStyle title
             .titleTxt = AddLabel(card, "title", {kTextLeft, y + 54}, "",
                                  {.style = titleStyle, .align = Left, .fontSize = 44}),
             .amountTxt = AddBadge(card, "amount", kIconPlace + Vec2{50, y - 62}, "", 100),
-            .instockTxt = AddLabel(card, "stock", {kButtonX, y + 66}, "", {.style = Caption}),
-            .buyBtn = AddButton(card, "buy", {kButtonX, y - 16},
+            .instockTxt = AddLabel(card, "stock", {kButtonX, y + 80}, "", {.style = Caption}),
+            .buyBtn = AddButton(card, "buy", {kButtonX, y - 24},
                                 {.size = {250, 116}, .label = "0", .icon = "icons/gem"})};
 }
 

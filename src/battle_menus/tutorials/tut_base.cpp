@@ -18,8 +18,11 @@ constexpr Vec2 kHandLift{0.5f, -0.5f};
 constexpr float kRightHandReach = 2;
 constexpr float kTextDelay = 0.5f;
 constexpr float kLetterSeconds = 0.01f;
-// The step button covers the ring, and all of a control that is larger.
-constexpr float kRingSize = 230;
+// Round a place with no control of its own.
+constexpr Vec2 kRingSize{230, 230};
+// From a control's edge to the ring's: the ring's stroke then just clears the control, and what stands
+// close beside it stays readable.
+constexpr float kRingPad = 22;
 
 }  // namespace
 
@@ -37,7 +40,8 @@ void TutBase::ShowFocus(Aim aim, Action callback) {
     ResetAllEffect();
     _overlay.guard->SetActive(true);
     // Until the ring has moved, a tap on it would do what the player has not been shown yet.
-    _overlay.btnAction->GetNode().SetActive(false).SetSize({kRingSize, kRingSize});
+    _overlay.btnAction->GetNode().SetActive(false);
+    FitRing(kRingSize);
     _aim = {};
     StartRoutine(RunFocus(std::move(aim)));
 }
@@ -47,8 +51,13 @@ void TutBase::ShowFocus(Node& control, Action callback) {
         return target ? target->Position() : start;
     };
     ShowFocus(follow, std::move(callback));
-    const Vec2 size = control.Size();
-    _overlay.btnAction->GetNode().SetSize({std::max(size.x, kRingSize), std::max(size.y, kRingSize)});
+    if (control.Size() != Vec2{}) FitRing(control.Size() + Vec2{2 * kRingPad, 2 * kRingPad});
+}
+
+// The step button covers the ring, and so all of the control.
+void TutBase::FitRing(Vec2 size) const {
+    _overlay.ring->SetSize(size);
+    _overlay.btnAction->GetNode().SetSize(size);
 }
 
 engine::Routine TutBase::RunFocus(Aim aim) {

@@ -25,6 +25,8 @@ public:
         engine::Ref<engine::Node> guard;
         engine::Ref<engine::Node> focus;
         engine::Ref<engine::Node> shade;
+        /// Stretches to go round the control that it points at.
+        engine::Ref<engine::Node> ring;
         engine::Ref<engine::Button> btnAction;
         engine::Ref<engine::Node> hand;
         engine::Ref<engine::Button> btnNext;
@@ -64,6 +66,7 @@ private:
     engine::Routine TypeText();
     void OnClickAction();
     void OnClickNextText();
+    void FitRing(engine::Vec2 size) const;
 
     View _overlay;
     Aim _aim;

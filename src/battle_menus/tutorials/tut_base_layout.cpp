@@ -32,7 +32,8 @@ TutBase::View AddTutorialOverlay(Node& root) {
     TutBase::View view{.guard = AddLayer(root, "guard").SetCatchesPointer(true).SetActive(false)};
     view.focus = root.AddChild("focus").SetActive(false);
     view.shade = AddShadeWithHole(*view.focus);
-    AddPicture(*view.focus, "ring", {}, "map/focus_ring").GetNode().Add<ScaleInOut>();
+    view.ring = AddPicture(*view.focus, "ring", {}, "map/focus_ring").GetNode();
+    view.ring->Add<ScaleInOut>();
     view.btnAction = view.focus->AddChild("focus_tap").Add<engine::Button>();
 
     view.btnNext = AddTapArea(root, "next_text");

@@ -32,7 +32,8 @@ constexpr int kPremiumChest = 1;
 constexpr float kStartDelay = 0.5f;
 constexpr float kShopPoll = 0.3f;
 constexpr float kPoll = 0.2f;
-constexpr engine::Vec2 kRevealTap{180, -160};
+// The hand taps beside "Tap to continue", clear of the card and its caption.
+constexpr engine::Vec2 kRevealTap{180, -750};
 constexpr std::array kTargetLevels{10, 5};
 
 Lesson StartedLesson() {
