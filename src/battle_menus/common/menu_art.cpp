@@ -35,6 +35,10 @@ void ShowBeastFigure(engine::Figure& figure, BeastId beastId) {
     figure.SetFigure(SkeletonDatas::GetGraphic(beastId)).SetAnimation(0, Constant::AnimIdleName, true);
 }
 
+engine::Figure& FitBeastByHeight(engine::Figure& figure, float height, float reach) {
+    return figure.FitInto({height * reach, height});
+}
+
 std::string CurrencyIcon(CurrencyType currencyType) {
     return currencyType == CurrencyType::Tile ? "battle_icons/reward_tile_ticket" : "icons/gem";
 }

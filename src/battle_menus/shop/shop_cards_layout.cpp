@@ -44,8 +44,10 @@ void BuildFortuneCard(Node& card) {
     for (std::size_t i = 0; i < ChestDraws::DayBeasts().size(); ++i) {
         const Vec2 at{(static_cast<float>(i) - 1.5f) * 236, 0};
         AddGlow(stage, "glow", at, 220, kPlum);
-        view.beastFigures.emplace_back(
-            AddPortrait(stage, fmt::format("beast{}", i), at, "", {.size = 184}).SetMirrored(true));
+        // Neighbours stand 236 apart.
+        view.beastFigures.emplace_back(FitBeastByHeight(
+            AddPortrait(stage, fmt::format("beast{}", i), at, "", {.size = 184}).SetMirrored(true), 184,
+            1.25f));
     }
     AddGlow(card, "glow", kIconPlace + Vec2{0, kLineY}, 240);
     const ShopCard::Basics basics = AddBasics(card, kLineY, 176, Number);

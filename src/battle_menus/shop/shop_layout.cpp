@@ -23,9 +23,8 @@ constexpr std::array<Stand, 4> kStands{{{{0, -330}, 1, Rarity::Common},
                                         {{290, -280}, 1.5f, Rarity::Rare},
                                         {{0, 90}, 2, Rarity::Epic}}};
 constexpr float kPortraitSize = 176;
-// Each beast stands as tall as its stand, and one with wide wings or a long weapon may reach out beyond it,
-// or a winged one would look far smaller than the rest.
-constexpr float kPortraitSpread = 1.4f;
+// How far a beast may reach out beyond its stand; the stands are far apart.
+constexpr float kPortraitReach = 1.4f;
 
 FortuneChestPanel::Portrait AddDayBeast(Node& stage, std::size_t index) {
     const Stand& stand = kStands.at(index);
@@ -33,9 +32,8 @@ FortuneChestPanel::Portrait AddDayBeast(Node& stage, std::size_t index) {
     const Color color = RarityColor(stand.rarity);
     Node& node = stage.AddChild(fmt::format("beast{}", index), stand.feet + Vec2{0, size / 2}, {size, size});
     AddGlow(node, "glow", {}, size * 1.3f, color);
-    engine::Figure& figure = AddPortrait(node, "figure", {}, "", {.size = size})
-                                 .SetMirrored(true)
-                                 .FitInto({size * kPortraitSpread, size});
+    engine::Figure& figure = FitBeastByHeight(
+        AddPortrait(node, "figure", {}, "", {.size = size}).SetMirrored(true), size, kPortraitReach);
     engine::Text& name =
         AddLabel(node, "name", {0, -28 - size / 2}, "",
                  {.style = Number, .size = {290, 0}, .fontSize = 34, .color = color, .outline = kNight});
