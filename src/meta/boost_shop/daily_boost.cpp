@@ -63,7 +63,8 @@ void DailyBoost::SetBoost(EnumDefine::DailyBoost bost, int quantity) {
 }
 
 void DailyBoost::SetIconBoost(int index) const {
-    _view.icon->SetPicture(index == 0 ? "icons/boost_chest" : "icons/time_jump");
+    const int hours = HoursOf(static_cast<EnumDefine::DailyBoost>(index));
+    _view.icon->SetPicture(hours > 0 ? Format("icons/time_jump_{0}h", hours) : "icons/boost_chest");
 }
 
 // The count is the store's, since enemies go on dropping chests while the shop is open.

@@ -58,8 +58,8 @@ VipBenefitItem::View AddReward(Node& page, float top, const VipConfig& tier) {
     const float size = std::min(height - 210, 320.F);
     Node& gifts = AddRow(box, "gifts", {0, 32}, kGiftGap);
     AddGift(gifts, "chests", tier.boostChest, "x{0} Boost Chest", "icons/boost_chest", size);
-    AddGift(gifts, "short_jumps", tier.timeJump2, "x{0} Time Jump 2h", "icons/time_jump", size);
-    AddGift(gifts, "long_jumps", tier.timeJump4, "x{0} Time Jump 4h", "icons/time_jump", size);
+    AddGift(gifts, "short_jumps", tier.timeJump2, "x{0} Time Jump 2h", "icons/time_jump_2h", size);
+    AddGift(gifts, "long_jumps", tier.timeJump4, "x{0} Time Jump 4h", "icons/time_jump_4h", size);
     Node& holder = box.AddChild("pulse", {0, 78 - height / 2});
     return {AddButton(holder, "claim", {}, {.size = {340, 100}}), AddPulseSwitch(holder)};
 }

@@ -35,7 +35,7 @@ constexpr std::array<Prize, 3> kPrizes{{
      [] {
          GrantLoot({TileLoot::Gem, 50});
      }},
-    {"Time Jump 2h x1", "icons/time_jump",
+    {"Time Jump 2h x1", "icons/time_jump_2h",
      [] { Pawlind::GameManager::AddDailyBoost(Pawlind::EnumDefine::DailyBoost::TIME_JUMP_2H, 1); }},
     {"Revive x10", "tile/faces/revive",
      [] {
