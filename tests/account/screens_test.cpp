@@ -6,6 +6,7 @@
 #include "account/window/ui_window_account.h"
 #include "core/economy/utils.h"
 #include "core/theme/theme.h"
+#include "engine/scene/scene_manager.h"
 #include "platform/browser.h"
 
 namespace account {
@@ -78,6 +79,26 @@ TEST_F(AccountScreens, AToastIsNotRestartedByItsOwnText) {
     ShowToast("two");
     StepSeconds(2);
     EXPECT_EQ(Toast(), "two");
+}
+
+TEST_F(AccountScreens, AToastGoesWithTheSceneItWasShownOver) {
+    engine::Scenes().Load("Start");
+    Step(2);
+    ShowToast("please agree");
+    Step();
+    engine::Scenes().Load("Main");
+    Step(2);
+    EXPECT_EQ(Toast(), "");
+
+    ShowToast("saved");
+    Step();
+    engine::Scenes().Load("Start", engine::LoadMode::Additive);
+    Step(2);
+    EXPECT_EQ(Toast(), "");
+    ShowToast("over the top");
+    engine::Scenes().Unload("Main");
+    Step(2);
+    EXPECT_EQ(Toast(), "over the top");
 }
 
 TEST_F(AccountScreens, AnArticleIsBoughtInTheBrowserAndCollectedOnClosing) {

@@ -1,6 +1,7 @@
 #include "account/toast/common_tips.h"
 
 #include "engine/render/text.h"
+#include "engine/scene/scene_manager.h"
 
 namespace account {
 namespace {
@@ -10,9 +11,15 @@ constexpr float kFadeSeconds = 2;
 
 }  // namespace
 
+void CommonTips::OnCreate() {
+    SetOpacity(0);
+    engine::Scenes().changed.Connect(*this, [this] { DismissOnSceneChange(); });
+}
+
 void CommonTips::ShowTip(const std::string& message) {
     if (message == _currentTip && !_finishShow) return;
     StopAllRoutines();
+    _shownOver = engine::Scenes().Top();
     DoShowTip(message);
     StartRoutine(Fade());
 }
@@ -31,6 +38,13 @@ engine::Routine CommonTips::Fade() {
         SetOpacity(1 - engine::Clamp01(elapsed / kFadeSeconds));
         co_await engine::NextFrame();
     }
+    _finishShow = true;
+}
+
+void CommonTips::DismissOnSceneChange() {
+    if (_finishShow || engine::Scenes().Top() == _shownOver.Get()) return;
+    StopAllRoutines();
+    SetOpacity(0);
     _finishShow = true;
 }
 

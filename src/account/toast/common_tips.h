@@ -4,10 +4,12 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/per_game.h"
+#include "engine/scene/ref.h"
 
 namespace engine {
+class Scene;
 class Text;
-}
+}  // namespace engine
 
 namespace account {
 
@@ -27,13 +29,16 @@ public:
     // Changes the text and leaves the opacity alone.
     void DoShowTip(const std::string& message);
 
-    void OnCreate() override { SetOpacity(0); }
+    void OnCreate() override;
 
 private:
     engine::Routine Fade();
     void SetOpacity(float opacity);
+    // A tip speaks of the scene it was shown over, so it goes when that scene does.
+    void DismissOnSceneChange();
 
     View _view;
+    engine::Ref<engine::Scene> _shownOver;
     std::string _currentTip;
     bool _finishShow = true;
 };
