@@ -13,6 +13,7 @@ using namespace Pawlind::theme;
 
 // Low enough for a fourth row to peep out, which shows that the list scrolls.
 constexpr Vec2 kCardSize{316, 352};
+constexpr float kToastY = -316;
 
 void CloseOnCross(const Popup& popup) {
     popup.close->clicked.Connect(popup.root, [&root = popup.root] { root.SetActive(false); });
@@ -81,7 +82,9 @@ void BuildLevelList(Node& parent) {
 
     view.buyTurn = BuildBuyTurn(root);
     view.confirmPlay = BuildConfirmPlay(root);
-    const Toast toast = AddToast(root, "toast", {0, 860}, "Show");
+    // In a level, the strip between the lowest row of tiles and the tray's frame, clear of the level's name,
+    // its clock and the goals; on the list it falls over the cards.
+    const Toast toast = AddToast(root, "toast", {0, kToastY}, "Show");
     view.toast = toast.animator;
     view.txtToast = toast.text;
     root.Add<LevelController>(std::move(view));
