@@ -112,6 +112,23 @@ TEST_F(ScreensTest, AnAnswerMayAskAgainAndANoticeDropsThePendingAction) {
     EXPECT_EQ(accepted, 0);
 }
 
+// Between a question and the notice that answers it, the board must not flash through the backdrop.
+TEST_F(ScreensTest, ANoticeThatAnswersAQuestionKeepsTheBackdropDark) {
+    screens.ShowNoti("Hello");
+    Step();
+    EXPECT_LT(Find("notice", "dimmer").Alpha(), 1);
+    Press("notice", "ok");
+    StepSeconds(1);
+
+    screens.ShowConfirm(3, "Buy?", [this] { screens.ShowNoti("Bought"); });
+    Press("question", "ok");
+    for (int step = 0; step < 20; ++step) {
+        EXPECT_EQ(Find("notice", "dimmer").Alpha(), 1) << step;
+        Step();
+    }
+    EXPECT_EQ(Find("notice", "panel").Scale().x, 1);
+}
+
 TEST_F(ScreensTest, TheSettingsShowAndStoreTheSwitches) {
     PlayerPrefsHelper::LoadFromJson(R"({"music-key":"0.25"})");
     screens.ActiveScreen(SCREEN::SETTING);

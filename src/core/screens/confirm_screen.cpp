@@ -1,6 +1,9 @@
 #include "core/screens/confirm_screen.h"
 
+#include "core/theme/motions.h"
+#include "engine/motion/animator.h"
 #include "engine/render/text.h"
+#include "engine/scene/game_time.h"
 #include "engine/scene/node.h"
 
 namespace Pawlind {
@@ -16,19 +19,24 @@ void ConfirmScreen::ShowQuestion(const std::string& message) {
     _view.questionText->SetText(message);
     _view.dontAskAgain->SetOn(false);
     _view.notice->SetActive(false);
-    _view.question->SetActive(true);
-    GetNode().SetActive(true);
+    ShowFace(*_view.question);
 }
 
 void ConfirmScreen::ShowNotice(const std::string& message) {
     _view.noticeText->SetText(message);
     _view.question->SetActive(false);
-    _view.notice->SetActive(true);
-    GetNode().SetActive(true);
+    ShowFace(*_view.notice);
 }
 
 void ConfirmScreen::Hide() {
+    if (GetNode().IsActive()) _hiddenInStep = engine::StepCount();
     GetNode().SetActive(false);
+}
+
+void ConfirmScreen::ShowFace(engine::Node& face) {
+    face.SetActive(true);
+    GetNode().SetActive(true);
+    if (_hiddenInStep == engine::StepCount()) face.Get<engine::Animator>()->Play(theme::kFollowOnState);
 }
 
 }  // namespace Pawlind

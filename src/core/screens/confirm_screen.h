@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/screens/base_screen.h"
@@ -36,7 +37,11 @@ public:
     void OnCreate() override;
 
 private:
+    // Shows `face` and, when it answers the one just closed, keeps the backdrop dark throughout.
+    void ShowFace(engine::Node& face);
+
     View _view;
+    std::int64_t _hiddenInStep = -1;
 };
 
 ConfirmScreen& BuildConfirmScreen(engine::Node& screens);

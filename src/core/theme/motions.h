@@ -10,6 +10,9 @@ namespace Pawlind::theme {
 
 // The animator state in which a popup, a page or a pulse switch stands still, fully shown.
 inline constexpr const char* kRestState = "rest";
+// A popup that takes the place of another in the same moment pops its panel in over a backdrop that
+// stays dark, so the screen behind does not flash through between the two.
+inline constexpr const char* kFollowOnState = "follow_on";
 
 // The popup pulse: shows `node`, swells it to 1.2 and back in 0.2 s, then calls `done`. On a popup's root
 // it is the panel that swells.
