@@ -59,6 +59,8 @@ void LevelController::EnterLevel(GameManager::Start start) const {
 }
 
 void LevelController::ShowToast(const std::string& msg) const {
+    const bool overList = _view.overlay->IsActive();
+    _view.toast->GetNode().SetAnchoredPosition(overList ? _view.toastOverList : _view.toastOverLevel);
     _view.txtToast->SetText(msg);
     _view.toast->Play("Show");
 }

@@ -26,6 +26,9 @@ public:
         engine::Ref<engine::Node> confirmPlay;
         engine::Ref<engine::Animator> toast;
         engine::Ref<engine::Text> txtToast;
+        // Where the toast stands over the list, and over a level: each place keeps it off what matters there.
+        engine::Vec2 toastOverList;
+        engine::Vec2 toastOverLevel;
     };
 
     explicit LevelController(View view) : _view(std::move(view)) {}

@@ -13,7 +13,11 @@ using namespace Pawlind::theme;
 
 // Low enough for a fourth row to peep out, which shows that the list scrolls.
 constexpr Vec2 kCardSize{316, 352};
-constexpr float kToastY = -316;
+// Over the list, by the header's counters that it speaks of; clear of the popups' buttons.
+constexpr Vec2 kToastOverList{0, 860};
+// In a level, the strip between the lowest row of tiles and the tray's frame, clear of the level's name,
+// its clock and the goals.
+constexpr Vec2 kToastOverLevel{0, -316};
 
 void CloseOnCross(const Popup& popup) {
     popup.close->clicked.Connect(popup.root, [&root = popup.root] { root.SetActive(false); });
@@ -82,11 +86,11 @@ void BuildLevelList(Node& parent) {
 
     view.buyTurn = BuildBuyTurn(root);
     view.confirmPlay = BuildConfirmPlay(root);
-    // In a level, the strip between the lowest row of tiles and the tray's frame, clear of the level's name,
-    // its clock and the goals; on the list it falls over the cards.
-    const Toast toast = AddToast(root, "toast", {0, kToastY}, "Show");
+    const Toast toast = AddToast(root, "toast", kToastOverList, "Show");
     view.toast = toast.animator;
     view.txtToast = toast.text;
+    view.toastOverList = kToastOverList;
+    view.toastOverLevel = kToastOverLevel;
     root.Add<LevelController>(std::move(view));
 }
 
