@@ -1,5 +1,7 @@
 #include "core/theme/panels.h"
 
+#include <vector>
+
 #include "core/theme/theme.h"
 
 namespace Pawlind::theme {
@@ -32,16 +34,17 @@ engine::Text& AddPopupTitle(Node& panel, const PopupOptions& options) {
 }
 
 Animator& AnimatePopup(Node& root, Node& dimmer, Node& panel, const PopupOptions& options) {
+    // The panel pops in the same way whether the backdrop fades in with it or is dark already.
+    const auto popIn = [&](std::vector<engine::Key<float>> dimmerKeys) {
+        return Clip(kShowSeconds)
+            .Scale(panel, {{0, 0.7f}, {kShowSeconds, 1, Ease::OutBack}})
+            .Alpha(panel, {{0, 0}, {0.1f, 1}})
+            .Alpha(dimmer, std::move(dimmerKeys));
+    };
     return root.Add<Animator>(TimeBase::Real)
         .AddState(kRestState, Clip().Scale(panel, {{0, 1}}).Alpha(panel, {{0, 1}}).Alpha(dimmer, {{0, 1}}))
-        .AddState(options.showState, Clip(kShowSeconds)
-                                         .Scale(panel, {{0, 0.7f}, {kShowSeconds, 1, Ease::OutBack}})
-                                         .Alpha(panel, {{0, 0}, {0.1f, 1}})
-                                         .Alpha(dimmer, {{0, 0}, {0.18f, 1}}))
-        .AddState(kFollowOnState, Clip(kShowSeconds)
-                                      .Scale(panel, {{0, 0.7f}, {kShowSeconds, 1, Ease::OutBack}})
-                                      .Alpha(panel, {{0, 0}, {0.1f, 1}})
-                                      .Alpha(dimmer, {{0, 1}}))
+        .AddState(options.showState, popIn({{0, 0}, {0.18f, 1}}))
+        .AddState(kFollowOnState, popIn({{0, 1}}))
         .AddState(options.hideState, Clip(kHideSeconds)
                                          .Scale(panel, {{0, 1}, {kHideSeconds, 0.7f, Ease::InBack}})
                                          .Alpha(panel, {{0.14f, 1}, {kHideSeconds, 0}})
