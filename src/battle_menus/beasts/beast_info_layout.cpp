@@ -33,8 +33,7 @@ void AddStage(Node& panel, Panel::View& view) {
     view.classRoundImg = AddIcon(stage, "emblem", {0, 40}, "", 420);
     view.classRoundImg->GetNode().SetAlpha(0.22f);
     // Clear of the traits at either side.
-    view.skeletonGraphic =
-        FitBeastByHeight(AddPortrait(stage, "figure", {0, 4}, "", {.size = 410}), 410, 1.4f);
+    view.skeletonGraphic = FitBeastByHeight(AddPortrait(stage, "figure", {0, 4}, "", {.size = 410}), 1.4f);
     view.stars = AddStarRow(stage, "stars", {0, -228}, Constant::kMaxStar, 76);
     view.elementImg = AddTrait(stage, "element", -1, 0);
     view.classImg = AddTrait(stage, "class", -1, 1);

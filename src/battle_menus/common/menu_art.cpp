@@ -7,6 +7,7 @@
 #include "battle/data/constant.h"
 #include "engine/figure/figure.h"
 #include "engine/render/image.h"
+#include "engine/scene/node.h"
 #include "platform/format.h"
 
 namespace battle {
@@ -35,7 +36,8 @@ void ShowBeastFigure(engine::Figure& figure, BeastId beastId) {
     figure.SetFigure(SkeletonDatas::GetGraphic(beastId)).SetAnimation(0, Constant::AnimIdleName, true);
 }
 
-engine::Figure& FitBeastByHeight(engine::Figure& figure, float height, float reach) {
+engine::Figure& FitBeastByHeight(engine::Figure& figure, float reach) {
+    const float height = figure.GetNode().Size().y;
     return figure.FitInto({height * reach, height});
 }
 

@@ -16,10 +16,10 @@ const BeastTemplate& TemplateOf(BeastId beastId);
 void ShowBeastIcon(engine::Image& image, BeastId beastId);
 /// Shows the whole beast, idling.
 void ShowBeastFigure(engine::Figure& figure, BeastId beastId);
-/// Fits any beast to a box as tall as `height`, which it may overreach sideways up to `reach` times that.
+/// Fits any beast to a box as tall as its node, which it may overreach sideways up to `reach` times that.
 /// Fitted by its widest part, a beast with spread wings or a long weapon would look far smaller than the
 /// rest.
-engine::Figure& FitBeastByHeight(engine::Figure& figure, float height, float reach);
+engine::Figure& FitBeastByHeight(engine::Figure& figure, float reach);
 
 /// The tile ticket for a price in those, else the gem.
 std::string CurrencyIcon(CurrencyType currencyType);

@@ -29,8 +29,7 @@ MonsterFade& AddRewardCard(Node& parent, std::string name) {
     return card.Add<MonsterFade>(MonsterFade::View{
         .face = card.Get<engine::Image>(),
         .animPart = beast,
-        .skeletonGraphic =
-            FitBeastByHeight(AddPortrait(beast, "figure", {0, 70}, "", {.size = 480}), 480, 1.1f),
+        .skeletonGraphic = FitBeastByHeight(AddPortrait(beast, "figure", {0, 70}, "", {.size = 480}), 1.1f),
         .amountTxt = AddAmount(beast, "medals", {0, -255}, kMedalIcon, "", 72),
         .iconPart = other,
         .img = AddIcon(other, "icon", {0, 60}, "", 250),

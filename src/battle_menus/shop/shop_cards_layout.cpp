@@ -46,8 +46,7 @@ void BuildFortuneCard(Node& card) {
         AddGlow(stage, "glow", at, 220, kPlum);
         // Neighbours stand 236 apart.
         view.beastFigures.emplace_back(FitBeastByHeight(
-            AddPortrait(stage, fmt::format("beast{}", i), at, "", {.size = 184}).SetMirrored(true), 184,
-            1.25f));
+            AddPortrait(stage, fmt::format("beast{}", i), at, "", {.size = 184}).SetMirrored(true), 1.25f));
     }
     AddGlow(card, "glow", kIconPlace + Vec2{0, kLineY}, 240);
     const ShopCard::Basics basics = AddBasics(card, kLineY, 176, Number);

@@ -33,7 +33,7 @@ FortuneChestPanel::Portrait AddDayBeast(Node& stage, std::size_t index) {
     Node& node = stage.AddChild(fmt::format("beast{}", index), stand.feet + Vec2{0, size / 2}, {size, size});
     AddGlow(node, "glow", {}, size * 1.3f, color);
     engine::Figure& figure = FitBeastByHeight(
-        AddPortrait(node, "figure", {}, "", {.size = size}).SetMirrored(true), size, kPortraitReach);
+        AddPortrait(node, "figure", {}, "", {.size = size}).SetMirrored(true), kPortraitReach);
     engine::Text& name =
         AddLabel(node, "name", {0, -28 - size / 2}, "",
                  {.style = Number, .size = {290, 0}, .fontSize = 34, .color = color, .outline = kNight});
