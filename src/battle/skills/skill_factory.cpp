@@ -1,5 +1,7 @@
 #include "battle/skills/skill_factory.h"
 
+#include <array>
+
 #include "battle/common/object_pool.h"
 #include "battle/skills/skill_table.h"
 #include "core/defs/enum_names.h"
@@ -94,8 +96,9 @@ void CheckSkills(const BeastTemplate& beast) {
     CheckSkill(beast, beast.skill02, SkillClass::Use::Attack);
     CheckSkill(beast, beast.skill3, SkillClass::Use::Ultimate);
     for (const auto& [beastId, skill, skillClass] : kNamedSkills) {
+        if (beast.beastId != beastId) continue;
         const SkillRow& row = *Table().FindSkill(beast.*skill);
-        if (beast.beastId == beastId && row.skillClass->name != skillClass) {
+        if (row.skillClass->name != skillClass) {
             row.json["class"].Fail(fmt::format("must be {} for {}", skillClass, Pawlind::EnumName(beastId)));
         }
     }
