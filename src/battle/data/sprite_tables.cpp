@@ -15,12 +15,6 @@ std::string NameOf(const std::map<Key, std::string>& table, const Key& key) {
 }
 
 template <class Key>
-const DesSprite* RowOf(const std::map<Key, DesSprite>& table, Key key) {
-    const auto found = table.find(key);
-    return found == table.end() ? nullptr : &found->second;
-}
-
-template <class Key>
 std::map<Key, std::string> ReadNames(const JsonView& table) {
     std::map<Key, std::string> names;
     for (const auto& [name, entry] : table.Members()) {
@@ -89,23 +83,23 @@ MonsterDesSprites MonsterDesSprites::Read(const JsonView& table) {
 }
 
 const DesSprite* MonsterDesSprites::GetMoveDesSprite(MoveType moveType) const {
-    return RowOf(moveDesSprites, moveType);
+    return Pawlind::FindRecord(moveDesSprites, moveType);
 }
 
 const DesSprite* MonsterDesSprites::GetGenderDesSprite(GenderType genderType) const {
-    return RowOf(genderDesSprites, genderType);
+    return Pawlind::FindRecord(genderDesSprites, genderType);
 }
 
 const DesSprite* MonsterDesSprites::GetBeastElementDesSprite(Element element) const {
-    return RowOf(elementDesSprites, element);
+    return Pawlind::FindRecord(elementDesSprites, element);
 }
 
 const DesSprite* MonsterDesSprites::GetBeastClassDesSprite(BeastClass beastClass) const {
-    return RowOf(beastClassDesSprites, beastClass);
+    return Pawlind::FindRecord(beastClassDesSprites, beastClass);
 }
 
 const DesSprite* MonsterDesSprites::GetAbilityDesSprite(AbilityType abilityType) const {
-    return RowOf(abilityDesSprites, abilityType);
+    return Pawlind::FindRecord(abilityDesSprites, abilityType);
 }
 
 const TeamBuffSprites& TeamBuffSprites::Instance() {
