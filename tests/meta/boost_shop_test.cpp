@@ -95,6 +95,21 @@ TEST_F(BoostShopTest, OnlyAVideoLocksThePileOfSoul) {
     EXPECT_TRUE(pays("boost21/video"));
 }
 
+TEST_F(BoostShopTest, ASoulPackShowsWhatItPays) {
+    // Cats in the merge area add to what a pack pays, as well as the battle row's.
+    OpenShop({{"MoneyGems", "1000"}, {"BeastTraningIndex0", "40"}, {"BeastTraningIndex1", "33"}});
+    for (const std::string row : {"boost4", "boost5", "boost6"}) {
+        ScrollTo(row);
+        const std::vector<std::string> shown = drive::Screen().TextsOf(row + "/txtPrice");
+        const platform::BigInt before = Hud().CurrentCoin();
+        game.Tap(row + "/buy");
+        game.Until("ok");
+        game.Tap("ok");
+        game.Wait(0.4);
+        EXPECT_EQ(shown, std::vector{Utils::FormatNumber(Hud().CurrentCoin() - before)}) << row;
+    }
+}
+
 TEST_F(BoostShopTest, TheInventoryKeepsKindsWithNoCardAndIsClearedOnceEmpty) {
     OpenShop({{"BoostChest", "5-3;0-1;"}});
     game.Expect("owned0/use", "Use\n(1)");

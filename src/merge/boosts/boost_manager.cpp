@@ -48,13 +48,12 @@ int SecondsUntil(std::int64_t endTime) {
     return Saturate<int>(platform::SaturatingSubtract(endTime, TimeUtil::TimeStampSecond()));
 }
 
-void PayAtOnce(BOOST boost, const BoostData& record) {
+void PayAtOnce(BOOST boost) {
     if (const int medals = BoostRules::MedalsOf(boost); medals > 0) {
         BoostManager::OnBoostMedalMerge(medals);
         return;
     }
-    const int seconds = boost == BOOST::PILE_SOUL ? Config::PILE_SOUL_REWARD : Saturate<int>(record.Time);
-    BoostManager::OnBoostSoul(GameManager::Instance()->TotalDamage() * seconds);
+    BoostManager::OnBoostSoul(BoostManager::SoulOf(boost));
 }
 
 void ReportUse(Target target) {
@@ -73,6 +72,13 @@ bool LocksBuying(const BoostManager::BoostAction& action) {
 
 const BoostData* BoostManager::Boost(BOOST boost) {
     return GameAssets::Instance().boosts.GetBoost(boost);
+}
+
+platform::BigInt BoostManager::SoulOf(BOOST boost) {
+    const BoostData* record = Boost(boost);
+    if (!record || BoostRules::EffectOf(boost) || BoostRules::MedalsOf(boost) > 0) return 0;
+    const int seconds = boost == BOOST::PILE_SOUL ? Config::PILE_SOUL_REWARD : Saturate<int>(record->Time);
+    return GameManager::Instance()->TotalDamage() * seconds;
 }
 
 const BoostManager::BoostAction* BoostManager::GetBoostActive(BOOST boost) const {
@@ -109,7 +115,7 @@ void BoostManager::AddBoost(BOOST boost, float time) {
     if (effect) {
         Start(boost, seconds);
     } else {
-        PayAtOnce(boost, *record);
+        PayAtOnce(boost);
     }
     boostsChanged.Emit();
     if (effect) ReportUse(effect->target);

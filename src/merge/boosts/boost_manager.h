@@ -48,6 +48,8 @@ public:
     void ForceStopBoostFree(FREEBOOST kind, const std::function<void()>& cb = {});
 
     static const BoostData* Boost(BOOST boost);
+    /// The soul that a soul boost pays at once, reckoned on the whole board's damage now; 0 for the rest.
+    static platform::BigInt SoulOf(BOOST boost);
     /// Null while no such boost runs. Do not keep the pointer.
     const BoostAction* GetBoostActive(BOOST boost) const;
     const BoostAction* GetFreeBoostActive(FREEBOOST boost) const;

@@ -8,7 +8,6 @@
 #include "core/store/player_prefs_helper.h"
 #include "engine/render/image.h"
 #include "engine/render/text.h"
-#include "merge/board/game_manager.h"
 #include "merge/boosts/boost_manager.h"
 #include "meta/boost_shop/boost_sales.h"
 #include "meta/common/gem_terms.h"
@@ -53,11 +52,8 @@ void BoostItem::OnCreate() {
 }
 
 void BoostItem::OnShow() {
-    if (_view.soulAmount) {
-        const int seconds = platform::Saturate<int>(BoostManager::Boost(BoostType)->Time);
-        const platform::BigInt soul = GameManager::Instance()->TotalDameBattle() * seconds;
-        _view.soulAmount->SetText(BoostSales::Stressed(Utils::FormatNumber(soul)));
-    }
+    if (_view.soulAmount)
+        _view.soulAmount->SetText(BoostSales::Stressed(Utils::FormatNumber(BoostManager::SoulOf(BoostType))));
     _view.clockCD->GetNode().SetActive(false);
     if (ItemType == BOOSTTYPE::ADS) ShowVideoOffer();
 }

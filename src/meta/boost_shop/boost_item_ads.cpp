@@ -1,12 +1,10 @@
 #include "meta/boost_shop/boost_item_ads.h"
 
 #include "core/ads/ads_manager.h"
-#include "core/defs/config.h"
 #include "core/defs/string_define.h"
 #include "core/economy/utils.h"
 #include "core/profile/c_player.h"
 #include "engine/render/text.h"
-#include "merge/board/game_manager.h"
 #include "merge/boosts/boost_manager.h"
 #include "merge/hud/ui_manager.h"
 #include "meta/boost_shop/boost_sales.h"
@@ -36,10 +34,6 @@ const char* DescriptionOf(BOOST boost) {
 
 }  // namespace
 
-platform::BigInt BoostItemAds::PileOfSoul() {
-    return GameManager::Instance()->TotalDamage() * Config::PILE_SOUL_REWARD;
-}
-
 void BoostItemAds::OnCreate() {
     _view.buyByGem->SetLabel(std::to_string(BoostManager::Boost(_boostType)->Price));
     _view.buyByAds->clicked.Connect(*this, &BoostItemAds::OnClickBuyByAds);
@@ -48,7 +42,8 @@ void BoostItemAds::OnCreate() {
 }
 
 void BoostItemAds::OnShow() {
-    if (_view.receiveSoul) _view.receiveSoul->SetText(Stressed(Utils::FormatNumber(PileOfSoul())));
+    if (_view.receiveSoul)
+        _view.receiveSoul->SetText(Stressed(Utils::FormatNumber(BoostManager::SoulOf(BOOST::PILE_SOUL))));
     _view.buyByAds->SetInteractable(!EndsLater(_boostType));
     if (const char* description = DescriptionOf(_boostType)) {
         const std::string minutes = platform::Format("{0} minutes", CPlayer::GetVipConfig().buffMinute);
@@ -89,7 +84,7 @@ void BoostItemAds::DailyActiveBoost() const {
 // Soul that no video bought goes past the boost manager, which would lock the video button.
 void BoostItemAds::Grant() const {
     if (_boostType == BOOST::PILE_SOUL) {
-        UIManager::Instance()->UpdateMoneyCoin(PileOfSoul());
+        UIManager::Instance()->UpdateMoneyCoin(BoostManager::SoulOf(BOOST::PILE_SOUL));
     } else {
         StartShortBoost(_boostType);
     }

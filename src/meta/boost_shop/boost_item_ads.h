@@ -2,7 +2,6 @@
 
 #include "core/defs/enum_define.h"
 #include "core/theme/ui_button.h"
-#include "platform/big_int.h"
 
 namespace Pawlind {
 
@@ -23,7 +22,6 @@ public:
     static bool UnlocksItself(BOOST boost) {
         return boost == BOOST::PILE_SOUL || boost == BOOST::AUTO_MERGE_1;
     }
-    static platform::BigInt PileOfSoul();
 
     BOOST Kind() const { return _boostType; }
     void OnClickBuyByAds();

@@ -83,7 +83,7 @@ void DailyBoost::OnClickBoostChest() {
     const BoostData& prize = *BoostManager::Boost(row.Kind());
     const bool soul = row.Kind() == BOOST::PILE_SOUL;
     _prizes.popup->Show({.icon = prize.Icon,
-                         .quantity = soul ? Format("x{0}", BoostItemAds::PileOfSoul()) : "x1",
+                         .quantity = soul ? Format("x{0}", BoostManager::SoulOf(BOOST::PILE_SOUL)) : "x1",
                          .name = prize.Name});
     if (soul) {
         row.DailyActiveBoost();
