@@ -1,5 +1,8 @@
 #include "../merge/saved_board.h"
+#include "core/economy/utils.h"
 #include "core/profile/c_player.h"
+#include "core/screens/screen_manager.h"
+#include "core/tables/game_assets.h"
 #include "meta/calendar/calendar_rules.h"
 #include "meta/calendar/daily_reward_scr.h"
 
@@ -56,6 +59,25 @@ TEST_F(CalendarTest, OpensByItselfAndPaysTheDueDayOnce) {
     EXPECT_EQ(Store::GetString("last-day-reward"), "2025-03-10 00:00:00");
     EXPECT_TRUE(Hud().View().boostNotice->IsActive());
     EXPECT_FALSE(Hud().View().menuNotice->IsActive());
+}
+
+TEST_F(CalendarTest, TheVipPageGivesWhatADayOfTheTierAdds) {
+    Open({{"VIP_POINT", "70000"}, {"total-day-reward", "1"}, {"last-day-reward", "2025-03-01 00:00:00"}});
+    game.Until("days/day2");
+    game.Wait(0.4);
+    const int medals = Utils::GetMedalMerge();
+    game.Tap("days/day2");
+    const int added =
+        Utils::GetMedalMerge() - medals - GameAssets::Instance().calendar.TotalDaily.at(1).Amount();
+    game.Tap("congrat/dismiss");
+    game.Tap("calendar/panel/close");
+
+    ScreenManager::Instance()->ActiveScreen(SCREEN::VIP);
+    game.Wait(0.4);
+    const std::vector<std::string> lines = drive::Screen().TextsOf("tier9/login");
+    EXPECT_EQ(std::ranges::count(lines, "+" + std::to_string(added) + " more Medal Merge"), 1)
+        << testing::PrintToString(lines);
+    EXPECT_GT(added, 0);
 }
 
 TEST_F(CalendarTest, StaysShutDuringTheFirstTutorial) {

@@ -11,6 +11,7 @@
 #include "merge/board/boost_inventory.h"
 #include "merge/boosts/boost_manager.h"
 #include "merge/hud/ui_manager.h"
+#include "meta/vip/vip_rules.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
 
@@ -18,26 +19,6 @@ namespace Pawlind {
 namespace {
 
 using Store = PlayerPrefsHelper;
-
-// A day gives this share of each of a tier's extras.
-constexpr int kExtraDivisor = 6;
-
-std::int64_t VipExtra(DailyRewardType type, std::int64_t amount, const VipConfig& tier) {
-    switch (type) {
-        case DailyRewardType::MERGE:
-            return tier.moreMedalMerge / kExtraDivisor;
-        case DailyRewardType::BOOST_CHEST:
-            return tier.moreBoostChest / kExtraDivisor;
-        case DailyRewardType::GEM:
-            return amount * tier.rateMoreGem / 100;
-        case DailyRewardType::AUTO_MERGE:
-            return tier.moreAutoMerge / kExtraDivisor;
-        case DailyRewardType::STAR:
-            return tier.moreStar / kExtraDivisor;
-        default:
-            return 0;
-    }
-}
 
 void Grant(DailyRewardType type, int amount) {
     switch (type) {
@@ -72,7 +53,8 @@ CalendarState CalendarState::Read() {
 
 int CalendarRules::Amount(const DailyItem& day, const VipConfig& tier) {
     const int amount = day.Amount();
-    return platform::Saturate<int>(amount + std::max<std::int64_t>(VipExtra(day.DailyType, amount, tier), 0));
+    return platform::Saturate<int>(
+        amount + std::max<std::int64_t>(VipRules::LoginExtra(day.DailyType, amount, tier), 0));
 }
 
 void CalendarRules::Claim(const DailyItem& day, int amount) {

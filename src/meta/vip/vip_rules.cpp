@@ -19,6 +19,9 @@ constexpr char kClaimable[] = "0";
 constexpr char kClaimed[] = "1";
 constexpr char kWaiting[] = "2";
 
+// A tier's flat extras are spread over the days: a calendar day adds this share of each.
+constexpr int kExtraDivisor = 6;
+
 // One for each tier, however few are stored.
 std::vector<std::string> StoredStates() {
     const std::string stored = PlayerPrefsHelper::GetString(StringDefine::VIP_REWARDED);
@@ -61,15 +64,34 @@ std::vector<std::string> PermanentBenefits(const VipConfig& tier) {
 
 std::vector<std::string> LoginBenefits(const VipConfig& tier) {
     std::vector<std::string> lines;
-    const auto add = [&lines](const char* amount, int value, const char* benefit) {
-        if (value > 0) lines.push_back(Line(amount, value, benefit));
+    const auto add = [&lines, &tier](DailyRewardType type, const char* benefit) {
+        if (const std::int64_t extra = LoginExtra(type, 0, tier); extra > 0)
+            lines.push_back(Line("+{0}", extra, benefit));
     };
-    add("+{0}", tier.moreMedalMerge, "more Medal Merge");
-    add("+{0}", tier.moreStar, "more Star");
-    add("+{0}", tier.moreAutoMerge, "more Auto Merge");
-    add("+{0}%", tier.rateMoreGem, "more Gem");
-    add("+{0}", tier.moreBoostChest, "more Boost Chest");
+    add(DailyRewardType::MERGE, "more Medal Merge");
+    add(DailyRewardType::STAR, "more Star");
+    add(DailyRewardType::AUTO_MERGE, "more Auto Merge");
+    // A gem day's extra is a share of the day's gems, so the page gives the share.
+    if (tier.rateMoreGem > 0) lines.push_back(Line("+{0}%", tier.rateMoreGem, "more Gem"));
+    add(DailyRewardType::BOOST_CHEST, "more Boost Chest");
     return lines;
+}
+
+std::int64_t LoginExtra(DailyRewardType type, std::int64_t amount, const VipConfig& tier) {
+    switch (type) {
+        case DailyRewardType::MERGE:
+            return tier.moreMedalMerge / kExtraDivisor;
+        case DailyRewardType::BOOST_CHEST:
+            return tier.moreBoostChest / kExtraDivisor;
+        case DailyRewardType::GEM:
+            return amount * tier.rateMoreGem / 100;
+        case DailyRewardType::AUTO_MERGE:
+            return tier.moreAutoMerge / kExtraDivisor;
+        case DailyRewardType::STAR:
+            return tier.moreStar / kExtraDivisor;
+        default:
+            return 0;
+    }
 }
 
 Reward RewardOf(const VipConfig& tier) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/defs/enum_define.h"
 #include "core/tables/shop_tables.h"
 
 /// What the VIP tiers show and pay.
@@ -22,7 +24,11 @@ Progress CurrentProgress();
 
 /// The lines of a tier's page.
 std::vector<std::string> PermanentBenefits(const VipConfig& tier);
+/// What one day of the login calendar adds, as the calendar pays it.
 std::vector<std::string> LoginBenefits(const VipConfig& tier);
+
+/// What the tier adds to a login calendar's day of that kind and amount.
+std::int64_t LoginExtra(DailyRewardType type, std::int64_t amount, const VipConfig& tier);
 
 enum class Reward { Locked, Claimable, Claimed };
 
