@@ -63,6 +63,20 @@ TEST_F(BoardTest, NothingYieldsACatBeyondTheLast) {
     EXPECT_EQ(Store::GetInt("LevelBeast"), 98);
 }
 
+TEST_F(BoardTest, TheBonusLevelIsToldOnlyWhenItAddsOne) {
+    OpenWith({98, 98, 96, 96}, {{"LEVEL_LEVEL_MERGE", "99"}});
+    for (const auto& [from, to, cats, told] :
+         {std::tuple{"merge0", "merge1", std::vector{kEmpty, 99, 96, 96}, false},
+          {"merge2", "merge3", std::vector{kEmpty, 99, kEmpty, 98}, true}}) {
+        game.Drag(from, to);
+        game.Wait(0.1);
+        EXPECT_EQ(MergeCats(4), cats);
+        const std::vector<std::string> toasts = drive::Screen().TextsOf("toast");
+        EXPECT_EQ(std::ranges::count(toasts, "Bonus 1 Level"), told ? 1 : 0) << from << " to " << to;
+        game.Wait(3);
+    }
+}
+
 TEST_F(BoardTest, ACellReservedForAGiftRefusesDropsAndEggs) {
     OpenWith({kEmpty, 4});
     Board().AddGift(9);

@@ -88,8 +88,10 @@ engine::Routine BeastItem::ShowBeastIconWhenSpawn(float hiddenSeconds) {
 void BeastItem::OnUpgradeBeast() {
     const int id = _item->ID;
     const BeastData* next = &Board().GetNextBeast(id);
-    if (BoardRules::RollBonus(LEVEL_LEVEL_MERGE)) {
-        next = &Board().GetNextBeast(next->ID);
+    const BeastData& bonus = Board().GetNextBeast(next->ID);
+    // At the last cat the bonus has no level to add, and says nothing.
+    if (BoardRules::RollBonus(LEVEL_LEVEL_MERGE) && bonus.ID != next->ID) {
+        next = &bonus;
         UIManager::Instance()->ShowNotify("Bonus 1 Level");
     }
     _merging = true;
