@@ -4,6 +4,7 @@
 #include "battle_menus/prepare/prepare_panel.h"
 #include "battle_menus/rewards/chapter_reward_panel.h"
 #include "battle_menus/saved_map.h"
+#include "battle_menus/shop/shop_rules.h"
 #include "battle_menus/stages/stage_panel.h"
 #include "battle_menus/stages/stage_rules.h"
 #include "core/ads/ads_manager.h"
@@ -153,6 +154,22 @@ TEST_F(MapTest, TheThirdTeamIsBoughtBeforeItIsChosenAndCannotFightEmpty) {
     Press("start_battle");
     EXPECT_FALSE(engine::Scenes().IsLoaded("InGame"));
     EXPECT_TRUE(CanPress("notice_dialog/panel/ok"));
+}
+
+TEST_F(MapTest, APackForABeastAtTheTopStarCannotBeBought) {
+    OpenAt(1, {{"MoneyGems", "1000"}, {"Crush_BeastData_Count", "2"}, {"Crush_BeastData_1", "27|5|0|1"}});
+    Press("open_shop");
+    Press("items");
+    EXPECT_TRUE(CanPress("Scud/buy"));
+    EXPECT_FALSE(CanPress("Merlinus/buy"));
+    Press("chests");
+    Press("items");
+    EXPECT_FALSE(CanPress("Merlinus/buy"));
+    const std::vector<ChestModel> offers = ShopRules::ItemOffers();
+    ChestModel pack = *std::ranges::find(offers, ShopItemType::Merlinus, ItemKind);
+    EXPECT_EQ(ShopRules::Buy(pack).outcome, ShopRules::Outcome::NothingToGain);
+    EXPECT_EQ(Gems(), 1000);
+    EXPECT_EQ(Player().GetBeastData(BeastId::Merlinus)->ToData(), "27|5|0|1");
 }
 
 TEST_F(MapTest, TheMedalMarkShowsUpToTheLastBeast) {

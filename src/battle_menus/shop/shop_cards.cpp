@@ -1,10 +1,10 @@
 #include "battle_menus/shop/shop_cards.h"
 
-#include "battle/data/constant.h"
 #include "battle_menus/beasts/beast_growth.h"
 #include "battle_menus/common/medal_bar.h"
 #include "battle_menus/common/menu_art.h"
 #include "battle_menus/shop/shop_datas.h"
+#include "battle_menus/shop/shop_rules.h"
 #include "core/defs/enum_names.h"
 #include "core/theme/ui_button.h"
 #include "engine/figure/figure.h"
@@ -63,7 +63,7 @@ void ShopItemView::DrawDetails() const {
     _view.iconBtn->Face().SetPicture(theme::Art("card", ElementTone(beast.element)));
     _view.starRect->SetActive(record->curStar > 0);
     _view.starAmountTxt->SetText(std::to_string(record->curStar));
-    if (record->curStar == Constant::kMaxStar) BuyButton().SetInteractable(false);
+    if (!ShopRules::GrantsSomething(Model())) BuyButton().SetInteractable(false);
     ShowMedalProgress(*_view.process, record->curMedal, GetNeedMedalNextStar(record->curStar),
                       record->curStar);
     BasicWidgets().instockTxt->GetNode().SetActive(Model().maxStock != -1);

@@ -30,6 +30,12 @@ bool LacksTickets(const ChestModel& offer) {
     return offer.currencyType == CurrencyType::Tile && !CanAfford(CurrencyType::Tile, offer.price);
 }
 
+// Whether a card's buy button may be pressed. The tab lets the sweep tickets be pressed at any balance.
+bool CanPress(const ChestModel& offer, bool anyBalance = false) {
+    return ShopRules::InStock(offer) && ShopRules::GrantsSomething(offer) &&
+           (anyBalance || !LacksTickets(offer));
+}
+
 bool IsPack(const ChestModel& offer) {
     return BeastOfPack(ItemKind(offer)).has_value();
 }
@@ -121,8 +127,7 @@ void ShopPanel::AddCard(const ChestModel& offer) {
     card.SetUp(offer);
 
     Pawlind::UIButton& buy = card.BuyButton();
-    const bool anyBalance = ItemKind(offer) == ShopItemType::SweepTicket;
-    buy.SetInteractable(ShopRules::InStock(offer) && (anyBalance || !LacksTickets(offer)));
+    buy.SetInteractable(CanPress(offer, ItemKind(offer) == ShopItemType::SweepTicket));
     buy.clicked.Clear();
     buy.clicked.Connect(*this, [this, &card] { OnBuy(card); });
     if (ChestKind(offer) == ChestType::Premium) premeiumChestBtn = buy;
@@ -161,7 +166,7 @@ void ShopPanel::Buy(ShopCard& card) const {
     ChestModel offer = card.Model();
     _view.overlays.Report(ShopRules::Buy(offer));
     card.SetUp(offer);
-    if (!ShopRules::InStock(offer) || LacksTickets(offer)) card.BuyButton().SetInteractable(false);
+    if (!CanPress(offer)) card.BuyButton().SetInteractable(false);
     if (IsPack(offer)) DisableDearPacks();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/common/helper.h"
+#include "battle/data/constant.h"
 #include "battle/save/player_data.h"
 #include "battle_menus/beasts/beast_growth.h"
 #include "battle_menus/common/purse.h"
@@ -195,7 +196,13 @@ bool InStock(const ChestModel& offer) {
     return offer.maxStock <= 0 || offer.curStock > 0;
 }
 
+bool GrantsSomething(const ChestModel& offer) {
+    const auto beast = BeastOfPack(ItemKind(offer));
+    return !beast || BeastGrowth::OwnedOrBlank(*beast)->curStar < Constant::kMaxStar;
+}
+
 Purchase Buy(ChestModel& offer) {
+    if (!GrantsSomething(offer)) return {Outcome::NothingToGain};
     MyShop shop = StoredShop();
     ReadCounts(shop, offer);
     const bool paid = offer.freeAmount <= 0;

@@ -26,8 +26,10 @@ std::vector<ChestModel> ItemOffers(const ShopDatas& datas = ShopDatas::Instance(
 ChestModel FortuneOffer();
 
 bool InStock(const ChestModel& offer);
+/// False for a medal pack of a beast at the top star, whose medals could never be used.
+bool GrantsSomething(const ChestModel& offer);
 
-enum class Outcome { Bought, OutOfStock, OutOfMoney };
+enum class Outcome { Bought, OutOfStock, OutOfMoney, NothingToGain };
 
 /// How a purchase went. What it brought is in the save already.
 struct Purchase {
