@@ -172,6 +172,18 @@ TEST_F(MapTest, APackForABeastAtTheTopStarCannotBeBought) {
     EXPECT_EQ(Player().GetBeastData(BeastId::Merlinus)->ToData(), "27|5|0|1");
 }
 
+TEST_F(MapTest, TheChapterRewardDotIsOnEnterOnlyForTheBattleMode) {
+    OpenAt(8);
+    Press("world/back");
+    Press("battle");
+    for (int turn = 0; turn < 3; ++turn) {
+        const std::vector<std::string> mode = drive::Screen().TextsOf("mode/title");
+        ASSERT_EQ(mode.size(), 1U);
+        EXPECT_EQ(Shows("enter/notice"), mode[0] == "Crush") << mode[0];
+        Press("modes/next");
+    }
+}
+
 TEST_F(MapTest, TheMedalMarkShowsUpToTheLastBeast) {
     OpenAt(1);
     engine::Node& row = OnMap<MapController>().GetNode().AddChild("row");

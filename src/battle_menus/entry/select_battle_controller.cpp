@@ -11,10 +11,13 @@ void SelectBattleController::OnCreate() {
                                    [this] { Pawlind::ScreenManager::Instance()->DeActiveScreen(Screen); });
     _view.monsterList->clicked.Connect(*this, [this] { monsterListRequested.Emit(); });
     Pawlind::Events().Register(Pawlind::EventID::BackFromMap, *this, [this] { BackToMap(); });
+    _view.modes->modeChanged.Connect(*this, [this](int) { RefreshRedDot(); });
 }
 
 void SelectBattleController::RefreshRedDot() const {
-    _view.redDotIcon->SetActive(RewardHelper::CheckHasChapterRewards());
+    // Enter is shared by the modes, and the rewards are the battle mode's.
+    const bool battleFeatured = _view.modes->CurrentMode() == Pawlind::DragBattle::kCrush;
+    _view.redDotIcon->SetActive(battleFeatured && RewardHelper::CheckHasChapterRewards());
 }
 
 }  // namespace battle

@@ -3,6 +3,7 @@
 #include "core/screens/base_screen.h"
 #include "core/theme/ui_button.h"
 #include "engine/scene/node.h"
+#include "meta/carousel/drag_battle.h"
 
 namespace battle {
 
@@ -12,10 +13,11 @@ public:
     struct View {
         engine::Ref<Pawlind::UIButton> btnBack;
         engine::Ref<engine::Node> carousel;
+        engine::Ref<Pawlind::DragBattle> modes;
         /// The carousel's Enter button.
         engine::Ref<Pawlind::UIButton> goToBattleBtn;
         engine::Ref<Pawlind::UIButton> monsterList;
-        /// Lit while a chapter reward waits.
+        /// On Enter, lit while a chapter reward waits and the battle mode is featured.
         engine::Ref<engine::Node> redDotIcon;
     };
 

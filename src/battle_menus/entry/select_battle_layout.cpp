@@ -15,7 +15,7 @@ SelectBattleController& BuildSelectBattle(Node& screens) {
     view.monsterList =
         AddIconButton(page.body, "open_beasts", {-400, -776},
                       {.icon = "icons/team", .caption = "Monsters", .color = Sky, .size = 160});
-    Pawlind::BuildModeCarousel(*view.carousel, *view.goToBattleBtn);
+    view.modes = Pawlind::BuildModeCarousel(*view.carousel, *view.goToBattleBtn);
     return page.root.SetActive(false).Add<SelectBattleController>(view);
 }
 

@@ -29,6 +29,8 @@ public:
     void DragLeft() { MoveCards(1); }
     /// Turns to a mode, for a lesson that is about to point at Enter.
     void Feature(Mode mode);
+    /// The featured mode; -1 before the carousel is first shown.
+    int CurrentMode() const { return _currentMode; }
 
     /// A mode has been featured.
     engine::Signal<int> modeChanged;
