@@ -63,6 +63,10 @@ TEST_F(BattleContent, AnEmptyStageOrAnEmptyRewardIsRefused) {
     EXPECT_THROW(StageDatas::Read(Spoiled("stages.json", R"("star":1)", R"("star":0)")), AssetError);
     EXPECT_THROW(ChapterDatas::Read(Spoiled("chapters.json", R"("Gem")", R"("PackSoul")")), AssetError);
     EXPECT_THROW(ChapterDatas::Read(Spoiled("chapters.json", R"("stars":20)", R"("stars":5)")), AssetError);
+    const std::string complaint = Complaint([] {
+        ChapterDatas::Read(Spoiled("chapters.json", R"("milestones":[)", R"("milestones":[],"was":[)"));
+    });
+    EXPECT_NE(complaint.find("[0].milestones: needs at least one milestone"), std::string::npos) << complaint;
 }
 
 TEST_F(BattleContent, AStageTakesTheFirstOfEachRarityAndEveryBoss) {

@@ -11,6 +11,8 @@
 #include "battle_menus/common/menu_art.h"
 #include "core/economy/utils.h"
 #include "core/store/player_prefs_helper.h"
+#include "platform/asset_error.h"
+#include "platform/json.h"
 #include "support/test_engine.h"
 
 namespace battle {
@@ -90,6 +92,18 @@ TEST_F(ShopRulesTest, AChestKeepsToItsWeekDays) {
     EXPECT_EQ(ShopRules::ChestOffers(datas).size(), datas.chestDatas.size());
     host.GetClock().Advance(kDay);
     EXPECT_EQ(ShopRules::ChestOffers(datas).size(), datas.chestDatas.size() - 1);
+}
+
+TEST_F(ShopRulesTest, APremiumChestOffOnSomeDaysIsRefusedOnLoad) {
+    std::string text = platform::JsonView::LoadAsset("config/battle/shop.json").Dump();
+    const std::string premium = R"("kind":"Premium")";
+    text.insert(text.find(premium), R"("days":"06",)");
+    try {
+        ShopDatas::Read(platform::JsonView::Parse(text, "shop.json"));
+        ADD_FAILURE() << "accepted";
+    } catch (const platform::AssetError& error) {
+        EXPECT_NE(std::string(error.what()).find("chests[1].days"), std::string::npos) << error.what();
+    }
 }
 
 TEST_F(ShopRulesTest, ASummonFromAPackIsSaved) {

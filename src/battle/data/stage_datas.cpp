@@ -40,6 +40,8 @@ RewardData ReadReward(const JsonView& row) {
 }
 
 std::vector<MileStone> ReadMilestones(const JsonView& rows) {
+    // The chapter panel always shows a milestone, the last one once all are claimed.
+    if (rows.Size() == 0) rows.Fail("needs at least one milestone");
     std::vector<MileStone> milestones;
     for (const JsonView& row : rows.Items()) {
         MileStone milestone{.starAmount = row["stars"].Int()};

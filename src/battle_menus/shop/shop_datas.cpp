@@ -46,6 +46,9 @@ ShopDatas ShopDatas::Read(const JsonView& table) {
     if (chests.size() < 2 || chests[0].chestType != ChestType::Fortune ||
         chests[1].chestType != ChestType::Premium)
         table["chests"].Fail("the tutorial needs Fortune and Premium to come first");
+    // The first lesson waits for the premium chest, so it must be on sale every day.
+    if (!chests[1].days.empty())
+        table["chests"][1]["days"].Fail("the tutorial's Premium chest is sold every day");
     for (const JsonView& entry : table["items"].Items()) {
         ShopItemData& item = datas.shopItemDatas.emplace_back(ReadOffer<ShopItemData>(entry));
         item.shopItemType = Pawlind::ReadEnum<ShopItemType>(entry["kind"]);
