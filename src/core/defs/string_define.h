@@ -26,6 +26,8 @@ inline constexpr char FIRST_OPEN_GAME[] = "FirstOpenGame";
 inline constexpr char HIGHEST_LEVEL_BEAST[] = "BeastHigest";
 inline constexpr char CURRENT_SHOP_BEAST[] = "CurrentShopBeast";
 inline constexpr char CHECK_POINT_OFFLINE[] = "check-point-offline";
+// The gift cats still to land, in flight or waiting for room: their ids, joined by commas.
+inline constexpr char GIFT_QUEUE[] = "GiftQueue";
 
 // Spawn upgrades and the current enemy.
 inline constexpr char LEVEL_BEAST[] = "LevelBeast";

@@ -10,6 +10,7 @@
 #include "core/store/player_prefs_helper.h"
 #include "merge/board/board_config.h"
 #include "platform/clock.h"
+#include "platform/format.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
 
@@ -23,6 +24,8 @@ namespace {
 constexpr std::array kLockableMergeCells{12, 13, 14, 15, 16, 17};
 constexpr std::array kLockableBattleCells{0, 5};
 constexpr int kLocked = NULL_CELL;
+// Far more than any purchase queues, so that a damaged queue cannot flood the board.
+constexpr std::size_t kMostStoredGifts = 512;
 
 std::span<const int> LockableCells(Row row) {
     if (row == Row::Merge) return kLockableMergeCells;
@@ -47,6 +50,7 @@ void WriteFirstRun() {
     Store::SetDate(LAST_DAY_REWARD, platform::Now().Date().AddDays(-1));
     for (int index = 0; index < kMergeCells; ++index) StoreCat(Row::Merge, index, std::nullopt);
     for (int index = 0; index < kBattleCells; ++index) StoreCat(Row::Battle, index, std::nullopt);
+    Store::DeleteKey(GIFT_QUEUE);
     Store::SetInt(MONEY_GEM, BoardConfig::Instance().startingGems);
     Store::SetBigInt(MONEY_COIN, BoardConfig::Instance().startingSoul);
 }
@@ -58,6 +62,22 @@ std::optional<int> StoredCat(Row row, int index) {
 
 void StoreCat(Row row, int index, std::optional<int> id) {
     Store::SetInt(CatKey(row, index), id.value_or(NULL_CELL));
+}
+
+std::vector<int> StoredGifts() {
+    std::vector<int> ids;
+    for (const std::string& entry : platform::Split(Store::GetString(GIFT_QUEUE), ',')) {
+        if (ids.size() == kMostStoredGifts) break;
+        if (const std::optional<int> id = platform::ParseInt(entry); id && *id >= 0) ids.push_back(*id);
+    }
+    return ids;
+}
+
+void StoreGifts(const std::vector<int>& ids) {
+    std::vector<std::string> entries;
+    entries.reserve(ids.size());
+    for (const int id : ids) entries.push_back(std::to_string(id));
+    Store::SetString(GIFT_QUEUE, platform::Join(entries, ","));
 }
 
 bool IsLocked(Row row, int index) {

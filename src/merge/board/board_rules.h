@@ -27,6 +27,10 @@ void WriteFirstRun();
 std::optional<int> StoredCat(Row row, int index);
 void StoreCat(Row row, int index, std::optional<int> id);
 
+/// The ids of the gift cats that have not landed yet, as far as the store can be trusted.
+std::vector<int> StoredGifts();
+void StoreGifts(const std::vector<int>& ids);
+
 bool IsLocked(Row row, int index);
 void Unlock(Row row, int index);
 /// Cells unlock in order; none is left when all are open.

@@ -109,6 +109,21 @@ void GameManager::EndBoostFreeTimeSpawn() {
 
 void GameManager::AddGift(int id) {
     _listGift.push_back({.Slot = NULL_CELL, .ID = CapCat(id)});
+    StoreGifts();
+}
+
+// Each cat is paid for before it lands, so the queue is kept with the rest of the board.
+void GameManager::StoreGifts() const {
+    std::vector<int> ids;
+    ids.reserve(_listGift.size());
+    for (const GiftBeast& gift : _listGift) ids.push_back(gift.ID);
+    BoardRules::StoreGifts(ids);
+}
+
+// The cats that were on their way when the game was left start their way again.
+void GameManager::RestoreGifts() {
+    for (const int id : BoardRules::StoredGifts()) _listGift.push_back({.Slot = NULL_CELL, .ID = CapCat(id)});
+    ReadySpawnGift();
 }
 
 bool GameManager::CheckMarkSlot(int index) const {
@@ -133,6 +148,7 @@ void GameManager::SpawnBeastAtSlot(int id, int index) {
     if (gift == _listGift.end()) return;
     _listGift.erase(gift);
     _view.mergeCells.at(index)->SpawnBeast(*GetBeast(id));
+    StoreGifts();
     SetActiveAutoMerge(false);
     if (_listGift.empty()) _checkGiftBeast = false;
 }

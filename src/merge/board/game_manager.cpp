@@ -61,6 +61,7 @@ void GameManager::OnCreate() {
     UpgradeTimeSpam(BoardRules::StoredSpawnSpeed());
     RestoreCells(_view.mergeCells);
     RestoreCells(_view.battleCells);
+    RestoreGifts();
     OnUpdateAutoMergeMedal();
     SaveSystem::Init();
 

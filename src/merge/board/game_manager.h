@@ -140,6 +140,8 @@ public:
 
 private:
     void RestoreCells(const Cells& cells) const;
+    void RestoreGifts();
+    void StoreGifts() const;
     void MarkLeaving() const;
     void PayIncome();
     void ShowIncome(const platform::BigInt& total) const;
