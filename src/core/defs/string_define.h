@@ -36,6 +36,11 @@ inline constexpr char LEVEL_DOUBLE_SPAWN[] = "LEVEL_DOUBLE_SPAWN";
 inline constexpr char LEVEL_LEVEL_MERGE[] = "LEVEL_LEVEL_MERGE";
 inline constexpr char LEVEL_MONSTER[] = "LevelMonster";
 inline constexpr char MONSTER_HP[] = "MonsterHP";
+// The enemy that has fallen but whose rewards are still to come, and what is left of a time jump: its
+// damage (decimal text) and the seconds that this stands for.
+inline constexpr char KILLED_MONSTER[] = "KilledMonster";
+inline constexpr char TIME_JUMP_SOUL[] = "TimeJumpSoul";
+inline constexpr char TIME_JUMP_SECONDS[] = "TimeJumpSeconds";
 
 // The wallet: soul (decimal text), gems, stars and merge medals.
 inline constexpr char MONEY_COIN[] = "MoneyCoins";

@@ -1,6 +1,7 @@
 #include "merge/enemies/enemy_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "account/player_data_model.h"
 #include "core/ads/ads_manager.h"
@@ -68,13 +69,18 @@ void EnemyManager::OnCreate() {
     });
     _currentEnemyID =
         PlayerPrefsHelper::GetIntClamped(StringDefine::LEVEL_MONSTER, 0, 0, Config::MAX_MONSTER);
-    ActiveNewEnemy();
+    SetUpEnemy();
+    // The game was left during a kill sequence: the enemy stays dead and its rewards come now.
+    if (HasUnpaidKill()) Fall();
 }
 
 void EnemyManager::OnFirstFrame() {
     Events().Register(EventID::OnTimeJump, *this,
                       [this](const std::any& seconds) { OnTimeJump(std::any_cast<int>(seconds)); });
     Events().Register(EventID::OnAscend, *this, [this] { OnAscend(); });
+    // A jump that the game was left in goes on, now that the battle row is on the board.
+    RestoreTimeJump();
+    if (!_enemyActing) GoOnWithTimeJump();
 }
 
 void EnemyManager::OnFrame() {
@@ -85,6 +91,19 @@ void EnemyManager::OnFrame() {
 }
 
 void EnemyManager::ActiveNewEnemy() {
+    SetUpEnemy();
+    GoOnWithTimeJump();
+}
+
+void EnemyManager::GoOnWithTimeJump() {
+    if (_soulTimeJump > 0 && _secondTimeJump > 0) {
+        TimeJump();
+    } else {
+        DropTimeJump();
+    }
+}
+
+void EnemyManager::SetUpEnemy() {
     _enemyActing = false;
     _totalHP = Utils::GetHPEnemy(GameAssets::Instance().monsters.NearestMonster(_currentEnemyID).Level);
     const BigInt stored = PlayerPrefsHelper::GetBigInt(StringDefine::MONSTER_HP);
@@ -92,15 +111,9 @@ void EnemyManager::ActiveNewEnemy() {
     _isBuffHP = EnemyRules::Heals(_currentEnemyID);
     _timeBuffHP = static_cast<float>(EnemyRules::HealSeconds(_currentEnemyID));
     ShowEnemy();
-
     if (_currentEnemyID >=
         PlayerPrefsHelper::GetInt(StringDefine::OLD_LEVEL_ASCEND, EnemyRules::kFirstAscendEnemy))
         UIManager::Instance()->CheckAscendNotice(true);
-    if (_soulTimeJump > 0 && _secondTimeJump > 0) {
-        TimeJump();
-    } else {
-        DropTimeJump();
-    }
 }
 
 void EnemyManager::ShowEnemy() const {
@@ -169,15 +182,28 @@ void EnemyManager::DropMedal() {
 }
 
 void EnemyManager::Die() {
-    _view.monster->ClearTrack(1);
-    _view.monster->SetAnimation(0, "die", false);
-    _view.healthBar->GetNode().SetActive(false);
-    _enemyActing = true;
-    _killSequence = StartRoutine(KillSequence());
+    // The stored health of 0 reads as a fresh enemy, so the kill itself is stored until it is paid.
+    if (_currentEnemyID < Config::MAX_MONSTER)
+        PlayerPrefsHelper::SetInt(StringDefine::KILLED_MONSTER, _currentEnemyID);
+    Fall();
     PlaySound(SOUND::BOSS_DIE);
     if (auto* pools = PoolManager::Instance()) pools->PlayFX(0, 0, 2, FXTYPE::ENEMY_DEAD);
     ReportQuest(DailyQuest::DefeatBoss, Mission::RaidBoss);
     ReportQuest(DailyQuest::None, Mission::KillEnemies);
+}
+
+void EnemyManager::Fall() {
+    _view.monster->ClearTrack(1);
+    _view.monster->SetAnimation(0, "die", false);
+    _view.healthBar->GetNode().SetActive(false);
+    _currentHP = 0;
+    _enemyActing = true;
+    _killSequence = StartRoutine(KillSequence());
+}
+
+bool EnemyManager::HasUnpaidKill() const {
+    return _currentEnemyID < Config::MAX_MONSTER &&
+           PlayerPrefsHelper::GetInt(StringDefine::KILLED_MONSTER, -1) == _currentEnemyID;
 }
 
 engine::Routine EnemyManager::KillSequence() {
@@ -196,6 +222,7 @@ engine::Routine EnemyManager::KillSequence() {
 void EnemyManager::Advance() {
     const int defeated = _currentEnemyID++;
     PlayerPrefsHelper::SetInt(StringDefine::LEVEL_MONSTER, _currentEnemyID);
+    PlayerPrefsHelper::DeleteKey(StringDefine::KILLED_MONSTER);
     if (_currentEnemyID >= kFirstEnemyWithAds) AdsManager::Instance()->ShowAds({});
     Pay(DataConfig::RewardOf(defeated));
     ActiveNewEnemy();
@@ -220,19 +247,40 @@ void EnemyManager::TimeJump() {
         _currentHP + EnemyRules::HealedDuring(_currentEnemyID, _totalHP, _secondTimeJump);
     if (_soulTimeJump <= effective) {
         _currentHP = std::min(effective - _soulTimeJump, _totalHP);
+        // The last of the jump is kept, unless it leaves nothing, which would read as full health.
+        if (!_enemyActing && _currentHP > 0)
+            PlayerPrefsHelper::SetBigInt(StringDefine::MONSTER_HP, _currentHP);
         DropTimeJump();
         return;
     }
-    Attack(_soulTimeJump, 0);
-    _soulTimeJump -= effective;
+    const BigInt blow = std::exchange(_soulTimeJump, _soulTimeJump - effective);
     // The row may have been emptied since the jump began.
     if (const BigInt dps = GameManager::Instance()->GetRootDPS(); dps > 0)
         _secondTimeJump = (_soulTimeJump / dps).ToInt();
+    // What is left is stored with the kill, so that a save in between holds both or neither.
+    StoreTimeJump();
+    Attack(blow, 0);
 }
 
 void EnemyManager::DropTimeJump() {
     _soulTimeJump = 0;
     _secondTimeJump = 0;
+    StoreTimeJump();
+}
+
+void EnemyManager::StoreTimeJump() const {
+    if (_soulTimeJump > 0 && _secondTimeJump > 0) {
+        PlayerPrefsHelper::SetBigInt(StringDefine::TIME_JUMP_SOUL, _soulTimeJump);
+        PlayerPrefsHelper::SetInt(StringDefine::TIME_JUMP_SECONDS, _secondTimeJump);
+    } else {
+        PlayerPrefsHelper::DeleteKey(StringDefine::TIME_JUMP_SOUL);
+        PlayerPrefsHelper::DeleteKey(StringDefine::TIME_JUMP_SECONDS);
+    }
+}
+
+void EnemyManager::RestoreTimeJump() {
+    _soulTimeJump = std::max(PlayerPrefsHelper::GetBigInt(StringDefine::TIME_JUMP_SOUL), BigInt());
+    _secondTimeJump = std::max(PlayerPrefsHelper::GetInt(StringDefine::TIME_JUMP_SECONDS), 0);
 }
 
 void EnemyManager::OnAscend() {
@@ -242,6 +290,7 @@ void EnemyManager::OnAscend() {
     _currentEnemyID = std::clamp(CPlayer::GetVipConfig().levelStageAscend - 1, 0, Config::MAX_MONSTER);
     PlayerPrefsHelper::SetInt(StringDefine::LEVEL_MONSTER, _currentEnemyID);
     PlayerPrefsHelper::SetBigInt(StringDefine::MONSTER_HP, 0);
+    PlayerPrefsHelper::DeleteKey(StringDefine::KILLED_MONSTER);
     ActiveNewEnemy();
 }
 

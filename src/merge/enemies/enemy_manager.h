@@ -56,16 +56,24 @@ public:
     void OnFrame() override;
 
 private:
+    // The enemy `_currentEnemyID`, alive, leaving any time jump as it is.
+    void SetUpEnemy();
     void ShowEnemy() const;
     void SetHealth(const platform::BigInt& health);
     void ShowHealth() const;
     void Heal();
     void Die();
+    // The death's look, and the sequence that pays it.
+    void Fall();
+    bool HasUnpaidKill() const;
     engine::Routine KillSequence();
     void Advance();
     void DropMedal();
     void TimeJump();
+    void GoOnWithTimeJump();
     void DropTimeJump();
+    void StoreTimeJump() const;
+    void RestoreTimeJump();
 
     View _view;
     engine::Ref<engine::Node> _gameOver;
