@@ -15,22 +15,28 @@
 
 namespace Pawlind {
 
+using StoreValues = std::map<std::string, std::string>;
+
+// Writes a player who has had every lesson, with an empty board, and `values` over that.
+inline void WriteSavedPlayer(StoreValues values) {
+    values.insert({{"FirstOpenGame", "-99"}, {"has_tutorial_upgrade", "1"}, {"has_tutorial_freeboost", "1"}});
+    // No cat is new to this player, so none brings its popup.
+    values.emplace("BeastHigest", "99");
+    for (int i = 0; i < 18; ++i) values.emplace("BeastTraningIndex" + std::to_string(i), "-99");
+    for (int i = 0; i < 6; ++i) values.emplace("BeastBattleIndex" + std::to_string(i), "-99");
+    for (const auto& [key, value] : values) PlayerPrefsHelper::SetString(key, value);
+}
+
 // The main scene of a player who has had every lesson, on an empty board.
 class SavedBoardTest : public testing::Test {
 protected:
     using Store = PlayerPrefsHelper;
-    using Values = std::map<std::string, std::string>;
+    using Values = StoreValues;
 
     // `values` go into the store over the usual ones.
     void Open(Values values = {}) {
         game.Until("Start");
-        values.insert(
-            {{"FirstOpenGame", "-99"}, {"has_tutorial_upgrade", "1"}, {"has_tutorial_freeboost", "1"}});
-        // No cat is new to this player, so none brings its popup.
-        values.emplace("BeastHigest", "99");
-        for (int i = 0; i < 18; ++i) values.emplace("BeastTraningIndex" + std::to_string(i), "-99");
-        for (int i = 0; i < 6; ++i) values.emplace("BeastBattleIndex" + std::to_string(i), "-99");
-        for (const auto& [key, value] : values) Store::SetString(key, value);
+        WriteSavedPlayer(std::move(values));
         Merge().questProgressed.Connect([this](DailyQuest, Mission mission) { ++reported[mission]; });
         Reopen();
     }
