@@ -30,6 +30,8 @@ protected:
         int firstEnemy = 0;
         int kills = 0;
         int gems = 0;
+        // Of a time jump, at a save: what the next launch must go on dealing.
+        BigInt jumpLeft;
     };
 
     // The last enemy stays dead only until the game ends, so the play keeps away from it.
@@ -106,13 +108,16 @@ protected:
             engine::Scenes().changed.Connect([this] {
                 GameManager* board = GameManager::Instance();
                 if (!board || std::exchange(counted, board) == board) return;
+                EXPECT_EQ(Enemy().TimeJumpLeft(), ledger.jumpLeft) << "left of a time jump";
                 board->spawned.Connect(*board,
                                        [this](bool) { ledger.weight += Weight(Board().SpawnBeastID()); });
             });
         };
         uploading = [this](const std::string& json) {
-            if (GameManager::Instance()) EXPECT_EQ(StoredWeight(), ledger.weight) << "in a save";
             saved.emplace_back(json, ledger);
+            if (!GameManager::Instance()) return;
+            EXPECT_EQ(StoredWeight(), ledger.weight) << "in a save";
+            saved.back().second.jumpLeft = Enemy().TimeJumpLeft();
         };
         ledger.firstEnemy = 30;
         Launch({{"LevelMonster", "30"}, {"VIP_POINT", "800"}, {"MoneyCoins", "100000000"}});

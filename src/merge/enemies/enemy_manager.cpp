@@ -70,6 +70,7 @@ void EnemyManager::OnCreate() {
     _currentEnemyID =
         PlayerPrefsHelper::GetIntClamped(StringDefine::LEVEL_MONSTER, 0, 0, Config::MAX_MONSTER);
     SetUpEnemy();
+    RestoreTimeJump();
     // The game was left during a kill sequence: the enemy stays dead and its rewards come now.
     if (HasUnpaidKill()) Fall();
 }
@@ -79,7 +80,6 @@ void EnemyManager::OnFirstFrame() {
                       [this](const std::any& seconds) { OnTimeJump(std::any_cast<int>(seconds)); });
     Events().Register(EventID::OnAscend, *this, [this] { OnAscend(); });
     // A jump that the game was left in goes on, now that the battle row is on the board.
-    RestoreTimeJump();
     if (!_enemyActing) GoOnWithTimeJump();
 }
 

@@ -46,6 +46,8 @@ public:
 
     int CurrentEnemyID() const { return _currentEnemyID; }
     const platform::BigInt& CurrentHP() const { return _currentHP; }
+    /// The damage of a time jump that is still to be dealt. Less than a second's worth is dropped.
+    platform::BigInt TimeJumpLeft() const { return _secondTimeJump > 0 ? _soulTimeJump : platform::BigInt(); }
     float PercentAmount() const;
 
     /// What opens when the last enemy has fallen.
