@@ -269,13 +269,8 @@ void EnemyManager::DropTimeJump() {
 }
 
 void EnemyManager::StoreTimeJump() const {
-    if (_soulTimeJump > 0 && _secondTimeJump > 0) {
-        PlayerPrefsHelper::SetBigInt(StringDefine::TIME_JUMP_SOUL, _soulTimeJump);
-        PlayerPrefsHelper::SetInt(StringDefine::TIME_JUMP_SECONDS, _secondTimeJump);
-    } else {
-        PlayerPrefsHelper::DeleteKey(StringDefine::TIME_JUMP_SOUL);
-        PlayerPrefsHelper::DeleteKey(StringDefine::TIME_JUMP_SECONDS);
-    }
+    PlayerPrefsHelper::SetBigInt(StringDefine::TIME_JUMP_SOUL, _soulTimeJump);
+    PlayerPrefsHelper::SetInt(StringDefine::TIME_JUMP_SECONDS, _secondTimeJump);
 }
 
 void EnemyManager::RestoreTimeJump() {
