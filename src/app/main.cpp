@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <future>
+#include <utility>
 
 #include "app/asset_check.h"
 #include "app/data_dir_option.h"
@@ -55,8 +56,13 @@ int main(int argc, char** argv) {
 
     const auto size = platform::ParsePixelSize(sizeText);
     if (!size) return Refuse(kBadUsage, "--size must be a width and a height, such as 540x960");
-    if (!options.backend.empty() && !platform::IsSecureOrLoopbackUrl(options.backend)) {
-        return Refuse(kBadUsage, "the backend must be an https address, or an http address on this computer");
+    for (const auto& [name, url] :
+         {std::pair{"backend", options.backend}, {"feedback server", options.feedback}}) {
+        if (!url.empty() && !platform::IsSecureOrLoopbackUrl(url)) {
+            return Refuse(
+                kBadUsage,
+                fmt::format("the {} must be an https address, or an http address on this computer", name));
+        }
     }
 
     try {

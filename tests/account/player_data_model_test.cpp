@@ -196,9 +196,14 @@ TEST_F(PlayerData, NoSecretReachesTheLog) {
 TEST(BackendSettings, PlainHttpIsForThisComputerOnly) {
     BackendSettings settings;
     EXPECT_THROW(settings.SetAddresses("http://example.com/"), std::invalid_argument);
-    settings.SetAddresses("https://example.com", "http://example.com:82");
+    // The feedback form carries the device's name and identifier.
+    EXPECT_THROW(settings.SetAddresses("https://example.com", "http://example.com:82"),
+                 std::invalid_argument);
+    settings.SetAddresses("https://example.com", "http://127.0.0.1:82");
     EXPECT_EQ(settings.UrlHost, "https://example.com/");
-    EXPECT_EQ(settings.FeedbackUrl(), "http://example.com:82/rate_app");
+    EXPECT_EQ(settings.FeedbackUrl(), "http://127.0.0.1:82/rate_app");
+    settings.SetAddresses("http://localhost:8080", "https://feedback.example.com:82");
+    EXPECT_EQ(settings.FeedbackUrl(), "https://feedback.example.com:82/rate_app");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ play=("$game" --data-dir "$work/data")
 refuses --fly "${play[@]}" --fly
 refuses --size "${play[@]}" --size 0x960
 refuses https env PAWLIND_BACKEND=http://example.org/ "${play[@]}"
+refuses "feedback server.*https" env PAWLIND_FEEDBACK=http://example.org:82/ "${play[@]}"
 refuses "no display" env -u DISPLAY XDG_RUNTIME_DIR= "${play[@]}"
 refuses OpenGL env SDL_OPENGL_LIBRARY=/nowhere "${play[@]}"
 refuses "cannot write" "$game" --data-dir /proc

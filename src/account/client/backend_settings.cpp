@@ -18,8 +18,9 @@ void BackendSettings::SetAddresses(std::string backend, std::string feedback) {
         throw std::invalid_argument("the backend's address must be https, or http on this computer");
     }
     if (feedback.empty()) feedback = backend;
-    if (!platform::IsWebUrl(feedback))
-        throw std::invalid_argument("the feedback address must be http or https");
+    if (!platform::IsSecureOrLoopbackUrl(feedback)) {
+        throw std::invalid_argument("the feedback address must be https, or http on this computer");
+    }
     UrlHost = WithClosingSlash(backend);
     FeedbackHost = WithClosingSlash(feedback);
 }

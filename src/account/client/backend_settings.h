@@ -14,7 +14,8 @@ struct BackendSettings {
     std::string CustomDevice = "h5";
 
     // Checks and completes both addresses; an empty `feedback` means the backend itself. Passwords travel
-    // to the backend, so it must be https or on this computer. Throws std::invalid_argument.
+    // to the backend and the device's name and identifier to the feedback server, so each must be https or
+    // on this computer. Throws std::invalid_argument.
     void SetAddresses(std::string backend, std::string feedback = {});
     // Where the feedback form is posted.
     std::string FeedbackUrl() const { return FeedbackHost + "rate_app"; }
