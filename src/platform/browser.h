@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -8,15 +9,19 @@ namespace platform {
 // Opens web addresses in the desktop's browser, or only notes them down.
 class Browser {
 public:
-    explicit Browser(bool recordOnly) : _recordOnly(recordOnly) {}
+    // `privateFolder` is readable by this user alone; the browser is sent on from a page kept there.
+    Browser(bool recordOnly, std::string privateFolder)
+        : _recordOnly(recordOnly), _privateFolder(std::move(privateFolder)) {}
 
-    // Anything but an http(s) address is refused. The address is never logged: it may hold a token.
+    // Anything but an http(s) address is refused. The address is never logged, nor put on a command line:
+    // it may hold a token.
     bool Open(const std::string& url);
     // What a recording browser was asked to open, oldest first.
     const std::vector<std::string>& Recorded() const { return _recorded; }
 
 private:
     bool _recordOnly;
+    std::string _privateFolder;
     std::vector<std::string> _recorded;
 };
 

@@ -94,7 +94,7 @@ struct Host::Services {
     std::unique_ptr<Credentials> credentials =
         options.memoryCredentials ? Credentials::InMemory() : Credentials::Keyring(dataDir);
     HttpClient http;
-    Browser browser{options.recordUrls};
+    Browser browser{options.recordUrls, dataDir};
     Mixer mixer{clock, options.sound};
 };
 

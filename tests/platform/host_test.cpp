@@ -1,8 +1,12 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 
 #include "platform/browser.h"
 #include "platform/credentials.h"
@@ -75,6 +79,35 @@ TEST(Browser, OpensOnlyWebAddresses) {
     }
     EXPECT_TRUE(OpenUrl("https://example.org//pay?a=1"));
     EXPECT_EQ(host.GetBrowser().Recorded(), std::vector<std::string>{"https://example.org//pay?a=1"});
+}
+
+// Every user of the computer can read the opener's command line, and the payment page's address holds a
+// token.
+TEST(Browser, GivesTheOpenerNoAddressButAPrivatePageThatLeadsThere) {
+    const TempFolder folder;
+    const std::string opener = JoinPath(folder.Path(), "xdg-open");
+    const std::string arguments = JoinPath(folder.Path(), "arguments");
+    ASSERT_TRUE(WriteFileAtomic(
+        opener, fmt::format("#!/bin/sh\nprintf '%s\\n' \"$@\" > {0}.part && mv {0}.part {0}\n", arguments)));
+    chmod(opener.c_str(), 0700);
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", (folder.Path() + ":" + path).c_str(), 1);
+    const bool opened =
+        Browser(false, folder.Path()).Open("http://127.0.0.1:4000//pay?userid=7&token=5ec7e7");
+    setenv("PATH", path.c_str(), 1);
+    ASSERT_TRUE(opened);
+    // The opener runs on by itself.
+    for (int tries = 0; tries < 500 && !FileExists(arguments); ++tries) usleep(10000);
+
+    const std::string given = ReadFile(arguments).value_or("");
+    EXPECT_EQ(given.find("5ec7e7"), std::string::npos) << given;
+    ASSERT_TRUE(given.starts_with("file:///") && given.ends_with(".html\n")) << given;
+    const std::string page = given.substr(7, given.size() - 8);
+    EXPECT_EQ(std::filesystem::status(page).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_NE(ReadFile(page).value_or("").find(
+                  R"(content="0;url=http://127.0.0.1:4000//pay?userid=7&#38;token=5ec7e7")"),
+              std::string::npos);
 }
 
 TEST(Mixer, WithNoDeviceVoicesFollowTheClock) {
