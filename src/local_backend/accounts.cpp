@@ -20,9 +20,8 @@ constexpr const char* kSchema[] = {
 
 }  // namespace
 
-Accounts::Accounts(const Options& options) : _options(options), _database(options.databaseFile) {
+Accounts::Accounts(const Options& options) : _options(options), _database(options.databaseFile, kSchema) {
     InitSecrets();
-    for (const char* table : kSchema) Run(table);
     if (_options.startingSave) Run("UPDATE accounts SET saved_game = ?", {*_options.startingSave});
 }
 

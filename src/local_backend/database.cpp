@@ -5,6 +5,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <map>
+#include <set>
 #include <stdexcept>
 
 namespace local_backend {
@@ -30,6 +32,49 @@ bool IsDamaged(const std::filesystem::path& file) {
     return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ABORT;
 }
 
+using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+using Columns = std::map<std::string, std::set<std::string>>;
+
+Connection Open(const std::filesystem::path& file, int flags) {
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
+    Connection owner(connection, sqlite3_close);
+    if (result != SQLITE_OK) owner.reset();
+    return owner;
+}
+
+// The columns of every table, by table.
+Columns ColumnsOf(sqlite3* connection) {
+    Columns columns;
+    const auto add = [](void* into, int, char** row, char**) {
+        (*static_cast<Columns*>(into))[row[0]].insert(row[1]);
+        return 0;
+    };
+    sqlite3_exec(connection,
+                 "SELECT t.name, c.name FROM sqlite_schema AS t, pragma_table_info(t.name) AS c"
+                 " WHERE t.type = 'table'",
+                 add, &columns, nullptr);
+    return columns;
+}
+
+// A file made by another program, or by another version of this one, passes the integrity check and then
+// fails every statement that names a column it lacks. Tables it lacks are made, and extra columns are kept.
+bool FitsSchema(const std::filesystem::path& file, std::span<const char* const> schema) {
+    const Connection existing = Open(file, SQLITE_OPEN_READONLY);
+    const Connection wanted = Open(":memory:", SQLITE_OPEN_READWRITE);
+    if (!existing || !wanted) return true;
+    for (const char* table : schema) sqlite3_exec(wanted.get(), table, nullptr, nullptr, nullptr);
+    const Columns found = ColumnsOf(existing.get());
+    for (const auto& [table, columns] : ColumnsOf(wanted.get())) {
+        const auto present = found.find(table);
+        if (present == found.end()) continue;
+        for (const std::string& column : columns) {
+            if (!present->second.contains(column)) return false;
+        }
+    }
+    return true;
+}
+
 // A damaged file would keep the game from ever starting. It is kept under another name, with its journal,
 // for whatever can be rescued from it.
 void SetAside(const std::filesystem::path& file) {
@@ -38,7 +83,9 @@ void SetAside(const std::filesystem::path& file) {
     std::filesystem::rename(file, name);
     std::error_code absent;
     std::filesystem::rename(file.string() + "-wal", name + "-wal", absent);
-    fmt::print(stderr, "The account database is damaged. It is now {}, and a new one is made.\n", name);
+    fmt::print(stderr,
+               "The account database is damaged or of another kind. It is now {}, and a new one is made.\n",
+               name);
 }
 
 int Bind(sqlite3_stmt* statement, int index, const Database::Value& value) {
@@ -62,8 +109,9 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& file) : _connection(nullptr, sqlite3_close) {
-    if (IsDamaged(file)) SetAside(file);
+Database::Database(const std::filesystem::path& file, std::span<const char* const> schema)
+    : _connection(nullptr, sqlite3_close) {
+    if (IsDamaged(file) || !FitsSchema(file, schema)) SetAside(file);
     CreatePrivately(file);
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(file.c_str(), &connection);
@@ -72,6 +120,7 @@ Database::Database(const std::filesystem::path& file) : _connection(nullptr, sql
     sqlite3_busy_timeout(connection, kBusyTimeoutMs);
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = NORMAL");
+    for (const char* table : schema) Run(table);
 }
 
 std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<Value> values) {

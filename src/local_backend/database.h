@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -19,7 +20,9 @@ public:
     using Value = std::variant<std::int64_t, std::string_view>;
     using Row = std::vector<std::string>;
 
-    explicit Database(const std::filesystem::path& file);
+    // `schema` holds the CREATE TABLE IF NOT EXISTS statements of the tables. A file that is damaged, or
+    // whose tables lack some of their columns, is set aside and a new one is made.
+    Database(const std::filesystem::path& file, std::span<const char* const> schema);
 
     // Runs one statement, which is a transaction of its own, and returns its rows as text.
     std::vector<Row> Run(const char* sql, std::initializer_list<Value> values = {});

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <sqlite3.h>
 
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 namespace local_backend {
@@ -48,13 +50,34 @@ protected:
     std::optional<Server> server;
 };
 
+void MakeForeignDatabase(const fs::path& file) {
+    fs::remove(file);
+    sqlite3* connection = nullptr;
+    sqlite3_open(file.c_str(), &connection);
+    sqlite3_exec(connection, "CREATE TABLE accounts (id INTEGER PRIMARY KEY, mail TEXT)", nullptr, nullptr,
+                 nullptr);
+    sqlite3_close(connection);
+}
+
 TEST_F(LocalBackend, SetsADamagedDatabaseAsideAndStartsAfresh) {
-    Post("/api/register", kCat);
-    server.reset();
-    fs::resize_file(folder / "accounts.db", 5000);
-    Restart();
-    EXPECT_EQ(Post("/api/register", kCat)["code"], 200);
-    EXPECT_EQ(fs::file_size(folder / "accounts.db.damaged"), 5000u);
+    const std::function<void(const fs::path&)> damages[] = {
+        [](const fs::path& file) { fs::resize_file(file, 5000); },
+        MakeForeignDatabase,
+    };
+    for (const auto& damage : damages) {
+        Post("/api/register", kCat);
+        server.reset();
+        damage(folder / "accounts.db");
+        const auto damaged = fs::file_size(folder / "accounts.db");
+        testing::internal::CaptureStderr();
+        Restart();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_EQ(Post("/api/register", kCat)["code"], 200);
+        EXPECT_EQ(Post("/api/login", kCat)["code"], 200);
+        EXPECT_EQ(fs::file_size(folder / "accounts.db.damaged"), damaged);
+        fs::remove(folder / "accounts.db.damaged");
+    }
 }
 
 TEST_F(LocalBackend, KeepsALargeSaveAcrossRestartsAndNoSecretInTheClear) {
