@@ -5,8 +5,6 @@
 namespace local_backend {
 namespace {
 
-constexpr std::int64_t kTokensKept = 8;
-
 constexpr const char* kSchema[] = {
     "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY AUTOINCREMENT,"
     " email TEXT NOT NULL UNIQUE COLLATE NOCASE, password_hash TEXT NOT NULL, saved_game TEXT NOT NULL)",
@@ -42,10 +40,8 @@ std::optional<AccountId> Accounts::LogIn(const std::string& email, const std::st
 
 std::string Accounts::IssueToken(AccountId account) {
     std::string token = RandomToken();
+    Run("DELETE FROM tokens WHERE account = ?", {account});
     Run("INSERT INTO tokens (account, hash) VALUES (?, ?)", {account, HashToken(token)});
-    Run("DELETE FROM tokens WHERE account = ?1"
-        " AND id NOT IN (SELECT id FROM tokens WHERE account = ?1 ORDER BY id DESC LIMIT ?2)",
-        {account, kTokensKept});
     return token;
 }
 

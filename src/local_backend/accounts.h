@@ -22,7 +22,8 @@ public:
     std::optional<AccountId> Register(const std::string& email, const std::string& password);
     std::optional<AccountId> LogIn(const std::string& email, const std::string& password);
 
-    // Makes a token for the account. Its few most recent tokens stay valid.
+    // Makes a token for the account and ends its older ones. The server serves one computer, so a new login
+    // ends the sessions before it, and a token taken from one is good only until the next.
     std::string IssueToken(AccountId account);
     bool Accepts(AccountId account, const std::string& token);
 

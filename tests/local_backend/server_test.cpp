@@ -170,6 +170,20 @@ TEST_F(LocalBackend, ServesItsPagesAndTakesFeedback) {
     EXPECT_EQ(Post("/rate_app", {{"comment", "More fish"}})["code"], 200);
 }
 
+TEST_F(LocalBackend, ANewLoginEndsTheOlderTokens) {
+    const Params registered = Keys(Post("/api/register", kCat));
+    const Params first = Keys(Post("/api/login", kCat));
+    const Params latest = Keys(Post("/api/login", kCat));
+    const std::string save = R"({"a":"1"})";
+    ASSERT_EQ(Post("/api/putconfig", latest, {{"config", save}})["code"], 200);
+    for (const Params& taken : {registered, first}) {
+        EXPECT_EQ(Post("/api/putconfig", taken, {{"config", "{}"}})["code"], 401);
+        EXPECT_EQ(Post("/api/getcoin", taken)["code"], 401);
+    }
+    EXPECT_EQ(Post("/api/getcoin", latest)["code"], 200);
+    EXPECT_EQ(Post("/api/login", kCat)["config"], save);
+}
+
 TEST_F(LocalBackend, AStartingSaveReachesOldAndNewAccounts) {
     Post("/api/register", kCat);
     const std::string save = R"({"MoneyGems":"9"})";
