@@ -4,9 +4,11 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "local_backend/accounts.h"
+#include "local_backend/deadline_server.h"
 #include "local_backend/routes.h"
 
 namespace local_backend {
@@ -16,9 +18,12 @@ constexpr const char* kLoopback = "127.0.0.1";
 constexpr const char* kAnyPath = ".*";
 constexpr std::size_t kMaxRequestBytes = 8 << 20;
 constexpr std::size_t kMaxPathBytes = 256;
-// Browsers open spare connections and leave them idle; the game's requests must not queue behind those.
-constexpr std::size_t kThreads = 8;
-constexpr time_t kPatienceSeconds = 1;
+// Browsers open spare connections and leave them idle, and another user of the computer may open slow
+// ones; the game's requests must not queue behind a few of those.
+constexpr std::size_t kThreads = 32;
+constexpr auto kIdleTime = std::chrono::seconds(1);
+// The game's client waits three seconds for a reply.
+constexpr auto kRequestTime = std::chrono::seconds(2);
 
 void Send(const Reply& reply, httplib::Response& response) {
     response.status = reply.status;
@@ -47,10 +52,6 @@ void Configure(httplib::Server& http) {
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });
     http.set_tcp_nodelay(true);
-    // One request a connection, so that stopping never waits for an idle client.
-    http.set_keep_alive_max_count(1);
-    http.set_keep_alive_timeout(kPatienceSeconds);
-    http.set_read_timeout(kPatienceSeconds);
     http.set_payload_max_length(kMaxRequestBytes);
     // The payment page's address holds a token.
     http.set_default_headers({{"Cache-Control", "no-store"}, {"Referrer-Policy", "no-referrer"}});
@@ -83,7 +84,7 @@ struct Server::Running {
     explicit Running(const Options& options) : accounts(options) {}
 
     Accounts accounts;
-    httplib::Server http;
+    DeadlineServer http{kIdleTime, kRequestTime};
     int port = 0;
     std::atomic<bool> ended = false;
     std::thread listener;
@@ -93,7 +94,7 @@ Server::Server(const Options& options) : _running(std::make_unique<Running>(opti
     Running& running = *_running;
     Configure(running.http);
     Route(running.http, running.accounts);
-    running.port = running.http.bind_to_any_port(kLoopback);
+    running.port = running.http.BindToAnyPort(kLoopback);
     if (running.port < 0) throw std::runtime_error("the local account server found no free port");
     running.listener = std::thread([&running] {
         running.http.listen_after_bind();

@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 namespace local_backend {
 namespace {
@@ -14,6 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using httplib::Params;
 using nlohmann::json;
+using Clock = std::chrono::steady_clock;
 
 const Params kCat{{"email", "cat@example.com"}, {"passwd", "tuna & cream=100%"}};
 
@@ -182,6 +190,65 @@ TEST_F(LocalBackend, ANewLoginEndsTheOlderTokens) {
     }
     EXPECT_EQ(Post("/api/getcoin", latest)["code"], 200);
     EXPECT_EQ(Post("/api/login", kCat)["config"], save);
+}
+
+// Connections that send a byte now and then, as another user of the computer could open them.
+class SlowClients {
+public:
+    SlowClients(int port, int count) {
+        sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        for (int i = 0; i < count; ++i) {
+            const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+            connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+            _sockets.push_back(socket);
+        }
+        _dribbler = std::thread([this] { Dribble(); });
+    }
+    ~SlowClients() {
+        _stop = true;
+        _dribbler.join();
+        for (const int socket : _sockets) close(socket);
+    }
+    int Dropped() const { return _dropped; }
+
+private:
+    void Dribble() {
+        const std::string request = "POST /api/login HTTP/1.1\r\nHost: x\r\nContent-Length: 9999\r\n\r\n";
+        for (std::size_t sent = 0; !_stop; ++sent) {
+            int dropped = 0;
+            for (const int socket : _sockets) {
+                pollfd watched{socket, POLLIN, 0};
+                char byte = 0;
+                if (poll(&watched, 1, 0) > 0 && recv(socket, &byte, 1, MSG_DONTWAIT) <= 0) {
+                    ++dropped;
+                } else {
+                    send(socket, &request[sent % request.size()], 1, MSG_NOSIGNAL);
+                }
+            }
+            _dropped = dropped;
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        }
+    }
+
+    std::vector<int> _sockets;
+    std::atomic<bool> _stop = false;
+    std::atomic<int> _dropped = 0;
+    std::thread _dribbler;
+};
+
+TEST_F(LocalBackend, SlowClientsAreCutOffAndTheGameIsServed) {
+    const std::string url = server->Url();
+    SlowClients slow(std::stoi(url.substr(url.rfind(':') + 1)), 24);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    for (const char* path : {"/api/register", "/api/login"}) {
+        const auto start = Clock::now();
+        EXPECT_EQ(Post(path, kCat)["code"], 200) << path;
+        EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(500)) << path;
+    }
+    EXPECT_EQ(slow.Dropped(), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    EXPECT_EQ(slow.Dropped(), 24);
 }
 
 TEST_F(LocalBackend, AStartingSaveReachesOldAndNewAccounts) {

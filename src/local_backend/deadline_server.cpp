@@ -1,0 +1,138 @@
+#include "local_backend/deadline_server.h"
+
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace local_backend {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// Waits for the connection to be ready for `event`, until `deadline` or until `stop` says to give up.
+template <typename Stop>
+bool AwaitSocket(socket_t socket, short event, Clock::time_point deadline, Stop stop) {
+    // Short slices, so that a stop is noticed soon.
+    constexpr milliseconds kSlice(100);
+    for (;;) {
+        const auto left = std::chrono::ceil<milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0 || stop()) return false;
+        pollfd watched{socket, event, 0};
+        const int ready = poll(&watched, 1, static_cast<int>(std::min(left, kSlice).count()));
+        if (ready > 0) return true;
+        if (ready < 0 && errno != EINTR) return false;
+    }
+}
+
+void Address(const sockaddr_storage& address, socklen_t size, std::string& ip, int& port) {
+    std::array<char, NI_MAXHOST> host{};
+    std::array<char, NI_MAXSERV> service{};
+    if (getnameinfo(reinterpret_cast<const sockaddr*>(&address), size, host.data(), host.size(),
+                    service.data(), service.size(), NI_NUMERICHOST | NI_NUMERICSERV) == 0) {
+        ip = host.data();
+        port = std::atoi(service.data());
+    }
+}
+
+// The library's stream over a socket, with a deadline for all the reading and another for all the writing.
+class DeadlineStream final : public httplib::Stream {
+public:
+    DeadlineStream(socket_t socket, Clock::duration deadline)
+        : _socket(socket), _deadline(deadline), _readBy(Clock::now() + deadline) {}
+
+    // Waits at most `idle` for the request to begin; false if it does not, or if `server` stops meanwhile.
+    bool AwaitRequest(Clock::duration idle, const httplib::Server& server) const {
+        return AwaitSocket(_socket, POLLIN, std::min(_readBy, Clock::now() + idle),
+                           [&server] { return !server.is_running(); });
+    }
+
+    bool is_readable() const override { return _next < _filled || Await(POLLIN, _readBy); }
+    bool is_writable() const override { return Await(POLLOUT, WriteBy()); }
+
+    ssize_t read(char* data, size_t size) override {
+        if (_next == _filled) {
+            if (!Await(POLLIN, _readBy)) return -1;
+            const ssize_t got = recv(_socket, _buffer.data(), _buffer.size(), 0);
+            if (got <= 0) return got;
+            _next = 0;
+            _filled = static_cast<size_t>(got);
+        }
+        const size_t taken = std::min(size, _filled - _next);
+        std::copy_n(_buffer.data() + _next, taken, data);
+        _next += taken;
+        return static_cast<ssize_t>(taken);
+    }
+
+    ssize_t write(const char* data, size_t size) override {
+        if (!Await(POLLOUT, WriteBy())) return -1;
+        return send(_socket, data, size, MSG_NOSIGNAL);
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        sockaddr_storage address{};
+        socklen_t size = sizeof address;
+        if (getpeername(_socket, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+            Address(address, size, ip, port);
+    }
+
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        sockaddr_storage address{};
+        socklen_t size = sizeof address;
+        if (getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+            Address(address, size, ip, port);
+    }
+
+    socket_t socket() const override { return _socket; }
+
+private:
+    bool Await(short event, Clock::time_point deadline) const {
+        return AwaitSocket(_socket, event, deadline, [] { return false; });
+    }
+
+    // The reply's time starts with its first byte, since handling the request may have waited its turn.
+    Clock::time_point WriteBy() const {
+        if (!_writeBy) _writeBy = Clock::now() + _deadline;
+        return *_writeBy;
+    }
+
+    socket_t _socket;
+    Clock::duration _deadline;
+    Clock::time_point _readBy;
+    mutable std::optional<Clock::time_point> _writeBy;
+    std::array<char, 4096> _buffer{};
+    size_t _next = 0;
+    size_t _filled = 0;
+};
+
+}  // namespace
+
+int DeadlineServer::BindToAnyPort(const std::string& host) {
+    const int port = bind_to_any_port(host);
+    // The library's queue of connections not yet accepted holds five; those beyond would wait a second or
+    // more for their first packet to be sent again.
+    if (port >= 0) ::listen(svr_sock_, SOMAXCONN);
+    return port;
+}
+
+bool DeadlineServer::process_and_close_socket(socket_t socket) {
+    DeadlineStream stream(socket, _deadline);
+    bool served = false;
+    if (stream.AwaitRequest(_idle, *this)) {
+        bool closed = false;
+        served = process_request(stream, true, closed, nullptr);
+    }
+    shutdown(socket, SHUT_RDWR);
+    close(socket);
+    return served;
+}
+
+}  // namespace local_backend
