@@ -1,9 +1,17 @@
 #include "local_backend/accounts.h"
 
+#include <chrono>
+
 #include "local_backend/secrets.h"
 
 namespace local_backend {
 namespace {
+
+// A request that finds no turn at hashing in this time is turned away. The game's client waits three
+// seconds.
+constexpr auto kHashWait = std::chrono::seconds(2);
+// Enough for a player with much to say, and little on disk from a script that posts all day.
+constexpr std::int64_t kFeedbackPerDay = 50;
 
 constexpr const char* kSchema[] = {
     "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY AUTOINCREMENT,"
@@ -23,10 +31,22 @@ Accounts::Accounts(const Options& options) : _options(options), _database(option
     if (_options.startingSave) Run("UPDATE accounts SET saved_game = ?", {*_options.startingSave});
 }
 
+template <typename Work>
+auto Accounts::Hashing(HashTurns::Kind kind, Work work) {
+    if (!_hashTurns.Take(kind, kHashWait)) throw Busy("no turn to hash a password");
+    struct Turn {
+        HashTurns& turns;
+        ~Turn() { turns.Give(); }
+    } const turn{_hashTurns};
+    return work();
+}
+
 std::optional<AccountId> Accounts::Register(const std::string& email, const std::string& password) {
+    const std::string hash =
+        Hashing(HashTurns::Kind::Register, [&] { return HashPassword(password, _options.cheapPasswords); });
     const auto rows =
         Run("INSERT OR IGNORE INTO accounts (email, password_hash, saved_game) VALUES (?, ?, ?) RETURNING id",
-            {email, HashPassword(password, _options.cheapPasswords), _options.startingSave.value_or("")});
+            {email, hash, _options.startingSave.value_or("")});
     if (rows.empty()) return std::nullopt;
     return std::stoll(rows[0][0]);
 }
@@ -34,7 +54,8 @@ std::optional<AccountId> Accounts::Register(const std::string& email, const std:
 std::optional<AccountId> Accounts::LogIn(const std::string& email, const std::string& password) {
     const auto rows = Run("SELECT id, password_hash FROM accounts WHERE email = ?", {email});
     if (rows.empty()) return _options.startingSave ? Register(email, password) : std::nullopt;
-    if (!PasswordMatches(rows[0][1], password)) return std::nullopt;
+    if (!Hashing(HashTurns::Kind::LogIn, [&] { return PasswordMatches(rows[0][1], password); }))
+        return std::nullopt;
     return std::stoll(rows[0][0]);
 }
 
@@ -69,8 +90,11 @@ std::int64_t Accounts::TakeUnreportedGems(AccountId account) {
     return gems;
 }
 
-void Accounts::StoreFeedback(const std::string& comment, const std::string& version) {
-    Run("INSERT INTO feedback (comment, version) VALUES (?, ?)", {comment, version});
+bool Accounts::StoreFeedback(const std::string& comment, const std::string& version) {
+    return !Run("INSERT INTO feedback (comment, version) SELECT ?, ?"
+                " WHERE (SELECT count(*) FROM feedback WHERE sent >= date('now')) < ? RETURNING 1",
+                {comment, version, kFeedbackPerDay})
+                .empty();
 }
 
 std::vector<Database::Row> Accounts::Run(const char* sql, std::initializer_list<Database::Value> values) {

@@ -3,14 +3,22 @@
 #include <cstdint>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "local_backend/database.h"
+#include "local_backend/hash_turns.h"
 #include "local_backend/server.h"
 
 namespace local_backend {
 
 using AccountId = std::int64_t;
+
+// The server has too much to do to take the request now; the player may try again in a moment.
+class Busy : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // Everything the server remembers: accounts, their tokens, saved games and purchases, and feedback.
 // Safe to call from several threads.
@@ -18,7 +26,8 @@ class Accounts {
 public:
     explicit Accounts(const Options& options);
 
-    // The new account, or nothing when the address is taken.
+    // The new account, or nothing when the address is taken. These two throw Busy when too many passwords
+    // are being hashed.
     std::optional<AccountId> Register(const std::string& email, const std::string& password);
     std::optional<AccountId> LogIn(const std::string& email, const std::string& password);
 
@@ -35,13 +44,18 @@ public:
     // The gems bought since the last call.
     std::int64_t TakeUnreportedGems(AccountId account);
 
-    void StoreFeedback(const std::string& comment, const std::string& version);
+    // False, keeping nothing, once the day's share of feedback is full.
+    bool StoreFeedback(const std::string& comment, const std::string& version);
 
 private:
+    // Runs `work`, which hashes a password, when its turn comes.
+    template <typename Work>
+    auto Hashing(HashTurns::Kind kind, Work work);
     std::vector<Database::Row> Run(const char* sql, std::initializer_list<Database::Value> values = {});
 
     Options _options;
     std::mutex _mutex;
+    HashTurns _hashTurns;
     Database _database;
 };
 

@@ -15,7 +15,9 @@ using nlohmann::json;
 
 constexpr std::size_t kMaxEmail = 254;
 constexpr std::size_t kMaxPassword = 1024;
-constexpr std::size_t kMaxFeedback = 16384;
+// What the game's feedback field takes, counted in characters.
+constexpr std::size_t kMaxComment = 500;
+constexpr std::size_t kMaxVersion = 64;
 constexpr std::size_t kOrderLength = 64;
 constexpr std::string_view kPaymentMethod = "1";
 constexpr std::string_view kLogInAgain = "Please log in again.";
@@ -165,12 +167,19 @@ Reply Payment(Accounts& accounts, const Fields& fields, bool confirmed) {
     return Html(pages::PaymentDone(*article));
 }
 
+std::size_t CharacterCount(std::string_view text) {
+    return std::count_if(text.begin(), text.end(), [](char byte) { return (byte & 0xC0) != 0x80; });
+}
+
 Reply Feedback(Accounts& accounts, const Fields& fields) {
     const std::string comment = Field(fields, "comment");
     const std::string version = Field(fields, "version");
     if (comment.empty()) return Refusal(400, "The comment is empty.");
-    if (comment.size() + version.size() > kMaxFeedback) return Refusal(413, "The comment is too long.");
-    accounts.StoreFeedback(comment, version);
+    if (CharacterCount(comment) > kMaxComment || version.size() > kMaxVersion) {
+        return Refusal(413, "The comment is too long.");
+    }
+    if (!accounts.StoreFeedback(comment, version))
+        return Refusal(429, "Thank you! That is enough for today.");
     return Success();
 }
 

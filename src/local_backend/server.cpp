@@ -44,6 +44,16 @@ Reply AnswerPost(Accounts& accounts, const httplib::Request& request, const http
     return Answer(accounts, "POST", request.path, fields);
 }
 
+// Any web page in the player's browser may post a form here. The game's client names no origin, and the
+// payment page posts from this server's own.
+bool FromAnotherPage(const httplib::Request& request) {
+    if (request.method != "POST") return false;
+    const std::string own = fmt::format("http://{}:{}", kLoopback, request.local_port);
+    if (request.has_header("Origin") && request.get_header_value("Origin") != own) return true;
+    const std::string site = request.get_header_value("Sec-Fetch-Site");
+    return !site.empty() && site != "same-origin" && site != "none";
+}
+
 void Configure(httplib::Server& http) {
     http.new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(kThreads).release(); };
     // The default options would let a second server share the port.
@@ -62,8 +72,13 @@ void Route(httplib::Server& http, Accounts& accounts) {
     using Handled = httplib::Server::HandlerResponse;
     // Routes are matched by a recursive regular expression, which a very long path could overflow.
     http.set_pre_routing_handler([](const Request& request, Response& response) {
-        if (request.path.size() <= kMaxPathBytes) return Handled::Unhandled;
-        Send(Refusal(414, "The address is too long."), response);
+        if (request.path.size() > kMaxPathBytes) {
+            Send(Refusal(414, "The address is too long."), response);
+        } else if (FromAnotherPage(request)) {
+            Send(Refusal(403, "Only the game and its own pages may send this."), response);
+        } else {
+            return Handled::Unhandled;
+        }
         return Handled::Handled;
     });
     http.Get(kAnyPath, [&accounts](const Request& request, Response& response) {
@@ -73,8 +88,14 @@ void Route(httplib::Server& http, Accounts& accounts) {
               [&accounts](const Request& request, Response& response, const httplib::ContentReader& read) {
                   Send(AnswerPost(accounts, request, read), response);
               });
-    http.set_exception_handler([](const Request&, Response& response, const std::exception_ptr&) {
-        Send(Refusal(500, "The account file could not be read or written."), response);
+    http.set_exception_handler([](const Request&, Response& response, const std::exception_ptr& error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const Busy&) {
+            Send(Refusal(503, "The game is busy. Please try again in a moment."), response);
+        } catch (...) {
+            Send(Refusal(500, "The account file could not be read or written."), response);
+        }
     });
 }
 

@@ -37,17 +37,18 @@ protected:
         fs::remove_all(folder);
     }
 
-    void Restart(std::optional<std::string> startingSave = {}) {
+    void Restart(std::optional<std::string> startingSave = {}, bool cheapPasswords = true) {
         server.reset();
-        server.emplace(Options{folder / "accounts.db", true, std::move(startingSave)});
+        server.emplace(Options{folder / "accounts.db", cheapPasswords, std::move(startingSave)});
     }
     httplib::Client Client() const {
         const std::string url = server->Url();
         return httplib::Client(url.substr(0, url.size() - 1));
     }
-    json Post(const std::string& path, Params fields, const Params& more = {}) const {
+    json Post(const std::string& path, Params fields, const Params& more = {},
+              const httplib::Headers& headers = {}) const {
         fields.insert(more.begin(), more.end());
-        const auto reply = Client().Post("/" + path, fields);
+        const auto reply = Client().Post("/" + path, headers, fields);
         return reply ? json::parse(reply->body, nullptr, false) : json{{"code", -1}};
     }
     static Params Keys(const json& reply) {
@@ -190,6 +191,62 @@ TEST_F(LocalBackend, ANewLoginEndsTheOlderTokens) {
     }
     EXPECT_EQ(Post("/api/getcoin", latest)["code"], 200);
     EXPECT_EQ(Post("/api/login", kCat)["config"], save);
+}
+
+// Another user of the computer may post what the game's form never would, and a web page in the player's
+// browser may post to the server too.
+TEST_F(LocalBackend, FeedbackIsBoundedAndComesOnlyFromTheGame) {
+    std::string longest;
+    for (int i = 0; i < 500; ++i) longest += "é";
+    const httplib::Headers fromAPage{{"Origin", "http://example.com"}};
+    const httplib::Headers fromANavigation{{"Sec-Fetch-Site", "cross-site"}};
+    const httplib::Headers fromItsOwnPage{{"Origin", server->Url().substr(0, server->Url().size() - 1)},
+                                          {"Sec-Fetch-Site", "same-origin"}};
+    EXPECT_EQ(Post("/rate_app", {{"comment", longest + "!"}})["code"], 413);
+    EXPECT_EQ(Post("/rate_app", {{"comment", "x"}, {"version", std::string(65, '1')}})["code"], 413);
+    EXPECT_EQ(Post("/rate_app", {{"comment", "More fish"}}, {}, fromAPage)["code"], 403);
+    EXPECT_EQ(Post("/rate_app", {{"comment", "More fish"}}, {}, fromANavigation)["code"], 403);
+    EXPECT_EQ(Post("/api/register", kCat, {}, fromAPage)["code"], 403);
+    EXPECT_EQ(Post("/rate_app", {{"comment", longest}}, {}, fromItsOwnPage)["code"], 200);
+    for (int i = 1; i < 50; ++i) ASSERT_EQ(Post("/rate_app", {{"comment", longest}})["code"], 200) << i;
+    EXPECT_EQ(Post("/rate_app", {{"comment", "One more"}})["code"], 429);
+    EXPECT_EQ(Post("/api/login", kCat)["code"], 401);
+}
+
+std::size_t ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    statm >> pages >> pages;
+    return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// Each hash of a password takes 32 MiB; a flood of registrations once took that for every worker.
+TEST_F(LocalBackend, AFloodOfRegistrationsTakesLittleMemoryAndTheGameStillLogsIn) {
+    Restart({}, false);
+    ASSERT_EQ(Post("/api/register", kCat)["code"], 200);
+    const std::size_t before = ResidentBytes();
+    std::atomic<std::size_t> peak = before;
+    std::atomic<bool> flooding = true;
+    std::thread watch([&] {
+        while (flooding) peak = std::max(peak.load(), ResidentBytes());
+    });
+    std::atomic<int> refused = 0;
+    std::vector<std::thread> flood;
+    for (int i = 0; i < 24; ++i) {
+        flood.emplace_back([&, i] {
+            const json reply =
+                Post("/api/register", {{"email", std::to_string(i) + "@flood.example"}, {"passwd", "x"}});
+            if (reply["code"] == 503) ++refused;
+        });
+    }
+    const auto start = Clock::now();
+    EXPECT_EQ(Post("/api/login", kCat)["code"], 200);
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));
+    for (std::thread& each : flood) each.join();
+    flooding = false;
+    watch.join();
+    EXPECT_GT(refused, 0);
+    EXPECT_LT(peak - before, 80u << 20);
 }
 
 // Connections that send a byte now and then, as another user of the computer could open them.
