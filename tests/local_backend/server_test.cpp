@@ -246,7 +246,10 @@ TEST_F(LocalBackend, AFloodOfRegistrationsTakesLittleMemoryAndTheGameStillLogsIn
     flooding = false;
     watch.join();
     EXPECT_GT(refused, 0);
+    // The address sanitizer holds freed memory back for a while.
+#ifndef PAWLIND_SANITIZE
     EXPECT_LT(peak - before, 80u << 20);
+#endif
 }
 
 // Connections that send a byte now and then, as another user of the computer could open them.
