@@ -4,6 +4,8 @@
 #include <SDL_misc.h>
 #include <fmt/core.h>
 
+#include <cctype>
+
 #include "platform/files.h"
 #include "platform/host.h"
 #include "platform/http.h"
@@ -21,6 +23,16 @@ std::string EscapeHtml(std::string_view text) {
         escaped += special ? fmt::format("&#{};", static_cast<int>(c)) : std::string(1, c);
     }
     return escaped;
+}
+
+// The data folder's path may hold spaces and other characters that an address may not.
+std::string FileUrl(std::string_view path) {
+    std::string url = "file://";
+    for (const unsigned char c : path) {
+        const bool plain = std::isalnum(c) || std::string_view("/-._~").find(c) != std::string_view::npos;
+        url += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
+    }
+    return url;
 }
 
 // The address follows "url=" unquoted, so that a quote inside it cannot end it early.
@@ -49,7 +61,7 @@ bool Browser::Open(const std::string& url) {
     // user's own, which sends the browser on to the address.
     const std::string page = JoinPath(_privateFolder, kForwardingPage);
     if (!WriteFileQuickly(page, ForwardingPage(url))) return false;
-    if (SDL_OpenURL(("file://" + page).c_str()) == 0) return true;
+    if (SDL_OpenURL(FileUrl(page).c_str()) == 0) return true;
     LogWarning("Could not open the browser: {}", SDL_GetError());
     return false;
 }

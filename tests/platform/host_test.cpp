@@ -90,19 +90,19 @@ TEST(Browser, GivesTheOpenerNoAddressButAPrivatePageThatLeadsThere) {
     ASSERT_TRUE(WriteFileAtomic(
         opener, fmt::format("#!/bin/sh\nprintf '%s\\n' \"$@\" > {0}.part && mv {0}.part {0}\n", arguments)));
     chmod(opener.c_str(), 0700);
+    const std::string privateFolder = JoinPath(folder.Path(), "my games");
+    ASSERT_TRUE(MakeFolder(privateFolder));
     const std::string path = std::getenv("PATH");
     setenv("PATH", (folder.Path() + ":" + path).c_str(), 1);
     const bool opened =
-        Browser(false, folder.Path()).Open("http://127.0.0.1:4000//pay?userid=7&token=5ec7e7");
+        Browser(false, privateFolder).Open("http://127.0.0.1:4000//pay?userid=7&token=5ec7e7");
     setenv("PATH", path.c_str(), 1);
     ASSERT_TRUE(opened);
     // The opener runs on by itself.
     for (int tries = 0; tries < 500 && !FileExists(arguments); ++tries) usleep(10000);
 
-    const std::string given = ReadFile(arguments).value_or("");
-    EXPECT_EQ(given.find("5ec7e7"), std::string::npos) << given;
-    ASSERT_TRUE(given.starts_with("file:///") && given.ends_with(".html\n")) << given;
-    const std::string page = given.substr(7, given.size() - 8);
+    EXPECT_EQ(ReadFile(arguments), "file://" + folder.Path() + "/my%20games/open-in-browser.html\n");
+    const std::string page = JoinPath(privateFolder, "open-in-browser.html");
     EXPECT_EQ(std::filesystem::status(page).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_NE(ReadFile(page).value_or("").find(
