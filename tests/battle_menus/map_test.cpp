@@ -7,6 +7,7 @@
 #include "battle_menus/shop/shop_rules.h"
 #include "battle_menus/stages/stage_panel.h"
 #include "battle_menus/stages/stage_rules.h"
+#include "battle_menus/stages/ticket_clock.h"
 #include "core/ads/ads_manager.h"
 #include "core/events/game_events.h"
 #include "core/profile/c_player.h"
@@ -97,6 +98,34 @@ TEST_F(MapTest, TimeAwayPaysTicketsAtTheFirstTick) {
         Press("stage_panel/header/back");
         EXPECT_NEAR(Store::GetInt("Crush_LastTimeSecAgain"), c.left, c.away < 0 ? 1 : 0);
     }
+}
+
+TEST_F(MapTest, AnHourPausedWithTheListShownPaysSixTicketsOnce) {
+    OpenAt(1);
+    Player().SetPlayStageAmount(0);
+    Press("region0");
+    game.Wait(100);
+    game.Away(3600);
+    game.Wait(1.2);
+    game.Expect("play_tickets/amount", "6");
+    Press("stage_panel/header/back");
+    Press("region0");
+    game.Wait(1.2);
+    game.Expect("play_tickets/amount", "6");
+    EXPECT_NEAR(Store::GetInt("Crush_LastTimeSecAgain"), 103, 2);
+}
+
+TEST_F(MapTest, ClosingWhileMinimisedKeepsTheTimeAwaySinceTheMinimising) {
+    OpenAt(1);
+    Press("region0");
+    game.Wait(10);
+    const platform::DateTime minimised = platform::UtcNow();
+    // What the window does: a pause on minimising, and on closing the pause that leaving begins with.
+    OnMap<TicketClock>().OnPause(true);
+    platform::Host::Current().GetClock().Advance(3600);
+    game.Quit();
+    EXPECT_EQ(Store::GetString("Crush_LastOnLineDateTime"), minimised.ToString());
+    EXPECT_NEAR(Store::GetInt("Crush_LastTimeSecAgain"), 10, 1);
 }
 
 TEST_F(MapTest, RefillsGrowDearerUntilTheNextDay) {

@@ -17,6 +17,27 @@ void TicketClock::OnCreate() {
 }
 
 void TicketClock::OnShow() {
+    _paused = false;
+    Resume();
+}
+
+void TicketClock::OnHide() {
+    Store();
+    _paused = false;
+}
+
+void TicketClock::OnPause(bool paused) {
+    if (paused) {
+        Store();
+        _paused = true;
+        return;
+    }
+    _paused = false;
+    StopAllRoutines();
+    Resume();
+}
+
+void TicketClock::Resume() {
     const std::string stored = PlayerPrefsHelper::GetString(CrushStringHelper::LastOnLineDateTime);
     if (const auto left = platform::DateTime::Parse(stored)) {
         const int away = platform::Saturate<int>(platform::UtcNow().SecondsSince(*left));
@@ -37,6 +58,7 @@ engine::Routine TicketClock::RunTimeIE() {
 }
 
 void TicketClock::Store() const {
+    if (_paused) return;
     PlayerPrefsHelper::SetDate(CrushStringHelper::LastOnLineDateTime, platform::UtcNow());
     PlayerPrefsHelper::SetInt(CrushStringHelper::LastTimeSecAgain, _timeSec);
 }
