@@ -5,7 +5,9 @@
 #include "merge/enemies/data_config.h"
 #include "merge/enemies/enemy_manager.h"
 #include "merge/enemies/enemy_rules.h"
+#include "platform/json.h"
 #include "saved_board.h"
+#include "support/test_host.h"
 
 namespace Pawlind {
 namespace {
@@ -109,7 +111,7 @@ TEST_F(EnemyTest, AnAscendEndsAKillAndATimeJumpUnderWay) {
     EXPECT_EQ(Enemy().CurrentHP(), FullHealth(0));
 }
 
-TEST_F(EnemyTest, TheRewardFileIsKeptUnlessItIsDamagedOrShort) {
+TEST_F(EnemyTest, TheRewardFileIsKeptUnlessItIsDamagedShortOrBeyondTheDraws) {
     Open();
     const std::string file = SaveSystem::Load().value();
     EXPECT_TRUE(file.starts_with(R"({"listSoulReward":["16384",)"));
@@ -120,6 +122,10 @@ TEST_F(EnemyTest, TheRewardFileIsKeptUnlessItIsDamagedOrShort) {
         const std::string& damaged :
         {std::string("[]"), file.substr(0, file.size() / 2), platform::ReplaceAll(file, "listGem", "x"),
          platform::ReplaceAll(file, "\"16384", "\"-16384"), platform::ReplaceAll(file, "\"16384", "\"many"),
+         platform::ReplaceAll(file, "\"16384\"", "\"16385\""),
+         platform::ReplaceAll(file, "listGemReward\":[", "listGemReward\":[6,"),
+         platform::ReplaceAll(file, "listMedalReward\":[", "listMedalReward\":[4,"),
+         platform::ReplaceAll(file, "listChestReward\":[", "listChestReward\":[2,"),
          std::string(
              R"({"listSoulReward":["1"],"listGemReward":[0],"listMedalReward":[0],"listChestReward":[0]})")}) {
         SaveSystem::Save(damaged);
@@ -127,6 +133,55 @@ TEST_F(EnemyTest, TheRewardFileIsKeptUnlessItIsDamagedOrShort) {
         EXPECT_TRUE(DataConfig::ParseJson(SaveSystem::Load().value())) << damaged;
         EXPECT_EQ(DataConfig::RewardOf(0).soul, 16384);
     }
+}
+
+// Someone else who can write the data folder gives every enemy the most gems that an int holds.
+TEST_F(EnemyTest, RewardsThatNoDrawGivesAreDrawnAgainBeforeAnyIsPaidOrSaved) {
+    const int enemies = 68;
+    std::vector<std::string> souls;
+    for (int id = 0; id < enemies; ++id) souls.push_back(platform::JsonQuote(Utils::GetSould(id).ToString()));
+    const auto repeat = [&](const char* value) {
+        return platform::Join(std::vector<std::string>(enemies, value), ",");
+    };
+    ASSERT_TRUE(SaveSystem::Save(fmt::format(
+        R"({{"listSoulReward":[{}],"listGemReward":[{}],"listMedalReward":[{}],"listChestReward":[{}]}})",
+        platform::Join(souls, ","), repeat("2147483647"), repeat("1"), repeat("0"))));
+
+    Open();
+    const EnemyReward reward = DataConfig::RewardOf(0);
+    EXPECT_LE(reward.gems, 5);
+    Kill();
+    game.Wait(1.4);
+    EXPECT_EQ(Store::GetInt("LevelMonster"), 1);
+    EXPECT_EQ(Store::GetInt("MoneyGems"), reward.gems);
+    EXPECT_EQ(Hud().CurrentCoin(), 16384);
+    const std::string redrawn = SaveSystem::Load().value();
+    EXPECT_EQ(redrawn, DataConfig::FromJsonToString());
+    EXPECT_EQ(redrawn.find("2147483647"), std::string::npos);
+    for (int id = 0; id < enemies; ++id) {
+        const EnemyReward drawn = DataConfig::RewardOf(id);
+        EXPECT_TRUE(Utils::CanDrop(id, drawn.soul, drawn.gems, drawn.medals, drawn.chests)) << id;
+    }
+}
+
+TEST(EnemyDrops, EveryDrawIsOneThatCanBeDrawn) {
+    platform::TestHost host;
+    for (int id = 0; id < 68; ++id) {
+        for (int draw = 0; draw < 50; ++draw) {
+            EXPECT_TRUE(Utils::CanDrop(id, Utils::GetSould(id), Utils::GetGem(id), Utils::GetMedalMerge(id),
+                                       Utils::GetBoostChest(id)))
+                << id;
+        }
+    }
+    // Enemy 9 is of tier 3 with a medal rate of 2: up to five times three gems, medals by sixes up to 18,
+    // and chests two at a time.
+    EXPECT_TRUE(Utils::CanDrop(9, 393216, 15, 18, 2));
+    EXPECT_TRUE(Utils::CanDrop(9, 393216, 0, 0, 0));
+    EXPECT_FALSE(Utils::CanDrop(9, 393216, 16, 18, 2));
+    EXPECT_FALSE(Utils::CanDrop(9, 393216, 15, 9, 2));
+    EXPECT_FALSE(Utils::CanDrop(9, 393216, 15, 18, 1));
+    EXPECT_FALSE(Utils::CanDrop(9, 393217, 15, 18, 2));
+    EXPECT_FALSE(Utils::CanDrop(0, 16384, -1, 0, 0));
 }
 
 }  // namespace

@@ -20,13 +20,44 @@ int Tier(int enemyId) {
     return place % 3 == 0 ? 2 : 1;
 }
 
+constexpr int kRolls = 100;
+
 int Roll() {
-    return platform::RandomInt(0, 100);
+    return platform::RandomInt(0, kRolls);
 }
 
 // An enemy below tier 3 drops nothing unless a roll beats its tier's bar.
 bool DropsAnything(int tier, int barOfTier1, int barOfTier2) {
     return tier == 3 || Roll() > (tier == 2 ? barOfTier2 : barOfTier1);
+}
+
+// What each last roll gives. Each of these gives nothing for some roll, as a failed first roll does.
+int GemOfRoll(int tier, int roll) {
+    if (roll >= 99) return 5 * tier;
+    if (roll >= 94) return 4 * tier;
+    if (roll >= 84) return 3 * tier;
+    if (roll >= 71) return 2 * tier;
+    return roll >= 41 ? tier : 0;
+}
+
+int MedalOfRoll(int unit, int roll) {
+    if (roll <= 40) return unit;
+    if (roll <= 70) return 2 * unit;
+    return roll <= 90 ? 3 * unit : 0;
+}
+
+int ChestOfRoll(int tier, int roll) {
+    if (roll <= 40) return 0;
+    return platform::RoundToInt(static_cast<float>(tier) * (roll <= 70 ? 0.5f : 0.7f));
+}
+
+// Whether some roll gives the amount.
+template <class OfRoll>
+bool SomeRollGives(int amount, OfRoll ofRoll) {
+    for (int roll = 0; roll < kRolls; ++roll) {
+        if (ofRoll(roll) == amount) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -38,20 +69,11 @@ platform::BigInt GetSould(int currentEnemyID) {
 int GetGem(int currentEnemyID) {
     const int tier = Tier(currentEnemyID);
     if (!DropsAnything(tier, 50, 80)) return 0;
-    const int roll = Roll();
-    if (roll >= 99) return 5 * tier;
-    if (roll >= 94) return 4 * tier;
-    if (roll >= 84) return 3 * tier;
-    if (roll >= 71) return 2 * tier;
-    return roll >= 41 ? tier : 0;
+    return GemOfRoll(tier, Roll());
 }
 
 int GetMedalMerge(int currentEnemyID) {
-    const int unit = Tier(currentEnemyID) * GetRateMedalMerge(currentEnemyID);
-    const int roll = Roll();
-    if (roll <= 40) return unit;
-    if (roll <= 70) return 2 * unit;
-    return roll <= 90 ? 3 * unit : 0;
+    return MedalOfRoll(Tier(currentEnemyID) * GetRateMedalMerge(currentEnemyID), Roll());
 }
 
 int GetRateMedalMerge(int currentEnemyID) {
@@ -61,9 +83,16 @@ int GetRateMedalMerge(int currentEnemyID) {
 int GetBoostChest(int currentEnemyID) {
     const int tier = Tier(currentEnemyID);
     if (!DropsAnything(tier, 40, 60)) return 0;
-    const int roll = Roll();
-    if (roll <= 40) return 0;
-    return platform::RoundToInt(static_cast<float>(tier) * (roll <= 70 ? 0.5f : 0.7f));
+    return ChestOfRoll(tier, Roll());
+}
+
+bool CanDrop(int currentEnemyID, const platform::BigInt& soul, int gems, int medals, int chests) {
+    const int tier = Tier(currentEnemyID);
+    const int medalUnit = tier * GetRateMedalMerge(currentEnemyID);
+    return soul == GetSould(currentEnemyID) &&
+           SomeRollGives(gems, [&](int roll) { return GemOfRoll(tier, roll); }) &&
+           SomeRollGives(medals, [&](int roll) { return MedalOfRoll(medalUnit, roll); }) &&
+           SomeRollGives(chests, [&](int roll) { return ChestOfRoll(tier, roll); });
 }
 
 }  // namespace Pawlind::Utils

@@ -40,6 +40,8 @@ int GetGem(int currentEnemyID);
 int GetMedalMerge(int currentEnemyID);
 int GetRateMedalMerge(int currentEnemyID);
 int GetBoostChest(int currentEnemyID);
+// Whether the four draws for the enemy can give these together.
+bool CanDrop(int currentEnemyID, const platform::BigInt& soul, int gems, int medals, int chests);
 
 // Curves (curves.cpp). They stay finite and quick for any level that a damaged save may hold.
 

@@ -34,8 +34,9 @@ int EnemyCount() {
 EnemyReward ReadReward(const JsonView& file, int id) {
     EnemyReward reward{file[kSouls][id].Big(), file[kGems][id].Int(), file[kMedals][id].Int(),
                        file[kChests][id].Int()};
-    if (reward.soul < 0 || reward.gems < 0 || reward.medals < 0 || reward.chests < 0)
-        file.Fail("a reward is negative");
+    // A file from elsewhere could pay anything, and the account's save would keep it.
+    if (!Utils::CanDrop(id, reward.soul, reward.gems, reward.medals, reward.chests))
+        file.Fail(fmt::format("no draw gives enemy {} these rewards", id));
     return reward;
 }
 

@@ -23,12 +23,14 @@ public:
     /// Nothing for an id beyond the lists.
     static EnemyReward RewardOf(int enemyId);
 
-    /// Reads the file. One that is missing, damaged or short of an enemy is drawn again.
+    /// Reads the file. One that is missing, damaged, short of an enemy or holding a reward that no draw gives
+    /// is drawn again.
     static void LoadOrDraw();
     /// Draws new lists and writes them over the old.
     static void Draw();
 
-    /// Takes the lists from the file's text. False, changing nothing, unless all four cover every enemy.
+    /// Takes the lists from the file's text. False, changing nothing, unless all four cover every enemy with
+    /// what its draws can give.
     static bool ParseJson(std::string_view text);
     static std::string FromJsonToString();
     static void SaveData();
