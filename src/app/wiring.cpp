@@ -8,6 +8,7 @@
 #include "merge/merge_signals.h"
 #include "meta/calendar/daily_reward_scr.h"
 #include "meta/quests/daily_quest_ctrl.h"
+#include "tile/levels/paid_notes.h"
 
 namespace Pawlind {
 namespace {
@@ -35,6 +36,7 @@ void ConnectFolders() {
     ConnectQuests();
     account::FillCoreHooks();
     Signals().ratingRequested.Connect([] { ScreenManager::Instance()->ActiveScreen(SCREEN::RATING); });
+    Signals().storeSaved.Connect(Mosaro::PaidNotes::FileSaved);
     account::Signals().hudNoticeRequested.Connect([](const std::string& text) {
         if (UIManager* hud = UIManager::Instance()) hud->ShowNotify(text);
     });

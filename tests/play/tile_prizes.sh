@@ -15,13 +15,14 @@ expect toast Received Gem x5
 expect-key MoneyGems 35
 SCRIPT
 
-# The level was not saved, so the same tiles are on the board again. Each launch begins with 30 gems.
+# That launch ended with no save, so its gems are gone, and so the goal is open again and the same tiles
+# are on the board. Each launch begins with 30 gems.
 play_tiles <<SCRIPT
 $(continue_level)
 $(pick 0 1 2 3 4 5)
 wait 1
 expect level_complete/panel/ribbon Complete Level 1
-expect-key MoneyGems 30
+expect-key MoneyGems 35
 tap next
 wait 2
 expect pieces 9/9
@@ -31,8 +32,8 @@ wait 0.6
 expect prize Gem x50
 tap ok
 expect pieces 0/9
-expect gems 80
+expect gems 85
 tap back
 until Main
-expect-key MoneyGems 80
+expect-key MoneyGems 85
 SCRIPT

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "core/store/player_prefs_helper.h"
+#include "engine/scene/engine.h"
 #include "platform/format.h"
 #include "support/test_host.h"
 #include "tile/levels/level_files.h"
+#include "tile/levels/paid_notes.h"
 
 namespace Mosaro {
 namespace {
@@ -19,6 +22,8 @@ constexpr char kSaved[] = R"({"remainTime":95,"complete":50,"rewarded":false,)"
 class LevelFilesTest : public testing::Test {
 protected:
     platform::TestHost host;
+    // For the store.
+    engine::Engine engine;
     LevelFiles files{1};
 };
 
@@ -64,6 +69,61 @@ TEST_F(LevelFilesTest, ChangingOneKeyKeepsTheOthersInOrder) {
     files.SaveGoals({{20, true}});
     EXPECT_EQ(ReadFile(files.LevelPath()),
               R"({"items":[{"type":20,"isDone":true}],)" + rest + R"(,"record":80})");
+}
+
+using Store = Pawlind::PlayerPrefsHelper;
+
+TEST_F(LevelFilesTest, AGoalIsMarkedInItsFileOnlyOnceASaveHoldingItsNoteHasLanded) {
+    WriteFileAtomic(files.ContinuePath(), kSaved);
+    PaidNotes::NoteGoal(1, 25);
+    EXPECT_TRUE(files.LoadLevel().items.at(0).isDone);
+    EXPECT_TRUE(files.LoadContinue().value().items.at(0).isDone);
+    const std::string unmarked = ReadFile(files.LevelPath()).value();
+    EXPECT_NE(unmarked.find(R"({"type":25,"isDone":false})"), std::string::npos);
+
+    // A save taken before the goal was paid lands afterwards.
+    PaidNotes::FileSaved(R"({"MoneyGems":"30"})");
+    EXPECT_EQ(ReadFile(files.LevelPath()), unmarked);
+    PaidNotes::FileSaved(Store::ToJson());
+    EXPECT_NE(ReadFile(files.LevelPath()).value().find(R"({"type":25,"isDone":true})"), std::string::npos);
+    EXPECT_FALSE(Store::HasKey("TILE_PAID_UNFILED"));
+    EXPECT_TRUE(files.LoadContinue().value().items.at(0).isDone);
+}
+
+TEST_F(LevelFilesTest, AGoalThatOnlyAContinueFileSaysIsDoneIsNotPaid) {
+    WriteFileAtomic(files.ContinuePath(), platform::ReplaceAll(kSaved, "false}]", "true}]"));
+    EXPECT_FALSE(files.LoadContinue().value().items.at(0).isDone);
+}
+
+TEST_F(LevelFilesTest, APieceIsWrittenIntoTheContinueFileOnceItsSaveHasLanded) {
+    const std::string finished = platform::ReplaceAll(kSaved, ":50,", ":100,");
+    WriteFileAtomic(files.ContinuePath(), finished);
+    PaidNotes::NotePiece(1);
+    PaidNotes::NoteGoal(2, 20);
+    EXPECT_TRUE(PaidNotes::HasPiece(1) && PaidNotes::HasGoal(2, 20));
+    EXPECT_FALSE(files.LoadContinue().value().rewarded);
+    const std::string saved = Store::ToJson();
+    PaidNotes::NoteGoal(1, 25);
+    PaidNotes::FileSaved(saved);
+    EXPECT_TRUE(files.LoadContinue().value().rewarded);
+    EXPECT_TRUE(LevelFiles(2).LoadLevel().items.at(0).isDone);
+    // Paid after that save was taken.
+    EXPECT_EQ(Store::GetString("TILE_PAID_UNFILED"), "1:25");
+}
+
+TEST_F(LevelFilesTest, ForgettingALeftPlayForgetsItsPieceAsTheFileWould) {
+    WriteFileAtomic(files.ContinuePath(), kSaved);
+    PaidNotes::NotePiece(1);
+    files.ClearLevelData();
+    EXPECT_FALSE(PaidNotes::HasPiece(1));
+}
+
+TEST_F(LevelFilesTest, DamagedNotesAreLeftOut) {
+    Store::SetString("TILE_PAID_UNFILED", "|0:25|28:25|1:19|1:35|1:x|x:piece|1:25:1|1:piece|3:30|3:30");
+    EXPECT_FALSE(files.LoadLevel().items.at(0).isDone);
+    EXPECT_TRUE(PaidNotes::HasPiece(1));
+    PaidNotes::NoteGoal(1, 25);
+    EXPECT_EQ(Store::GetString("TILE_PAID_UNFILED"), "1:piece|3:30|1:25");
 }
 
 }  // namespace

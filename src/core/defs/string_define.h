@@ -111,6 +111,8 @@ inline constexpr char COUNT_TILE_TURN[] = "COUNT_TILE_TURN";
 inline constexpr char COUNT_BUY_TURN[] = "COUNT_BUY_TURN";
 inline constexpr char LAST_DAY_BUY_TURN[] = "LAST_DAY_BUY_TURN";
 inline constexpr char PUZZLE_INDEX[] = "PUZZLE_INDEX";
+// What the tile puzzle has paid and its files do not say yet (tile/levels/paid_notes.h).
+inline constexpr char TILE_PAID_UNFILED[] = "TILE_PAID_UNFILED";
 
 // Events of the tile puzzle's bus.
 inline constexpr char MOVE_DONE[] = "MOVE_DONE";

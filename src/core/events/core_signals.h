@@ -13,6 +13,8 @@ namespace Pawlind {
 struct CoreSignals {
     // A save is about to be taken: write whatever is held only in memory.
     engine::Signal<> storeAboutToSave;
+    // A save has reached the backend, or there was nobody to upload it for: the text that it took.
+    engine::Signal<const std::string&> storeSaved;
     // The store was replaced by a login or emptied by a log-out: load every copy of its values again.
     engine::Signal<> storeRestored;
 

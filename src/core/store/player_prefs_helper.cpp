@@ -1,6 +1,7 @@
 #include "core/store/player_prefs_helper.h"
 
 #include <algorithm>
+#include <memory>
 #include <set>
 
 #include "core/events/core_signals.h"
@@ -119,7 +120,12 @@ std::string PlayerPrefsHelper::Save() {
 
 void PlayerPrefsHelper::SaveData(std::function<void()> done, std::function<void()> failed) {
     // Not read back from the file, which after a failed write would be an older game or none.
-    Account().uploadStore(Save(), std::move(done), std::move(failed));
+    auto saved = std::make_shared<const std::string>(Save());
+    auto landed = [saved, done = std::move(done)] {
+        Signals().storeSaved.Emit(*saved);
+        if (done) done();
+    };
+    Account().uploadStore(*saved, std::move(landed), std::move(failed));
 }
 
 RestoreResult PlayerPrefsHelper::LoadFromJson(std::string_view json) {

@@ -57,7 +57,8 @@ public:
     // whether or not the write succeeded.
     static std::string Save();
     // Saves and hands the text over for upload. `done` runs once the backend has it, at once when nobody
-    // is logged in, and `failed` when the upload fails. Call it through the account client.
+    // is logged in, and `failed` when the upload fails; CoreSignals tells of the text before `done` runs.
+    // Call it through the account client.
     static void SaveData(std::function<void()> done, std::function<void()> failed = {});
     // Replaces the whole store by the copy that a login brought.
     static RestoreResult LoadFromJson(std::string_view json);

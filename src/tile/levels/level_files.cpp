@@ -1,9 +1,12 @@
 #include "tile/levels/level_files.h"
 
+#include <algorithm>
+
 #include "core/store/save_system.h"
 #include "platform/files.h"
 #include "platform/format.h"
 #include "platform/log.h"
+#include "tile/levels/paid_notes.h"
 
 namespace Mosaro {
 
@@ -32,10 +35,12 @@ JsonView LevelFiles::LoadLevelDocument() const {
 }
 
 LevelData LevelFiles::LoadLevel() const {
-    return LevelData::Read(LoadLevelDocument());
+    LevelData level = LevelData::Read(LoadLevelDocument());
+    for (Goal& goal : level.items) goal.isDone = goal.isDone || PaidNotes::HasGoal(_level, goal.type);
+    return level;
 }
 
-void LevelFiles::SetLevelKey(const std::string& key, const std::string& json) const {
+bool LevelFiles::SetLevelKey(const std::string& key, const std::string& json) const {
     std::vector<std::string> members;
     bool found = false;
     for (const auto& [name, value] : LoadLevelDocument().Members()) {
@@ -43,18 +48,28 @@ void LevelFiles::SetLevelKey(const std::string& key, const std::string& json) co
         members.push_back(platform::JsonQuote(name) + ":" + (name == key ? json : value.Dump()));
     }
     if (!found) members.push_back(platform::JsonQuote(key) + ":" + json);
-    SaveSystem::Save(LevelPath(), "{" + platform::Join(members, ",") + "}");
+    return SaveSystem::Save(LevelPath(), "{" + platform::Join(members, ",") + "}");
 }
 
 void LevelFiles::SaveGoals(const std::vector<Goal>& goals) const {
     SetLevelKey("items", GoalsToJson(goals));
 }
 
+bool LevelFiles::FileGoal(int type) const {
+    std::vector<Goal> goals = LevelData::Read(LoadLevelDocument()).items;
+    bool changed = false;
+    for (Goal& goal : goals) {
+        changed = changed || (goal.type == type && !goal.isDone);
+        goal.isDone = goal.isDone || goal.type == type;
+    }
+    return !changed || SetLevelKey("items", GoalsToJson(goals));
+}
+
 void LevelFiles::SaveRecordToOrigin(int time) const {
     SetLevelKey("record", std::to_string(time));
 }
 
-std::optional<ContinueData> LevelFiles::LoadContinue() const {
+std::optional<ContinueData> LevelFiles::ReadContinue() const {
     const std::optional<std::string> text = SaveSystem::Load(ContinuePath());
     if (!text) return std::nullopt;
     ContinueData data;
@@ -64,9 +79,18 @@ std::optional<ContinueData> LevelFiles::LoadContinue() const {
         platform::LogWarning("Ignoring a saved tile level: {}", error.what());
         return std::nullopt;
     }
-    // A goal may have been paid since this file was written, and must not be paid again.
-    for (const Goal& paid : LoadLevel().items) {
-        for (Goal& goal : data.items) goal.isDone = goal.isDone || (paid.isDone && paid.type == goal.type);
+    return data;
+}
+
+std::optional<ContinueData> LevelFiles::LoadContinue() const {
+    std::optional<ContinueData> data = ReadContinue();
+    if (!data) return data;
+    // A goal may have been paid since this file was written, and must not be paid again; and one that the
+    // file was left with as done may have been paid only in a store that never reached the backend.
+    const std::vector<Goal> level = LoadLevel().items;
+    for (Goal& goal : data->items) {
+        goal.isDone = std::ranges::any_of(
+            level, [&](const Goal& paid) { return paid.isDone && paid.type == goal.type; });
     }
     return data;
 }
@@ -75,13 +99,23 @@ void LevelFiles::SaveContinue(const ContinueData& data) const {
     SaveSystem::Save(ContinuePath(), data.ToJson());
 }
 
+bool LevelFiles::FilePiece() const {
+    std::optional<ContinueData> data = ReadContinue();
+    if (!data || data->rewarded) return true;
+    data->rewarded = true;
+    return SaveSystem::Save(ContinuePath(), data->ToJson());
+}
+
 bool LevelFiles::IsFinished() const {
     const std::optional<ContinueData> saved = LoadContinue();
     return saved && saved->complete == kFinished;
 }
 
 void LevelFiles::ClearLevelData() const {
-    if (!IsFinished()) platform::DeleteFile(ContinuePath());
+    if (IsFinished()) return;
+    platform::DeleteFile(ContinuePath());
+    // As the file would have, had the piece been written into it already.
+    PaidNotes::ForgetPiece(_level);
 }
 
 }  // namespace Mosaro

@@ -3,6 +3,7 @@
 #include "core/profile/c_player.h"
 #include "platform/format.h"
 #include "platform/log.h"
+#include "tile/levels/paid_notes.h"
 #include "tile/list/level_controller.h"
 #include "tile/list/turns.h"
 #include "tile/puzzle/prize_controller.h"
@@ -38,7 +39,7 @@ void LevelItem::LoadData() {
         finished ? platform::Format("Record <color=#eeb230>{0}</color> sec", files.GetRecord()) : "");
     LoadLootImage(_view.goals, saved ? saved->items : files.LoadLevel().items);
 
-    if (finished && !saved->rewarded) CheckGameFinish();
+    if (finished && !saved->rewarded && !PaidNotes::HasPiece(_level)) CheckGameFinish();
 }
 
 void LevelItem::CheckGameFinish() {
@@ -52,11 +53,13 @@ void LevelItem::CheckGameFinish() {
 
 void LevelItem::PayPiece() const {
     const LevelFiles files(_level);
-    std::optional<ContinueData> saved = files.LoadContinue();
-    if (!saved || saved->rewarded || !std::ranges::all_of(saved->items, &Goal::isDone)) return;
+    const std::optional<ContinueData> saved = files.LoadContinue();
+    if (!saved || saved->rewarded || PaidNotes::HasPiece(_level) ||
+        !std::ranges::all_of(saved->items, &Goal::isDone))
+        return;
+    // The continue file says "rewarded" once the piece is saved with the note.
+    PaidNotes::NotePiece(_level);
     PrizeController::Instance()->CollectPiece(GetNode().Position());
-    saved->rewarded = true;
-    files.SaveContinue(*saved);
 }
 
 void LevelItem::PlayGame() const {

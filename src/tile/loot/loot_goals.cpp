@@ -4,6 +4,7 @@
 #include "core/profile/c_player.h"
 #include "platform/format.h"
 #include "tile/board/game_manager.h"
+#include "tile/levels/paid_notes.h"
 #include "tile/list/level_controller.h"
 #include "tile/loot/loot_grants.h"
 
@@ -39,7 +40,8 @@ void LootGoals::CountPick(int type) {
         if (goal.isDone || !IsDoneCollectType(goal.type)) continue;
         goal.isDone = true;
         LoadLootImage(_listLootItem, _listItem);
-        GameManager::Files().SaveGoals(_listItem);
+        // The note and the reward reach the store together; the level file is marked once both are saved.
+        PaidNotes::NoteGoal(Pawlind::CPlayer::currentLevel(), goal.type);
         CollectLoot(goal.type);
     }
 }
