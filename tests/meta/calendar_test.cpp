@@ -1,3 +1,7 @@
+#include <map>
+#include <ranges>
+#include <set>
+
 #include "../merge/saved_board.h"
 #include "core/economy/utils.h"
 #include "core/profile/c_player.h"
@@ -5,6 +9,7 @@
 #include "core/tables/game_assets.h"
 #include "meta/calendar/calendar_rules.h"
 #include "meta/calendar/daily_reward_scr.h"
+#include "platform/format.h"
 
 namespace Pawlind {
 namespace {
@@ -78,6 +83,55 @@ TEST_F(CalendarTest, TheVipPageGivesWhatADayOfTheTierAdds) {
     EXPECT_EQ(std::ranges::count(lines, "+" + std::to_string(added) + " more Medal Merge"), 1)
         << testing::PrintToString(lines);
     EXPECT_GT(added, 0);
+}
+
+TEST_F(CalendarTest, EveryTierPageGivesWhatADayOfEachKindAdds) {
+    using enum DailyRewardType;
+    const std::vector<std::pair<DailyRewardType, std::string>> kinds{{MERGE, "more Medal Merge"},
+                                                                     {STAR, "more Star"},
+                                                                     {AUTO_MERGE, "more Auto Merge"},
+                                                                     {GEM, "more Gem"},
+                                                                     {BOOST_CHEST, "more Boost Chest"}};
+    const std::vector<VipConfig>& tiers = GameAssets::Instance().listVipConfig;
+    const std::vector<DailyItem>& days = GameAssets::Instance().calendar.TotalDaily;
+    Open({{"VIP_POINT", std::to_string(tiers.at(1).min)}});
+    ScreenManager::Instance()->ActiveScreen(SCREEN::VIP);
+    game.Wait(0.4);
+    for (const VipConfig& tier : tiers | std::views::drop(1)) {
+        SCOPED_TRACE(tier.status);
+        // What each day of the calendar adds at this tier: a gem day a share of its gems, any other
+        // kind the same count whatever the day.
+        std::map<DailyRewardType, std::set<int>> counts;
+        for (const DailyItem& day : days) {
+            const int added = CalendarRules::Amount(day, tier) - day.Amount();
+            if (day.DailyType == GEM) {
+                EXPECT_EQ(added, day.Amount() * tier.rateMoreGem / 100) << day.Id;
+            } else {
+                counts[day.DailyType].insert(added);
+            }
+        }
+        EXPECT_EQ(counts[SOUL], std::set{0});
+        EXPECT_EQ(counts[TIME_JUMP], std::set{0});
+
+        std::vector<std::string> paid;
+        for (const auto& [kind, benefit] : kinds) {
+            if (kind == GEM) {
+                if (tier.rateMoreGem > 0)
+                    paid.push_back(platform::Format("+{0}% {1}", tier.rateMoreGem, benefit));
+                continue;
+            }
+            ASSERT_EQ(counts[kind].size(), 1U) << benefit;
+            if (const int added = *counts[kind].begin(); added > 0)
+                paid.push_back(platform::Format("+{0} {1}", added, benefit));
+        }
+        std::vector<std::string> shown;
+        for (const std::string& line :
+             drive::Screen().TextsOf("tier" + std::to_string(tier.index) + "/login"))
+            if (line.starts_with('+')) shown.push_back(line);
+        EXPECT_EQ(shown, paid);
+        game.Tap("next");
+        game.Wait(0.4);
+    }
 }
 
 TEST_F(CalendarTest, StaysShutDuringTheFirstTutorial) {
