@@ -201,6 +201,19 @@ TEST_F(MapTest, APackForABeastAtTheTopStarCannotBeBought) {
     EXPECT_EQ(Player().GetBeastData(BeastId::Merlinus)->ToData(), "27|5|0|1");
 }
 
+TEST_F(MapTest, APackCannotBeBoughtOnceItsBeastReachesTheTopStarWithTheShopOpen) {
+    OpenAt(1, {{"MoneyGems", "1000"}, {"Crush_BeastData_Count", "2"}, {"Crush_BeastData_1", "27|4|600|1"}});
+    Press("open_shop");
+    Press("items");
+    EXPECT_TRUE(CanPress("Merlinus/buy"));
+    Press("Merlinus/portrait");
+    Press("evolve");
+    Press("beast_detail/panel/close");
+    EXPECT_EQ(Player().GetBeastData(BeastId::Merlinus)->curStar, 5);
+    EXPECT_FALSE(CanPress("Merlinus/buy"));
+    EXPECT_TRUE(CanPress("Scud/buy"));
+}
+
 TEST_F(MapTest, TheChapterRewardDotIsOnEnterOnlyForTheBattleMode) {
     OpenAt(8);
     Press("world/back");
