@@ -224,6 +224,14 @@ TEST_F(MapTest, TheChapterRewardDotIsOnEnterOnlyForTheBattleMode) {
         EXPECT_EQ(Shows("enter/notice"), mode[0] == "Crush") << mode[0];
         Press("modes/next");
     }
+    // A swipe turns the carousel as the arrows do.
+    for (const auto& [from, to, featured] :
+         {std::tuple{"900,700", "200,700", "Tile Monster"}, {"200,700", "900,700", "Crush"}}) {
+        game.Drag(from, to);
+        game.Wait(0.4);
+        game.Expect("mode/title", featured);
+        EXPECT_EQ(Shows("enter/notice"), std::string_view(featured) == "Crush") << featured;
+    }
 }
 
 TEST_F(MapTest, TheMedalMarkShowsUpToTheLastBeast) {
