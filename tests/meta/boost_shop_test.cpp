@@ -108,6 +108,12 @@ TEST_F(BoostShopTest, ASoulPackShowsWhatItPays) {
         game.Wait(0.4);
         EXPECT_EQ(shown, std::vector{Utils::FormatNumber(Hud().CurrentCoin() - before)}) << row;
     }
+    // The video row's pile, bought for gems, by the same rule.
+    ScrollTo("boost21");
+    const std::vector<std::string> shown = drive::Screen().TextsOf("boost21/txtPrice");
+    const platform::BigInt before = Hud().CurrentCoin();
+    game.Tap("boost21/buy");
+    EXPECT_EQ(shown, std::vector{Utils::FormatNumber(Hud().CurrentCoin() - before)});
 }
 
 TEST_F(BoostShopTest, TheInventoryKeepsKindsWithNoCardAndIsClearedOnceEmpty) {
