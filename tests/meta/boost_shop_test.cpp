@@ -136,6 +136,25 @@ TEST_F(BoostShopTest, AChestWonWhileTheShopIsOpenIsNotLost) {
     EXPECT_EQ(Store::GetInt("daily-boost-0"), 2);
 }
 
+TEST_F(BoostShopTest, AChestThatDrawsSoulShowsTheSoulItPays) {
+    // Cats in the merge area make the pile large beside the income earned while the popup opens.
+    OpenShop({{"daily-boost-0", "30"}, {"BeastTraningIndex0", "40"}, {"BeastTraningIndex1", "33"}});
+    int soulDraws = 0;
+    for (int i = 0; i < 30 && soulDraws < 2; ++i) {
+        const platform::BigInt before = Hud().CurrentCoin();
+        game.Tap("daily0/use");
+        game.Until("congrat/dismiss");
+        const std::vector<std::string> shown = drive::Screen().TextsOf("lines/quantity/text");
+        if (shown != std::vector<std::string>{"x1"}) {
+            ++soulDraws;
+            EXPECT_EQ(shown, std::vector{"x" + Utils::FormatNumber(Hud().CurrentCoin() - before)});
+        }
+        game.Tap("congrat/dismiss");
+        game.Wait(0.3);
+    }
+    EXPECT_EQ(soulDraws, 2);
+}
+
 TEST_F(BoostShopTest, ATimeJumpPaysItsHoursAndQueuesCappedCats) {
     OpenShop({{"daily-boost-1", "1"}, {"LevelBeast", "10"}, {"CurrentShopBeast", "12"}});
     const platform::BigInt due = Hud().CurrentCoin() + Board().TotalDameBattle() * 7200;
