@@ -102,6 +102,25 @@ TEST_F(EnemyTest, AShortTimeJumpOnlyWounds) {
     EXPECT_EQ(Enemy().CurrentHP(), FullHealth(0) - 200);
 }
 
+// A damaged save gives no more than the game could have stored: a kill is marked only at a fatal blow, which
+// leaves the health at 0, and no jump can have dealt more a second than a row of the board's strongest cats.
+TEST_F(EnemyTest, ADamagedKillMarkOrTimeJumpGivesNoMoreThanPlayCould) {
+    Open({{"LevelMonster", "6"}, {"MonsterHP", "500"}, {"KilledMonster", "6"}});
+    game.Wait(2);
+    EXPECT_EQ(Enemy().CurrentEnemyID(), 6);
+    EXPECT_EQ(Enemy().CurrentHP(), 500);
+
+    Store::SetString("TimeJumpSoul", std::string(400, '9'));
+    Store::SetString("TimeJumpSeconds", "100");
+    Store::SetString("BeastBattleIndex1", "0");
+    Store::SetString("BeastTraningIndex0", "0");
+    Reopen();
+    // Two cats of the lowest level, each dealing 2 a second, for a hundred seconds and one more.
+    EXPECT_EQ(Enemy().CurrentEnemyID(), 6);
+    EXPECT_EQ(Enemy().CurrentHP(), 500 - 2 * 2 * 101);
+    EXPECT_EQ(Enemy().TimeJumpLeft(), 0);
+}
+
 TEST_F(EnemyTest, AnAscendEndsAKillAndATimeJumpUnderWay) {
     Open({{"LevelMonster", "4"}, {"BeastBattleIndex1", "20"}});
     Events().Post(EventID::OnTimeJump, 7200);

@@ -1,6 +1,9 @@
 #include "merge/board/game_manager.h"
 
 #include <algorithm>
+#include <functional>
+#include <numeric>
+#include <vector>
 
 #include "core/ads/ads_manager.h"
 #include "core/defs/config.h"
@@ -187,6 +190,18 @@ BigInt GameManager::GetRootDPS() const {
     BigInt total;
     for (const auto& cell : _view.battleCells) total += cell->RootDPS();
     return total;
+}
+
+BigInt GameManager::GetStrongestRootDPS() const {
+    std::vector<BigInt> damages;
+    for (const Cells* cells : {&_view.mergeCells, &_view.battleCells}) {
+        for (const auto& cell : *cells) {
+            if (const BeastData* cat = cell->GetData()) damages.push_back(Utils::GetDameByLevel(cat->Level));
+        }
+    }
+    const auto row = std::ranges::min(damages.size(), _view.battleCells.size());
+    std::ranges::partial_sort(damages, damages.begin() + static_cast<std::ptrdiff_t>(row), std::greater{});
+    return std::accumulate(damages.begin(), damages.begin() + static_cast<std::ptrdiff_t>(row), BigInt());
 }
 
 void GameManager::BeastAttack(const BigInt& damage, int id) {

@@ -60,6 +60,9 @@ public:
     platform::BigInt TotalDamage() const { return TotalDameBattle() + TotalDamageTraining(); }
     /// The battle row's damage per second with neither boosts nor the ascend bonus.
     platform::BigInt GetRootDPS() const;
+    /// The most that the battle row can have had since the last ascend: the base damage of as many of the
+    /// board's strongest cats as the row holds. A cat leaves the board only by merging into a stronger one.
+    platform::BigInt GetStrongestRootDPS() const;
     static void BeastAttack(const platform::BigInt& damage, int id);
 
     // --- Spawning and gifts (board_spawning.cpp)

@@ -201,9 +201,11 @@ void EnemyManager::Fall() {
     _killSequence = StartRoutine(KillSequence());
 }
 
+// The fatal blow stores the health as 0 with the mark, and nothing stores it again until the kill is paid.
 bool EnemyManager::HasUnpaidKill() const {
     return _currentEnemyID < Config::MAX_MONSTER &&
-           PlayerPrefsHelper::GetInt(StringDefine::KILLED_MONSTER, -1) == _currentEnemyID;
+           PlayerPrefsHelper::GetInt(StringDefine::KILLED_MONSTER, -1) == _currentEnemyID &&
+           PlayerPrefsHelper::GetBigInt(StringDefine::MONSTER_HP) <= 0;
 }
 
 engine::Routine EnemyManager::KillSequence() {
@@ -274,8 +276,12 @@ void EnemyManager::StoreTimeJump() const {
 }
 
 void EnemyManager::RestoreTimeJump() {
-    _soulTimeJump = std::max(PlayerPrefsHelper::GetBigInt(StringDefine::TIME_JUMP_SOUL), BigInt());
     _secondTimeJump = std::max(PlayerPrefsHelper::GetInt(StringDefine::TIME_JUMP_SECONDS), 0);
+    // What is left of a jump is never more than its seconds of the strongest row that the board can make,
+    // and one second more for the rounding down of the seconds; a damaged save may hold any number.
+    const GameManager* board = GameManager::Instance();
+    const BigInt most = board ? board->GetStrongestRootDPS() * (BigInt(_secondTimeJump) + 1) : BigInt();
+    _soulTimeJump = std::clamp(PlayerPrefsHelper::GetBigInt(StringDefine::TIME_JUMP_SOUL), BigInt(), most);
 }
 
 void EnemyManager::OnAscend() {
