@@ -3,6 +3,7 @@
 #include "core/store/save_system.h"
 #include "merge/board/beast_item.h"
 #include "merge/saved_board.h"
+#include "platform/format.h"
 
 namespace Pawlind {
 namespace {
@@ -75,6 +76,24 @@ TEST_F(BoardTest, TheBonusLevelIsToldOnlyWhenItAddsOne) {
         EXPECT_EQ(std::ranges::count(toasts, "Bonus 1 Level"), told ? 1 : 0) << from << " to " << to;
         game.Wait(3);
     }
+}
+
+// A quick buy on a full board queues a gift for each bit of the number bought, and they may pile up.
+TEST_F(BoardTest, AQueueOfGiftsTooLongToGiveOutAgainKeepsEveryCatPaidFor) {
+    std::vector<std::string> queue(600, "3");
+    queue.insert(queue.begin(), {"9", "rubbish", "-4"});
+    Open({{"GiftQueue", platform::Join(queue, ",")}});
+    std::int64_t weight = 0;
+    for (const GiftBeast& gift : Board().Gifts()) weight += std::int64_t{1} << gift.ID;
+    EXPECT_EQ(Board().Gifts().size(), 512U);
+    EXPECT_EQ(Board().Gifts().front().ID, 9);
+    EXPECT_EQ(weight, (600 << 3) + (1 << 9));
+
+    Store::SetString("GiftQueue", "4,2,7000,7");
+    Reopen();
+    std::vector<int> ids;
+    for (const GiftBeast& gift : Board().Gifts()) ids.push_back(gift.ID);
+    EXPECT_EQ(ids, (std::vector{4, 2, 99, 7}));
 }
 
 TEST_F(BoardTest, ACellReservedForAGiftRefusesDropsAndEggs) {

@@ -67,8 +67,27 @@ void StoreCat(Row row, int index, std::optional<int> id) {
 std::vector<int> StoredGifts() {
     std::vector<int> ids;
     for (const std::string& entry : platform::Split(Store::GetString(GIFT_QUEUE), ',')) {
-        if (ids.size() == kMostStoredGifts) break;
-        if (const std::optional<int> id = platform::ParseInt(entry); id && *id >= 0) ids.push_back(*id);
+        if (const std::optional<int> id = platform::ParseInt(entry); id && *id >= 0)
+            ids.push_back(std::min(*id, Config::MAX_BEAST));
+    }
+    return ids;
+}
+
+// Pairs are folded from the weakest up, only as far as needed, and the queue then gives the strongest first.
+std::vector<int> FoldedGifts(std::vector<int> ids) {
+    if (ids.size() <= kMostStoredGifts) return ids;
+    std::array<std::size_t, Config::MAX_BEAST + 1> counts{};
+    for (const int id : ids) ++counts.at(static_cast<std::size_t>(std::clamp(id, 0, Config::MAX_BEAST)));
+    std::size_t size = ids.size();
+    for (std::size_t id = 0; id + 1 < counts.size() && size > kMostStoredGifts; ++id) {
+        const std::size_t pairs = std::min(counts[id] / 2, size - kMostStoredGifts);
+        counts[id] -= 2 * pairs;
+        counts[id + 1] += pairs;
+        size -= pairs;
+    }
+    ids.clear();
+    for (std::size_t id = counts.size(); id-- > 0 && ids.size() < kMostStoredGifts;) {
+        ids.insert(ids.end(), std::min(counts[id], kMostStoredGifts - ids.size()), static_cast<int>(id));
     }
     return ids;
 }

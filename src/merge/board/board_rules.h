@@ -29,6 +29,9 @@ void StoreCat(Row row, int index, std::optional<int> id);
 
 /// The ids of the gift cats that have not landed yet, as far as the store can be trusted.
 std::vector<int> StoredGifts();
+/// A queue too long to give out again has pairs of equal cats stand for the cat that they merge into, so
+/// that it keeps every cat that was paid for.
+std::vector<int> FoldedGifts(std::vector<int> ids);
 void StoreGifts(const std::vector<int>& ids);
 
 bool IsLocked(Row row, int index);

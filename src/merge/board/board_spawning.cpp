@@ -122,7 +122,8 @@ void GameManager::StoreGifts() const {
 
 // The cats that were on their way when the game was left start their way again.
 void GameManager::RestoreGifts() {
-    for (const int id : BoardRules::StoredGifts()) _listGift.push_back({.Slot = NULL_CELL, .ID = CapCat(id)});
+    for (const int id : BoardRules::FoldedGifts(BoardRules::StoredGifts()))
+        _listGift.push_back({.Slot = NULL_CELL, .ID = CapCat(id)});
     ReadySpawnGift();
 }
 
