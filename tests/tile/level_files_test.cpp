@@ -30,7 +30,7 @@ protected:
 TEST_F(LevelFilesTest, AContinueFileIsWrittenAsItWasReadButKnowsOfGoalsPaidSince) {
     WriteFileAtomic(files.ContinuePath(), kSaved);
     EXPECT_EQ(files.LoadContinue().value().ToJson(), kSaved);
-    files.SaveGoals({{25, true}});
+    files.FileGoal(25);
     EXPECT_TRUE(files.LoadContinue().value().items.at(0).isDone);
 }
 
@@ -64,9 +64,9 @@ TEST_F(LevelFilesTest, ADamagedLevelFileIsReplacedByThePackagedOne) {
 TEST_F(LevelFilesTest, ChangingOneKeyKeepsTheOthersInOrder) {
     const std::string rest =
         R"("by":"me","layers":1,"tiles":[{"x":0,"y":0,"layer":0}],"rate":[{"type":0,"rate":9}])";
-    WriteFileAtomic(files.LevelPath(), R"({"items":[], )" + rest + "}");
+    WriteFileAtomic(files.LevelPath(), R"({"items":[{"type":20,"isDone":false}], )" + rest + "}");
     files.SaveRecordToOrigin(80);
-    files.SaveGoals({{20, true}});
+    files.FileGoal(20);
     EXPECT_EQ(ReadFile(files.LevelPath()),
               R"({"items":[{"type":20,"isDone":true}],)" + rest + R"(,"record":80})");
 }

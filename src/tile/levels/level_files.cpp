@@ -51,10 +51,6 @@ bool LevelFiles::SetLevelKey(const std::string& key, const std::string& json) co
     return SaveSystem::Save(LevelPath(), "{" + platform::Join(members, ",") + "}");
 }
 
-void LevelFiles::SaveGoals(const std::vector<Goal>& goals) const {
-    SetLevelKey("items", GoalsToJson(goals));
-}
-
 bool LevelFiles::FileGoal(int type) const {
     std::vector<Goal> goals = LevelData::Read(LoadLevelDocument()).items;
     bool changed = false;

@@ -21,9 +21,9 @@ public:
     // A file that is damaged or gone is replaced by the packaged one.
     LevelData LoadLevel() const;
     // These change one key and leave the rest of the document as it is.
-    void SaveGoals(const std::vector<Goal>& goals) const;
     void SaveRecordToOrigin(int time) const;
-    // Writes that the goals of the type have been paid. False when that could not be written.
+    // Writes that the goals of the type have been paid, once a save holding the payment has landed
+    // (paid_notes.h). False when that could not be written.
     bool FileGoal(int type) const;
     bool HasRecord() const { return LoadLevel().record.has_value(); }
     // The best time in seconds; 0 when there is none.
