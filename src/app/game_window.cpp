@@ -68,7 +68,10 @@ void GameWindow::Handle(const platform::WindowEvent& event) {
             return _game.SetPaused(true);
         case Kind::Restored:
             _pacer.Restart(platform::MonotonicSeconds());
+            _renderer.PictureLost();
             return _game.SetPaused(false);
+        case Kind::Exposed:
+            return _renderer.PictureLost();
         case Kind::Close:
             return RequestQuit();
     }

@@ -45,6 +45,10 @@ std::optional<bool> HidesWindow(Uint8 change) {
     }
 }
 
+bool SpoilsPicture(Uint8 change) {
+    return change == SDL_WINDOWEVENT_EXPOSED || change == SDL_WINDOWEVENT_SIZE_CHANGED;
+}
+
 }  // namespace
 
 WindowEvents::WindowEvents(const Display& display) : _display(display) {
@@ -83,6 +87,7 @@ std::vector<WindowEvent> WindowEvents::Take(double waitSeconds) {
                 break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_LEAVE) events.push_back({Kind::PointerLeft});
+                if (SpoilsPicture(event.window.event)) events.push_back({Kind::Exposed});
                 if (const auto hidden = HidesWindow(event.window.event)) SetMinimised(*hidden, events);
                 break;
             case SDL_QUIT:

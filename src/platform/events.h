@@ -21,6 +21,7 @@ struct WindowEvent {
         Backspace,
         Minimised,
         Restored,
+        Exposed,  // Uncovered or resized, which may have spoilt the picture.
         Close,
     };
 

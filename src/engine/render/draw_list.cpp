@@ -1,6 +1,8 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -87,6 +89,17 @@ void DrawList::Append(const AtlasPage& page, std::span<const Vertex> corners) {
         _indices[_indexCount++] = first + i - 1;
         _indices[_indexCount++] = first + i;
     }
+}
+
+// Corners are compared bit for bit: a change too small to be seen costs a frame, never a stale picture.
+bool DrawList::operator==(const DrawList& other) const {
+    static_assert(sizeof(Vertex) == 4 * sizeof(float) + 4, "a corner has no padding to compare");
+    if (_batches != other._batches || _vertexCount != other._vertexCount || _indexCount != other._indexCount)
+        return false;
+    if (_vertexCount == 0) return true;
+    return std::memcmp(_vertices.data(), other._vertices.data(), _vertexCount * sizeof(Vertex)) == 0 &&
+           std::equal(_indices.begin(), _indices.begin() + static_cast<ptrdiff_t>(_indexCount),
+                      other._indices.begin());
 }
 
 void DrawList::Submit(platform::Display& display) const {

@@ -21,11 +21,16 @@ public:
     int DrawCalls() const { return static_cast<int>(_batches.size()); }
     int Triangles() const { return static_cast<int>(_indexCount / 3); }
 
+    // The same triangles from the same pages: the same picture, unless the pages have been written to.
+    bool operator==(const DrawList& other) const;
+
 private:
     struct Batch {
         const AtlasPage* page;
         size_t firstVertex;
         size_t firstIndex;
+
+        bool operator==(const Batch&) const = default;
     };
 
     void AddClipped(const AtlasPage& page, std::span<const platform::Vertex> corners, const Rect& clip);

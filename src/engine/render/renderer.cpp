@@ -35,6 +35,12 @@ struct Renderer::State {
     DrawList list;
     std::vector<DrawItem> items;
     int framesIncomplete = 0;
+
+    // What the window shows, so that a picture that has not changed costs no drawing.
+    bool windowKept = false;
+    DrawList shownList;
+    platform::PixelSize shownSize;
+    int64_t shownWrites = 0;
 };
 
 Renderer::Renderer(platform::Display& display)
@@ -83,9 +89,28 @@ void Renderer::Present() {
 }
 
 FrameStats Renderer::DrawFrame() {
-    const FrameStats stats = Build(Rasterising::Paced);
-    if (stats.shown) Present();
+    FrameStats stats = Build(Rasterising::Paced);
+    if (!stats.shown) return stats;
+    stats.unchanged = ShowsAlready();
+    if (stats.unchanged) return stats;
+    Present();
+    State& state = *_state;
+    state.windowKept = true;
+    state.shownList = state.list;
+    state.shownSize = state.size;
+    state.shownWrites = state.cache.AtlasWrites();
     return stats;
+}
+
+void Renderer::PictureLost() {
+    _state->windowKept = false;
+}
+
+// The same triangles from unchanged pages, in a window of the same size, make the same picture.
+bool Renderer::ShowsAlready() const {
+    const State& state = *_state;
+    return state.windowKept && state.size == state.shownSize &&
+           state.cache.AtlasWrites() == state.shownWrites && state.list == state.shownList;
 }
 
 platform::Bitmap Renderer::Capture() {

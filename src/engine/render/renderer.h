@@ -26,6 +26,8 @@ struct FrameStats {
     double secondsWaited = 0;
     // False while the window keeps its last picture, because this one is not whole yet.
     bool shown = true;
+    // True when the window shows this very picture already, so it was not drawn again.
+    bool unchanged = false;
 };
 
 enum class Rasterising {
@@ -43,8 +45,11 @@ public:
     explicit Renderer(platform::PixelSize size);
     ~Renderer();
 
-    // Builds a paced frame and presents it, if it is to be shown.
+    // Builds a paced frame and presents it, if it is to be shown and differs from what the window shows.
     FrameStats DrawFrame();
+    // The window has lost or spoilt its picture, as when it is uncovered or resized: the next frame is
+    // drawn whatever it shows.
+    void PictureLost();
     // What the player sees, with nothing missing.
     platform::Bitmap Capture();
     [[nodiscard]] bool SaveScreenshot(const std::string& pngPath);
@@ -60,6 +65,7 @@ private:
 
     void Paint();
     void Submit();
+    bool ShowsAlready() const;
 
     std::unique_ptr<State> _state;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include "engine/figure/figure.h"
+#include "engine/motion/tween.h"
 #include "engine/render/asset_problems.h"
 #include "engine/render/image.h"
 #include "engine/render/particle_system.h"
@@ -26,6 +27,19 @@ protected:
     }
     static Image& AddBox(Node& parent, Vec2 position, Vec2 size, uint32_t rgb) {
         return parent.AddChild("box", position, size).Add<Image>("", Color::Hex(rgb));
+    }
+    // Steps and draws as the window does, and counts the pictures drawn; `each` runs before every step.
+    int Draws(int steps, const std::function<void(int)>& each = {}) {
+        int drawn = 0;
+        for (int step = 0; step < steps; ++step) {
+            if (each) each(step);
+            Step();
+            const FrameStats stats = renderer.DrawFrame();
+            drawn += stats.shown && !stats.unchanged ? 1 : 0;
+            // Art is made on other threads, in real time.
+            if (!stats.shown) platform::SleepSeconds(0.005);
+        }
+        return drawn;
     }
 
     platform::Display display{{.size = {400, 480}, .offscreen = true}};
@@ -76,6 +90,26 @@ TEST_F(PixelTest, AMaskHidesWhereItIsClear) {
     mask.SetPixels(pixels);
     EXPECT_EQ(ColorAt({0, -100}), 0x0000ff);
     EXPECT_NE(ColorAt({0, 100}), 0x0000ff);
+}
+
+TEST_F(PixelTest, APictureIsDrawnOnlyWhenItChanges) {
+    Image& box = AddBox(Canvas(), {}, {200, 200}, 0xff0000);
+    Text& clock = Canvas().AddChild("clock", {0, 300}, {600, 100}).Add<Text>("0123456789");
+    EXPECT_EQ(Draws(60), 1);
+
+    box.SetColor(Color::Hex(0x00ff00));
+    EXPECT_EQ(Draws(60), 1);
+    TweenLocalPosition(box.GetNode(), {200, 0}, 0.5f);
+    EXPECT_NEAR(Draws(60), 30, 1);
+    // A clock that is told the time every step, and ticks once a second.
+    EXPECT_EQ(Draws(180, [&](int step) { clock.SetText(std::to_string(step / 60)); }), 3);
+    renderer.PictureLost();
+    EXPECT_EQ(Draws(60), 1);
+
+    // Art that arrives from other threads is drawn as soon as it is whole.
+    Canvas().AddChild("gem", {0, -300}, {200, 200}).Add<Image>("icons/gem");
+    EXPECT_EQ(Draws(60), 1);
+    EXPECT_NE(ColorAt({0, -300}), ColorAt({400, -300}));
 }
 
 using RendererTest = EngineTest;
