@@ -20,7 +20,7 @@ add_test(NAME balance.board COMMAND pawlind-balance board --to 4 --hours 0.05)
 set_tests_properties(balance.board PROPERTIES ${test_properties})
 
 # These install the game and run it in a real window, each on a screen of its own.
-foreach(name bad_input desktop)
+foreach(name bad_input desktop still)
   add_test(NAME window.${name}
     COMMAND ${CMAKE_SOURCE_DIR}/tests/window/${name}.sh ${CMAKE_BINARY_DIR})
   set_tests_properties(window.${name} PROPERTIES LABELS window ${test_properties})

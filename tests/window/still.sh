@@ -1,0 +1,82 @@
+#!/bin/bash
+# A screen that does not change is not drawn again, yet it comes back when the window is shown again, and a
+# tap on it is answered: the tile puzzle's level list in a real window.
+save=$(readlink -f "$(dirname "$0")/../play/saves/tile_puzzle.json")
+source "$(dirname "$0")/common.sh"
+
+# The driver makes the account on the local backend, and tells where the controls are on the way.
+printf 'login cat@example.com tuna\nquit\n' |
+    "$build/pawlind-drive" --data-dir "$work/data" --store "$save" >/dev/null 2>"$work/log"
+cp -r "$work/data" "$work/seen"
+"$build/pawlind-drive" --data-dir "$work/seen" >"$work/controls" 2>"$work/log" <<'SCRIPT'
+until Start 8
+look
+tap gate/start
+wait 1
+look
+tap Toggle_Link
+tap bg/email
+type cat@example.com
+tap bg/password
+type tuna
+tap log_in
+until Main
+away 3600
+wait 2
+look
+tap panel/claim
+wait 2
+look
+tap hud/battle
+wait 0.6
+look
+tap modes/next
+wait 0.8
+tap enter
+until TileMonster
+wait 1
+look
+SCRIPT
+
+# The canvas is shown at half size.
+click() {
+    local place
+    place=$(jq -rs --arg name "/$1" '[.[].controls[]? | select(.path | endswith($name))][0]
+        | "\(.x / 2 | floor) \(.y / 2 | floor)"' "$work/controls") || fail "there is no $1"
+    xdotool mousemove --window "$window" $place click 1 sleep "${2:-1}"
+}
+
+processor_ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+
+# Under 5% of a core, software OpenGL's threads included; drawing each step took nearly two cores.
+rests() {
+    local before
+    before=$(processor_ticks)
+    sleep 2
+    (($(processor_ticks) - before <= 10))
+}
+
+launch --size 540x960
+sleep 12 # The loading screen.
+click gate/start
+click Toggle_Link
+click bg/email
+xdotool type cat@example.com
+click bg/password
+xdotool type tuna
+click log_in 5
+click panel/claim 3
+click hud/battle
+click modes/next
+click enter 2
+await "the level list to rest" rests
+shows_a_picture || fail "the resting list is not shown"
+
+xdotool windowunmap --sync "$window"
+xdotool windowmap --sync "$window"
+await "the list to be shown again" shows_a_picture
+list=$(cksum <"$work/Xvfb_screen0")
+changed() { [[ $(cksum <"$work/Xvfb_screen0") != "$list" ]]; }
+click level1/play 0
+await "the tap to be answered" changed
+close
