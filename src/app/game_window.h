@@ -27,6 +27,8 @@ private:
     Game _game;
     engine::Renderer _renderer;
     platform::StepPacer _pacer;
+    // Steps since the picture last changed or the player last did something.
+    int64_t _stillSteps = 0;
 };
 
 }  // namespace Pawlind
