@@ -35,6 +35,24 @@ launch() {
     window=$(xdotool search --onlyvisible --name '^Pawlind$')
 }
 
+# Clicks a control by the end of its path, where the driver's looks in $work/controls found it; the canvas
+# is shown at half size, $left pixels from the window's left. Then waits a second, or $2.
+left=0
+click() {
+    local place
+    place=$(jq -rs --arg name "$1" --argjson left "$left" '[.[].controls[]? | select(.path | endswith($name))][0]
+        | "\($left + .x / 2 | floor) \(.y / 2 | floor)"' "$work/controls") || fail "there is no $1"
+    xdotool mousemove --window "$window" $place click 1 sleep "${2:-1}"
+}
+
+# Whether the game takes at most TICKS hundredths of a second of processor time in SECONDS: rests SECONDS TICKS
+rests() {
+    local before
+    before=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+    sleep "$1"
+    (($(awk '{print $14 + $15}' "/proc/$pid/stat") - before <= $2))
+}
+
 # With no window manager there is no close button; this signal arrives as the same event.
 close() {
     kill -TERM "$pid"

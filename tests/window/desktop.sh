@@ -7,22 +7,8 @@ source "$(dirname "$0")/common.sh"
 printf '%s\n' 'until Start 8' 'wait 1' look 'tap gate/start' 'wait 1' look |
     "$build/pawlind-drive" >"$work/controls" 2>"$work/log"
 
-# The canvas is shown at half size, 180 pixels from the left of the widened window.
-click() {
-    local place
-    place=$(jq -rs --arg name "$1" '[.[].controls[]? | select(.path | endswith($name))][0]
-        | "\(180 + .x / 2 | floor) \(.y / 2 | floor)"' "$work/controls") || fail "there is no $1"
-    xdotool mousemove --window "$window" $place click 1 sleep 1
-}
-
-processor_ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
-
-rests() {
-    local before
-    before=$(processor_ticks)
-    sleep 1
-    (($(processor_ticks) - before <= 2))
-}
+# The canvas is shown 180 pixels from the left of the widened window.
+left=180
 
 launch --size 540x960
 xdotool windowfocus "$window" windowmove "$window" 0 0 windowsize "$window" 900 960
@@ -39,7 +25,7 @@ await "the new account" grep -q '"tabby@example.org"' "$work/data/preferences.js
 ! grep -rq whiskers99 "$work/data" "$work/log" || fail "the password was written down"
 
 xdotool windowunmap --sync "$window"
-await "the hidden game to rest" rests
+await "the hidden game to rest" rests 1 2
 xdotool windowmap --sync "$window"
 await "the restored picture" shows_a_picture
 close

@@ -38,24 +38,6 @@ wait 1
 look
 SCRIPT
 
-# The canvas is shown at half size.
-click() {
-    local place
-    place=$(jq -rs --arg name "/$1" '[.[].controls[]? | select(.path | endswith($name))][0]
-        | "\(.x / 2 | floor) \(.y / 2 | floor)"' "$work/controls") || fail "there is no $1"
-    xdotool mousemove --window "$window" $place click 1 sleep "${2:-1}"
-}
-
-processor_ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
-
-# Under 5% of a core, software OpenGL's threads included; drawing each step took nearly two cores.
-rests() {
-    local before
-    before=$(processor_ticks)
-    sleep 2
-    (($(processor_ticks) - before <= 10))
-}
-
 launch --size 540x960
 sleep 12 # The loading screen.
 click gate/start
@@ -68,8 +50,9 @@ click log_in 5
 click panel/claim 3
 click hud/battle
 click modes/next
-click enter 2
-await "the level list to rest" rests
+click body/enter 2
+# Under 5% of a core, software OpenGL's threads included; drawing every step took nearly two cores.
+await "the level list to rest" rests 2 10
 shows_a_picture || fail "the resting list is not shown"
 
 xdotool windowunmap --sync "$window"
