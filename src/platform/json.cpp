@@ -71,6 +71,63 @@ T ReadOr(const std::optional<JsonView>& member, T (JsonView::*read)() const, T f
     return member ? (*member.*read)() : fallback;
 }
 
+constexpr double kBytesPerMegabyte = 1 << 20;
+
+// Reads one flat object, member by member, with no document in between. A document would do here what
+// it does for JsonView, keep its members in the file's order, and so look each new one up among all
+// before it.
+class TextMapReader {
+public:
+    using Sax = nlohmann::json;
+
+    explicit TextMapReader(TextMap& members) : _members(members) {}
+
+    bool null() {
+        if (_depth == 0) _isNull = true;
+        return true;
+    }
+    bool boolean(bool value) { return Member(value ? "true" : "false"); }
+    bool number_integer(Sax::number_integer_t value) { return Member(std::to_string(value)); }
+    bool number_unsigned(Sax::number_unsigned_t value) { return Member(std::to_string(value)); }
+    bool number_float(Sax::number_float_t value, const std::string&) { return Member(Compact(value)); }
+    bool string(std::string& value) { return Member(std::move(value)); }
+    bool binary(Sax::binary_t&) { return Reject(_key + ": is not a text"); }
+    bool key(std::string& key) {
+        _key = std::move(key);
+        return true;
+    }
+    bool start_object(std::size_t) { return _depth++ == 0 || Reject(_key + ": is not a text"); }
+    bool end_object() { return true; }
+    bool start_array(std::size_t) {
+        return Reject(_depth == 0 ? "is not an object" : _key + ": is not a text");
+    }
+    bool end_array() { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
+        return Reject(Describe(error));
+    }
+
+    bool IsNull() const { return _isNull; }
+    const std::string& Fault() const { return _fault; }
+
+private:
+    bool Member(std::string text) {
+        if (_depth == 0) return Reject("is not an object");
+        // Saves are written in key order, and a key that comes again keeps its last value.
+        _members.insert_or_assign(_members.end(), std::move(_key), std::move(text));
+        return true;
+    }
+    bool Reject(std::string fault) {
+        _fault = std::move(fault);
+        return false;
+    }
+
+    TextMap& _members;
+    std::string _key;
+    std::string _fault;
+    int _depth = 0;
+    bool _isNull = false;
+};
+
 }  // namespace
 
 JsonView::JsonView(std::shared_ptr<const Document> document, const Json* node)
@@ -254,6 +311,20 @@ void JsonView::Fail(std::string_view message) const {
     std::string path = FindPath(_document->root, _node).value_or("");
     if (path.starts_with('.')) path.erase(0, 1);
     throw AssetError(fmt::format("{}: {}{}{}", _document->name, path, path.empty() ? "" : ": ", message));
+}
+
+std::optional<TextMap> ParseTextMap(std::string_view text, std::string_view name, std::size_t maxBytes) {
+    if (text.size() > maxBytes) {
+        throw AssetError(fmt::format("{}: {:.1f} MB is more than the {:.0f} MB that can be read", name,
+                                     static_cast<double>(text.size()) / kBytesPerMegabyte,
+                                     static_cast<double>(maxBytes) / kBytesPerMegabyte));
+    }
+    TextMap members;
+    TextMapReader reader(members);
+    if (!nlohmann::json::sax_parse(text, &reader))
+        throw AssetError(fmt::format("{}: {}", name, reader.Fault()));
+    if (reader.IsNull()) return std::nullopt;
+    return members;
 }
 
 std::string JsonQuote(std::string_view text) {

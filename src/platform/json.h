@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -74,6 +75,13 @@ private:
     std::shared_ptr<const Document> _document;
     const nlohmann::ordered_json* _node;
 };
+
+// The members of a JSON object whose values are all plain, each as its text: a string as it is, any other
+// value as its JSON; null members are left out. Unlike a JsonView it takes time in proportion to the text,
+// which may come from anywhere. None for the JSON literal null; anything else but such an object, or text
+// longer than `maxBytes`, throws an AssetError that begins with `name`.
+using TextMap = std::map<std::string, std::string, std::less<>>;
+std::optional<TextMap> ParseTextMap(std::string_view text, std::string_view name, std::size_t maxBytes);
 
 // The text as a JSON string, quotes included. Invalid UTF-8 is replaced.
 std::string JsonQuote(std::string_view text);

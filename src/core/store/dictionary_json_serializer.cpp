@@ -19,16 +19,7 @@ std::string Serialize(const StoreDictionary& dictionary) {
 
 std::optional<StoreDictionary> Deserialize(std::string_view json) {
     // A backend may hand the text back with its quotes escaped for a web page.
-    const auto root = platform::JsonView::Parse(platform::ReplaceAll(json, "&quot;", "\""), "saved game");
-    if (root.IsNull()) return std::nullopt;
-    if (!root.IsObject()) root.Fail("is not an object");
-
-    StoreDictionary dictionary;
-    for (const auto& [key, value] : root.Members()) {
-        if (value.IsArray() || value.IsObject()) value.Fail("is not a text");
-        if (!value.IsNull()) dictionary[key] = value.IsString() ? value.String() : value.Dump();
-    }
-    return dictionary;
+    return platform::ParseTextMap(platform::ReplaceAll(json, "&quot;", "\""), "saved game", kMaxBytes);
 }
 
 std::string GetFilePath(std::string_view name) {

@@ -1,0 +1,29 @@
+#!/bin/bash
+# A saved game of a great many keys is restored at once, and one too large to read is refused, not played over.
+set -euo pipefail
+driver=$1 folder=$2
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+
+# padded KEYS: the shopper's game, padded out to that many keys.
+padded() {
+    jq -c --argjson keys "$1" '. + ([range($keys - length)] | map({key: "pad\(.)", value: "x\(.)"}) | from_entries)' \
+        tests/play/saves/shopper.json >"$folder/padded.json"
+}
+
+padded 150000
+start=$(date +%s%N)
+"$driver" --data-dir "$folder/large" --store "$folder/padded.json" <<SCRIPT >/dev/null
+login a@b.cc secret1
+expect-key MoneyGems 300
+expect-key pad149000 x149000
+quit
+SCRIPT
+seconds=$(( ($(date +%s%N) - start) / 1000000000 ))
+# It took 53 s while each key was looked up among all before it.
+(( seconds < 10 )) || { echo "150,000 keys took $seconds s"; exit 1; }
+
+padded 400000
+reply=$("$driver" --data-dir "$folder/absurd" --store "$folder/padded.json" <<<"login a@b.cc secret1" 2>"$folder/log" || true)
+[[ $reply == *"Main was not reached: Your saved game could not be read."* ]] || { echo "$reply"; exit 1; }
+grep -Eq "saved game: 8\.[0-9] MB is more than the 8 MB that can be read" "$folder/log"
+[[ ! -e $folder/absurd/Cat_PlayerPrefs.json ]]
