@@ -103,15 +103,27 @@ bool PlayerDataModel::Admit(const Reply& reply, const std::string& savedGame, co
     return true;
 }
 
+// A backend may offer the gems bought on the web to every login until a saved game of that login holds
+// them. So while one login's gems may not be saved yet, no other login of the same game is sent: its
+// reply would offer them again, and the game in the store, which it keeps, has them already.
 void PlayerDataModel::SendLogin(const std::string& email, const std::string& passwd, Action cb,
                                 Refused errorCb, Action failed) {
+    if (_loginUnderWay) return;
+    if (IsLogin() && _userID == _storeOwner && email == _email && passwd == _passwd) return Call(cb);
+    _loginUnderWay = true;
     const auto accepted = [=, this](const login_Json& reply) {
+        _loginUnderWay = false;
         if (!Admit(reply, reply.config, email, passwd)) return Call(failed);
         if (reply.gem > 0) Pawlind::Utils::AddRubyCoin(reply.gem);
         if (reply.gem > 0 || reply.coin > 0) SaveData();
         Call(cb);
     };
-    Client().UserLogin(email, passwd, accepted, std::move(errorCb), [failed] {
+    const auto refused = [this, errorCb = std::move(errorCb)](const std::string& msg) {
+        _loginUnderWay = false;
+        Call(errorCb, msg);
+    };
+    Client().UserLogin(email, passwd, accepted, refused, [this, failed] {
+        _loginUnderWay = false;
         ShowToast(kUnreachableText);
         Call(failed);
     });

@@ -37,7 +37,8 @@ public:
     void LogOutUserData();
 
     // `cb` runs once the account's saved game is in the store; `errorCb` when the backend refuses. Any
-    // other failure shows a toast and calls neither.
+    // other failure shows a toast and calls neither. A login while another is under way is not sent, and
+    // one for the account already being played, with its password, succeeds at once.
     void UserLogin(const std::string& email, const std::string& passwd, Action cb, Refused errorCb = {});
     void UserRegister(const std::string& email, const std::string& passwd, Action cb, Refused errorCb = {});
     // Logs in with the remembered password. `cb` always runs; IsLogin then tells how it went.
@@ -91,6 +92,7 @@ private:
     // uploaded to any other account: a remembered account alone says nothing about the store.
     std::string _storeOwner;
     bool _storeWasOwned = false;
+    bool _loginUnderWay = false;
 };
 
 }  // namespace account

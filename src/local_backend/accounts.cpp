@@ -20,6 +20,8 @@ constexpr const char* kSchema[] = {
     "NULL)",
     "CREATE TABLE IF NOT EXISTS purchases (id TEXT PRIMARY KEY, account INTEGER NOT NULL,"
     " gems INTEGER NOT NULL, reported INTEGER NOT NULL DEFAULT 0)",
+    // The hash of the token whose session was last offered the purchase; "reported" means delivered.
+    "CREATE TABLE IF NOT EXISTS purchase_offers (purchase TEXT PRIMARY KEY, token TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS feedback (sent TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP,"
     " comment TEXT NOT NULL, version TEXT NOT NULL)",
 };
@@ -70,23 +72,47 @@ bool Accounts::Accepts(AccountId account, const std::string& token) {
     return !Run("SELECT 1 FROM tokens WHERE account = ? AND hash = ?", {account, HashToken(token)}).empty();
 }
 
-std::string Accounts::SavedGame(AccountId account) {
-    return Run("SELECT saved_game FROM accounts WHERE id = ?", {account}).at(0).at(0);
+Session Accounts::LogInSession(AccountId account) {
+    Session session;
+    InTransaction([&] {
+        session.token = IssueToken(account);
+        session.savedGame = Run("SELECT saved_game FROM accounts WHERE id = ?", {account}).at(0).at(0);
+        session.gems = Offer(
+            "INSERT OR REPLACE INTO purchase_offers SELECT id, ?2 FROM purchases"
+            " WHERE account = ?1 AND NOT reported RETURNING (SELECT gems FROM purchases WHERE id = purchase)",
+            account, session.token);
+    });
+    return session;
 }
 
-void Accounts::StoreSavedGame(AccountId account, const std::string& savedGame) {
-    Run("UPDATE accounts SET saved_game = ? WHERE id = ?", {savedGame, account});
+void Accounts::StoreSavedGame(AccountId account, const std::string& token, const std::string& savedGame) {
+    InTransaction([&] {
+        Run("UPDATE accounts SET saved_game = ? WHERE id = ?", {savedGame, account});
+        Run("UPDATE purchases SET reported = 1 WHERE account = ? AND NOT reported"
+            " AND id IN (SELECT purchase FROM purchase_offers WHERE token = ?)",
+            {account, HashToken(token)});
+    });
 }
 
 void Accounts::Purchase(AccountId account, const std::string& order, int gems) {
     Run("INSERT OR IGNORE INTO purchases (id, account, gems) VALUES (?, ?, ?)", {order, account, gems});
 }
 
-std::int64_t Accounts::TakeUnreportedGems(AccountId account) {
-    const auto rows =
-        Run("UPDATE purchases SET reported = 1 WHERE account = ? AND NOT reported RETURNING gems", {account});
+std::int64_t Accounts::OfferNewGems(AccountId account, const std::string& token) {
     std::int64_t gems = 0;
-    for (const auto& row : rows) gems += std::stoll(row[0]);
+    InTransaction([&] {
+        gems = Offer(
+            "INSERT INTO purchase_offers SELECT id, ?2 FROM purchases"
+            " WHERE account = ?1 AND NOT reported AND id NOT IN (SELECT purchase FROM purchase_offers)"
+            " RETURNING (SELECT gems FROM purchases WHERE id = purchase)",
+            account, token);
+    });
+    return gems;
+}
+
+std::int64_t Accounts::Offer(const char* sql, AccountId account, const std::string& token) {
+    std::int64_t gems = 0;
+    for (const auto& row : Run(sql, {account, HashToken(token)})) gems += std::stoll(row.at(0));
     return gems;
 }
 
@@ -100,6 +126,22 @@ bool Accounts::StoreFeedback(const std::string& comment, const std::string& vers
 std::vector<Database::Row> Accounts::Run(const char* sql, std::initializer_list<Database::Value> values) {
     const std::lock_guard lock(_mutex);
     return _database.Run(sql, values);
+}
+
+void Accounts::InTransaction(const std::function<void()>& work) {
+    const std::lock_guard lock(_mutex);
+    Run("BEGIN IMMEDIATE");
+    try {
+        work();
+        Run("COMMIT");
+    } catch (...) {
+        // A failed COMMIT may have ended the transaction already.
+        try {
+            Run("ROLLBACK");
+        } catch (const std::runtime_error&) {
+        }
+        throw;
+    }
 }
 
 }  // namespace local_backend

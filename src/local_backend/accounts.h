@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -20,6 +21,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What a login hands over: a new token, the saved game, and the gems bought since that game was saved.
+struct Session {
+    std::string token;
+    std::string savedGame;
+    std::int64_t gems = 0;
+};
+
 // Everything the server remembers: accounts, their tokens, saved games and purchases, and feedback.
 // Safe to call from several threads.
 class Accounts {
@@ -36,13 +44,15 @@ public:
     std::string IssueToken(AccountId account);
     bool Accepts(AccountId account, const std::string& token);
 
-    std::string SavedGame(AccountId account);
-    void StoreSavedGame(AccountId account, const std::string& savedGame);
-
+    // Gems count as delivered only once a saved game holds them: they are offered to the session of a
+    // token, and delivered by the next saved game that this token stores. A session that never saves,
+    // because its reply was lost or the game ended first, leaves them to be offered to the next login.
+    Session LogInSession(AccountId account);
+    void StoreSavedGame(AccountId account, const std::string& token, const std::string& savedGame);
     // Credits an order. Confirming the same order again changes nothing.
     void Purchase(AccountId account, const std::string& order, int gems);
-    // The gems bought since the last call.
-    std::int64_t TakeUnreportedGems(AccountId account);
+    // Offers the token's session the gems bought since the last offer.
+    std::int64_t OfferNewGems(AccountId account, const std::string& token);
 
     // False, keeping nothing, once the day's share of feedback is full.
     bool StoreFeedback(const std::string& comment, const std::string& version);
@@ -52,9 +62,11 @@ private:
     template <typename Work>
     auto Hashing(HashTurns::Kind kind, Work work);
     std::vector<Database::Row> Run(const char* sql, std::initializer_list<Database::Value> values = {});
+    void InTransaction(const std::function<void()>& work);
+    std::int64_t Offer(const char* sql, AccountId account, const std::string& token);
 
     Options _options;
-    std::mutex _mutex;
+    std::recursive_mutex _mutex;
     HashTurns _hashTurns;
     Database _database;
 };

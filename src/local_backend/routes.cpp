@@ -95,14 +95,14 @@ Reply LogIn(Accounts& accounts, const Fields& fields) {
     if (auto refusal = RefuseCredentials(email, password)) return *refusal;
     const auto account = accounts.LogIn(email, password);
     if (!account) return Refusal(401, "Wrong e-mail or password.");
-    json members = {{"userid", *account},
-                    {"token", accounts.IssueToken(*account)},
-                    {"config", accounts.SavedGame(*account)},
+    const Session session = accounts.LogInSession(*account);
+    return Success({{"userid", *account},
+                    {"token", session.token},
+                    {"config", session.savedGame},
                     {"coin", 0},
+                    {"gem", session.gems},
                     {"uptime", 0},
-                    {"listcoin", ArticleList()}};
-    members["gem"] = accounts.TakeUnreportedGems(*account);  // Last, so that no failure can lose them.
-    return Success(std::move(members));
+                    {"listcoin", ArticleList()}});
 }
 
 // A saved game is one flat object of texts. Nesting is dropped while parsing, so it cannot run deep.
@@ -122,14 +122,15 @@ Reply PutSavedGame(Accounts& accounts, const Fields& fields) {
     if (!account) return Refusal(401, kLogInAgain);
     const std::string savedGame = Field(fields, "config");
     if (!IsSavedGame(savedGame)) return Refusal(400, "That is not a saved game.");
-    accounts.StoreSavedGame(*account, savedGame);
+    accounts.StoreSavedGame(*account, Field(fields, "token"), savedGame);
     return Success();
 }
 
 Reply ReportGems(Accounts& accounts, const Fields& fields) {
     const auto account = Authorised(accounts, fields);
     if (!account) return Refusal(401, kLogInAgain);
-    return Success({{"coin", 0}, {"gem", accounts.TakeUnreportedGems(*account)}, {"uptime", 0}});
+    return Success(
+        {{"coin", 0}, {"gem", accounts.OfferNewGems(*account, Field(fields, "token"))}, {"uptime", 0}});
 }
 
 // The legal pages' addresses are left empty: the port changes at each launch, and the game then asks

@@ -30,7 +30,15 @@ protected:
 };
 
 TEST_F(PlayerData, ALoginRestoresTheGameAndCreditsBoughtGemsOnce) {
-    ASSERT_TRUE(LogIn(std::string(kFiveGems) + R"(,"gem":30)"));
+    // A second press while the first login is under way sends nothing: its reply would offer the same gems.
+    backend.Answer("//api/login",
+                   R"({"code":200,"userid":7,"token":"t0k&n",)" + std::string(kFiveGems) + R"(,"gem":30})");
+    int loggedIn = 0;
+    for (int press = 0; press < 2; ++press)
+        Player().UserLogin("cat@example.com", "s3cret", [&] { ++loggedIn; });
+    Settle();
+    EXPECT_EQ(loggedIn, 1);
+    EXPECT_EQ(backend.Requests("//api/login").size(), 1u);
     EXPECT_EQ(backend.Requests("//api/login").at(0).fields,
               (Fields{{"email", "cat@example.com"}, {"passwd", "s3cret"}, {"device", "h5"}}));
     EXPECT_EQ(backend.Requests("//api/putconfig").at(0).fields,
@@ -38,8 +46,9 @@ TEST_F(PlayerData, ALoginRestoresTheGameAndCreditsBoughtGemsOnce) {
     EXPECT_EQ(DevicePreferences().GetString("userToken"), "t0k&n");
     EXPECT_FALSE(DevicePreferences().Has("passwd"));
 
-    // The reply to a second press must not put the older copy back.
-    ASSERT_TRUE(LogIn(kFiveGems));
+    // Nor is a login for the game being played, which must not put the older copy back.
+    ASSERT_TRUE(LogIn(std::string(kFiveGems) + R"(,"gem":30)"));
+    EXPECT_EQ(backend.Requests("//api/login").size(), 1u);
     EXPECT_EQ(Pawlind::Utils::GetCurrentRubyMoney(), 35);
 }
 

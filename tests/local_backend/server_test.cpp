@@ -143,30 +143,47 @@ TEST_F(LocalBackend, BadRequestsAreRefusedAndChangeNothing) {
     EXPECT_EQ(Post("/api/login", kCat)["config"], save);
 }
 
-TEST_F(LocalBackend, AConfirmedOrderIsCreditedAndReportedOnce) {
+TEST_F(LocalBackend, BoughtGemsAreOfferedUntilASaveOfTheirSessionHoldsThem) {
     const Params keys = Keys(Post("/api/register", kCat));
-    const auto openOrder = [&] {
+    const auto openOrder = [&](const Params& session) {
         Params order{{"goodsid", "2"}, {"paymentid", "1"}};
-        order.insert(keys.begin(), keys.end());
+        order.insert(session.begin(), session.end());
         const std::string page = Client().Get("//api/payment", order, {})->body;
         EXPECT_NE(page.find("takes no money"), std::string::npos);
         const std::string mark = R"(name="order" value=")";
         order.emplace("order", page.substr(page.find(mark) + mark.size(), 64));
         return order;
     };
+    const auto save = [&](const Params& session) { Post("/api/putconfig", session, {{"config", "{}"}}); };
 
-    Params order = openOrder();
+    Params order = openOrder(keys);
     EXPECT_EQ(Post("/api/getcoin", keys)["gem"], 0);
     Post("/api/payment", order);
     Post("/api/payment", order);
     EXPECT_EQ(Post("/api/getcoin", keys)["gem"], 550);
     EXPECT_EQ(Post("/api/getcoin", keys)["gem"], 0);
 
-    Post("/api/payment", openOrder());
-    order = openOrder();
+    // Logins whose game ended before it saved, and a late save from one that was offered the gems before.
+    const Params first = Keys(Post("/api/login", kCat));
+    EXPECT_EQ(Post("/api/login", kCat)["gem"], 550);
+    save(first);
+    save(keys);
+    const json last = Post("/api/login", kCat);
+    EXPECT_EQ(last["gem"], 550);
+    EXPECT_EQ(Post("/api/getcoin", Keys(last))["gem"], 0);
+
+    save(Keys(last));
+    Restart();
+    const Params next = Keys(Post("/api/login", kCat));
+    EXPECT_EQ(Post("/api/getcoin", next)["gem"], 0);
+
+    // Gems bought during a session are offered to it by the balance query, and to a login only until then.
+    Post("/api/payment", openOrder(next));
+    order = openOrder(next);
     order.find("token")->second = "forged";
     Post("/api/payment", order);
-    EXPECT_EQ(Post("/api/login", kCat)["gem"], 550);
+    EXPECT_EQ(Post("/api/getcoin", next)["gem"], 550);
+    save(next);
     EXPECT_EQ(Post("/api/login", kCat)["gem"], 0);
 }
 

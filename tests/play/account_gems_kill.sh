@@ -1,0 +1,66 @@
+#!/bin/bash
+# Gems bought on the web arrive exactly once, however the game is ended while the login hands them over.
+set -euo pipefail
+driver=$1 folder=$2
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+
+python3 - "$driver" "$folder" <<'END'
+import html, json, os, pathlib, random, re, sqlite3, subprocess, sys, time, urllib.parse, urllib.request
+
+driver, folder = sys.argv[1], sys.argv[2]
+browser = urllib.request.build_opener(urllib.request.ProxyHandler({}))
+dice = random.Random(13)
+
+
+class Game:
+    def __init__(self, *options):
+        self.process = subprocess.Popen([driver, "--data-dir", folder, *options], stdin=subprocess.PIPE,
+                                        stdout=subprocess.PIPE, text=True)
+
+    def play(self, *lines):
+        for line in lines:
+            print(line, file=self.process.stdin, flush=True)
+            answer = json.loads(self.process.stdout.readline())
+            assert answer["ok"], f"{line}: {answer}"
+        return answer
+
+    def close(self):
+        self.process.stdin.close()
+        assert self.process.wait(30) == 0
+
+
+# The shopper has 300 gems, and buys 550 that the game is not yet told of.
+shop = Game("--store", "tests/play/saves/shopper.json")
+shop.play("login a@b.cc secret1", "tap gems/add", "until ToggleCoin", "tap ToggleCoin", "until ShopItem_1/buy",
+          "tap ShopItem_1/buy", "wait 0.4", "tap adult", "tap method1")
+address = shop.play("look")["opened"][-1]
+page = browser.open(address).read().decode()
+fields = re.findall(r'<input type="hidden" name="(.*?)" value="(.*?)">', page)
+browser.open(address.split("?")[0], urllib.parse.urlencode([(n, html.unescape(v)) for n, v in fields]).encode())
+shop.play("quit")
+shop.close()
+
+# The window's game logs in by itself with the remembered account, and is killed at random after the backend
+# has noted the login: first always before the game has saved the gems, then before or after.
+account = json.load(open(f"{folder}/preferences.json"))["userID"]
+accounts = sqlite3.connect(f"{folder}/accounts.db", isolation_level=None)
+logins = lambda: accounts.execute("SELECT max(id) FROM tokens").fetchone()[0]
+window = pathlib.Path(driver).with_name("pawlind")
+for trial in range(10):
+    remembered = {"userID": account, "userToken": "old", "email": "a@b.cc", "passwd": "secret1"}
+    pathlib.Path(folder, "preferences.json").write_text(json.dumps(remembered))
+    before = logins()
+    game = subprocess.Popen([window, "--data-dir", folder], env=dict(os.environ, SDL_VIDEODRIVER="offscreen"),
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    deadline = time.monotonic() + 30
+    while logins() == before and time.monotonic() < deadline:
+        time.sleep(0.001)
+    time.sleep(dice.uniform(0, 0.4 if trial < 4 else 1.2))
+    game.kill()
+    game.wait()
+
+for _ in range(2):
+    game = Game()
+    game.play("login a@b.cc secret1", "expect-key MoneyGems 850", "quit")
+    game.close()
+END
