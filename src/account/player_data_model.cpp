@@ -62,6 +62,7 @@ void PlayerDataModel::SetUserData(std::string userID, std::string userToken, std
 void PlayerDataModel::LogOutUserData() {
     for (std::string* field : {&_userID, &_userToken, &_email, &_passwd, &_storeOwner}) field->clear();
     _storedPasswd.reset();
+    _saveFailing = false;
     device_memory::ForgetEverything();
     PlayerPrefsHelper::DeleteAll();
 }
@@ -194,7 +195,16 @@ void PlayerDataModel::SetDataByService(const std::string& userid, const std::str
                                        const std::string& json, Action cb, Action failed) {
     if (userid.empty() || token.empty()) return Call(cb);
     if (userid != _storeOwner || json.empty()) return Call(failed);
-    Client().SetData(userid, token, json, std::move(cb), std::move(failed));
+    const auto stored = [this, cb = std::move(cb)] {
+        _saveFailing = false;
+        Call(cb);
+    };
+    // Saves come often, and each failure would say the same again.
+    const auto lost = [this, failed = std::move(failed)] {
+        if (!std::exchange(_saveFailing, true)) ShowToast(kSaveFailedText);
+        Call(failed);
+    };
+    Client().SetData(userid, token, json, stored, lost);
 }
 
 void PlayerDataModel::GetShopInfo(BalanceHandler cb) {

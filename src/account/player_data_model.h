@@ -14,6 +14,8 @@ namespace account {
 // The toasts of a login that fails without being refused.
 inline constexpr const char* kUnreachableText = "Could not reach the account server.";
 inline constexpr const char* kUnreadableSaveText = "Your saved game could not be read.";
+// The toast of a cloud save that failed, once until one succeeds again.
+inline constexpr const char* kSaveFailedText = "Your game could not be saved just now.";
 
 // Who is logged in, and the entry to every backend call. Replies come frames later, perhaps in another
 // scene: wrap a callback that holds a scene object in `engine::Owned`. Any callback may be empty.
@@ -44,7 +46,8 @@ public:
     // Logs in with the remembered password. `cb` always runs; IsLogin then tells how it went.
     void AutoLogin(Action cb);
 
-    // The cloud save. `cb` runs once the backend has it, or at once when nobody is logged in.
+    // The cloud save. `cb` runs once the backend has it, or at once when nobody is logged in. The first
+    // failure after a success shows a toast.
     void SaveData(Action cb = {}, Action failed = {});
     void SetData(const std::string& json, Action cb, Action failed = {});
     void SetData(const std::string& userid, const std::string& token, const std::string& json, Action cb,
@@ -93,6 +96,7 @@ private:
     std::string _storeOwner;
     bool _storeWasOwned = false;
     bool _loginUnderWay = false;
+    bool _saveFailing = false;
 };
 
 }  // namespace account

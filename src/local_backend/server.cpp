@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "local_backend/accounts.h"
 #include "local_backend/deadline_server.h"
@@ -24,6 +25,8 @@ constexpr std::size_t kThreads = 32;
 constexpr auto kIdleTime = std::chrono::seconds(1);
 // The game's client waits three seconds for a reply.
 constexpr auto kRequestTime = std::chrono::seconds(2);
+constexpr auto kStopPatience = std::chrono::milliseconds(500);
+constexpr auto kStopPoll = std::chrono::milliseconds(5);
 
 void Send(const Reply& reply, httplib::Response& response) {
     response.status = reply.status;
@@ -127,7 +130,19 @@ Server::Server(const Options& options) : _running(std::make_unique<Running>(opti
 
 Server::~Server() {
     _running->http.stop();
-    _running->listener.join();
+    // A client that sends slowly keeps its thread, and with it the listener, until its request's deadline.
+    // The game has already waited for its last save, and must close without waiting for that as well.
+    const auto giveUp = std::chrono::steady_clock::now() + kStopPatience;
+    while (!_running->ended && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(kStopPoll);
+    if (_running->ended) {
+        _running->listener.join();
+        return;
+    }
+    _running->listener.detach();
+    // The threads still use it. Kept where the leak checker can see it, since nothing may free it.
+    static auto* const abandoned = new std::vector<std::unique_ptr<Running>>;
+    abandoned->push_back(std::move(_running));
 }
 
 std::string Server::Url() const {

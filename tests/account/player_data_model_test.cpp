@@ -133,6 +133,23 @@ TEST_F(PlayerData, OverlappingSavesLandInOrderAndAllReportSuccess) {
     EXPECT_EQ(saved, 4);
 }
 
+TEST_F(PlayerData, FailedSavesSayItOnceUntilOneSucceeds) {
+    ASSERT_TRUE(LogIn(kFiveGems));
+    const std::pair<const char*, const char*> saves[] = {
+        {R"({"code":500})", kSaveFailedText},
+        {"", ""},
+        {R"({"code":200})", ""},
+        {"<html>", kSaveFailedText},
+    };
+    for (const auto& [reply, toast] : saves) {
+        backend.Answer("//api/putconfig", reply);
+        for (int attempt = 0; attempt < 3; ++attempt) Player().SaveData();
+        Settle();
+        EXPECT_EQ(Toast(), toast) << reply;
+        StepSeconds(3);
+    }
+}
+
 TEST_F(PlayerData, TheBalanceQueryCreditsGemsButNeverCoins) {
     ASSERT_TRUE(LogIn(kFiveGems));
     const struct {
