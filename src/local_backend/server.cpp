@@ -48,13 +48,14 @@ Reply AnswerPost(Accounts& accounts, const httplib::Request& request, const http
 }
 
 // Any web page in the player's browser may post a form here. The game's client names no origin, and the
-// payment page posts from this server's own.
+// payment page posts from this server's own. A browser that tells where a request comes from is believed;
+// it names the origin "null" on the payment page's form, since these pages send no referrer.
 bool FromAnotherPage(const httplib::Request& request) {
     if (request.method != "POST") return false;
-    const std::string own = fmt::format("http://{}:{}", kLoopback, request.local_port);
-    if (request.has_header("Origin") && request.get_header_value("Origin") != own) return true;
     const std::string site = request.get_header_value("Sec-Fetch-Site");
-    return !site.empty() && site != "same-origin" && site != "none";
+    if (!site.empty()) return site != "same-origin" && site != "none";
+    const std::string own = fmt::format("http://{}:{}", kLoopback, request.local_port);
+    return request.has_header("Origin") && request.get_header_value("Origin") != own;
 }
 
 void Configure(httplib::Server& http) {

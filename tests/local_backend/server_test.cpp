@@ -156,10 +156,12 @@ TEST_F(LocalBackend, BoughtGemsAreOfferedUntilASaveOfTheirSessionHoldsThem) {
     };
     const auto save = [&](const Params& session) { Post("/api/putconfig", session, {{"config", "{}"}}); };
 
+    // What a browser sends with the page's form, which has no referrer to give.
+    const httplib::Headers fromThePage{{"Origin", "null"}, {"Sec-Fetch-Site", "same-origin"}};
     Params order = openOrder(keys);
     EXPECT_EQ(Post("/api/getcoin", keys)["gem"], 0);
-    Post("/api/payment", order);
-    Post("/api/payment", order);
+    Post("/api/payment", order, {}, fromThePage);
+    Post("/api/payment", order, {}, fromThePage);
     EXPECT_EQ(Post("/api/getcoin", keys)["gem"], 550);
     EXPECT_EQ(Post("/api/getcoin", keys)["gem"], 0);
 
@@ -217,12 +219,16 @@ TEST_F(LocalBackend, FeedbackIsBoundedAndComesOnlyFromTheGame) {
     for (int i = 0; i < 500; ++i) longest += "é";
     const httplib::Headers fromAPage{{"Origin", "http://example.com"}};
     const httplib::Headers fromANavigation{{"Sec-Fetch-Site", "cross-site"}};
+    const httplib::Headers fromAPageWithoutReferrer{{"Origin", "null"}, {"Sec-Fetch-Site", "cross-site"}};
+    const httplib::Headers fromAnOlderBrowser{{"Origin", "null"}};
     const httplib::Headers fromItsOwnPage{{"Origin", server->Url().substr(0, server->Url().size() - 1)},
                                           {"Sec-Fetch-Site", "same-origin"}};
     EXPECT_EQ(Post("/rate_app", {{"comment", longest + "!"}})["code"], 413);
     EXPECT_EQ(Post("/rate_app", {{"comment", "x"}, {"version", std::string(65, '1')}})["code"], 413);
     EXPECT_EQ(Post("/rate_app", {{"comment", "More fish"}}, {}, fromAPage)["code"], 403);
     EXPECT_EQ(Post("/rate_app", {{"comment", "More fish"}}, {}, fromANavigation)["code"], 403);
+    EXPECT_EQ(Post("/rate_app", {{"comment", "More fish"}}, {}, fromAPageWithoutReferrer)["code"], 403);
+    EXPECT_EQ(Post("/rate_app", {{"comment", "More fish"}}, {}, fromAnOlderBrowser)["code"], 403);
     EXPECT_EQ(Post("/api/register", kCat, {}, fromAPage)["code"], 403);
     EXPECT_EQ(Post("/rate_app", {{"comment", longest}}, {}, fromItsOwnPage)["code"], 200);
     for (int i = 1; i < 50; ++i) ASSERT_EQ(Post("/rate_app", {{"comment", longest}})["code"], 200) << i;
