@@ -18,6 +18,15 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
+// Past the deadline, a request or reply may go on while it keeps this pace. The game's client sends a
+// large save a few tens of kilobytes a frame, while a client that sends a byte now and then gains nothing.
+constexpr double kLeastBytesPerSecond = 256 << 10;
+
+Clock::duration TimeFor(std::size_t bytes) {
+    return std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(static_cast<double>(bytes) / kLeastBytesPerSecond));
+}
+
 // Waits for the connection to be ready for `event`, until `deadline` or until `stop` says to give up.
 template <typename Stop>
 bool AwaitSocket(socket_t socket, short event, Clock::time_point deadline, Stop stop) {
@@ -47,24 +56,28 @@ void Address(const sockaddr_storage& address, socklen_t size, std::string& ip, i
 class DeadlineStream final : public httplib::Stream {
 public:
     DeadlineStream(socket_t socket, Clock::duration deadline)
-        : _socket(socket), _deadline(deadline), _readBy(Clock::now() + deadline) {}
+        : _socket(socket), _deadline(deadline), _readFrom(Clock::now()) {}
 
     // Waits at most `idle` for the request to begin; false if it does not, or if `server` stops meanwhile.
     bool AwaitRequest(Clock::duration idle, const httplib::Server& server) const {
-        return AwaitSocket(_socket, POLLIN, std::min(_readBy, Clock::now() + idle),
+        return AwaitSocket(_socket, POLLIN, std::min(ReadBy(), Clock::now() + idle),
                            [&server] { return !server.is_running(); });
     }
 
-    bool is_readable() const override { return _next < _filled || Await(POLLIN, _readBy); }
+    bool is_readable() const override { return _next < _filled || Await(POLLIN, ReadBy()); }
     bool is_writable() const override { return Await(POLLOUT, WriteBy()); }
 
     ssize_t read(char* data, size_t size) override {
         if (_next == _filled) {
-            if (!Await(POLLIN, _readBy)) return -1;
+            if (!Await(POLLIN, ReadBy())) return -1;
             const ssize_t got = recv(_socket, _buffer.data(), _buffer.size(), 0);
             if (got <= 0) return got;
             _next = 0;
             _filled = static_cast<size_t>(got);
+            _read += _filled;
+            // What was written before, such as a "100 Continue", was not the reply.
+            _writeFrom.reset();
+            _written = 0;
         }
         const size_t taken = std::min(size, _filled - _next);
         std::copy_n(_buffer.data() + _next, taken, data);
@@ -74,7 +87,9 @@ public:
 
     ssize_t write(const char* data, size_t size) override {
         if (!Await(POLLOUT, WriteBy())) return -1;
-        return send(_socket, data, size, MSG_NOSIGNAL);
+        const ssize_t sent = send(_socket, data, size, MSG_NOSIGNAL);
+        if (sent > 0) _written += static_cast<size_t>(sent);
+        return sent;
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override {
@@ -98,16 +113,20 @@ private:
         return AwaitSocket(_socket, event, deadline, [] { return false; });
     }
 
+    Clock::time_point ReadBy() const { return _readFrom + _deadline + TimeFor(_read); }
+
     // The reply's time starts with its first byte, since handling the request may have waited its turn.
     Clock::time_point WriteBy() const {
-        if (!_writeBy) _writeBy = Clock::now() + _deadline;
-        return *_writeBy;
+        if (!_writeFrom) _writeFrom = Clock::now();
+        return *_writeFrom + _deadline + TimeFor(_written);
     }
 
     socket_t _socket;
     Clock::duration _deadline;
-    Clock::time_point _readBy;
-    mutable std::optional<Clock::time_point> _writeBy;
+    Clock::time_point _readFrom;
+    mutable std::optional<Clock::time_point> _writeFrom;
+    size_t _read = 0;
+    size_t _written = 0;
     std::array<char, 4096> _buffer{};
     size_t _next = 0;
     size_t _filled = 0;

@@ -10,12 +10,13 @@ namespace local_backend {
 // An HTTP server whose connections each carry one request. The library's own time-out counts each read
 // alone, so a client that sends a byte now and then could hold a worker for as long as it liked. Here a
 // request, headers and body together, must arrive within a deadline, and its reply must leave within
-// another.
+// another; past it, only a large one that keeps a fair pace may go on.
 class DeadlineServer : public httplib::Server {
 public:
     using Duration = std::chrono::steady_clock::duration;
 
-    // A connection that sends nothing for `idle` is closed; a request or reply takes at most `deadline`.
+    // A connection that sends nothing for `idle` is closed; a request or reply takes at most `deadline`,
+    // and a little more for each kilobyte that has passed.
     DeadlineServer(Duration idle, Duration deadline) : _idle(idle), _deadline(deadline) {}
 
     // Binds to a free port of `host` and returns it, or -1.

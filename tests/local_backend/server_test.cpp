@@ -334,6 +334,27 @@ TEST_F(LocalBackend, SlowClientsAreCutOffAndTheGameIsServed) {
     EXPECT_EQ(slow.Dropped(), 24);
 }
 
+// The game's client sends a few tens of kilobytes a frame, so a large save takes longer than the deadline
+// of a request; it still keeps a fair pace. It first asks whether to go on, as for any large body.
+TEST_F(LocalBackend, ALargeSaveSentAtTheGamesPaceIsStored) {
+    const Params keys = Keys(Post("/api/register", kCat));
+    const std::string save = json{{"board", std::string(5'000'000, 'x')}}.dump();
+    Params fields{{"config", save}};
+    fields.insert(keys.begin(), keys.end());
+    const std::string body = httplib::detail::params_to_query_str(fields);
+    static constexpr std::size_t kFrame = 56 << 10;
+    const auto reply = Client().Post(
+        "//api/putconfig", {{"Expect", "100-continue"}}, body.size(),
+        [&body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(33));
+            return sink.write(body.data() + offset, std::min(kFrame, body.size() - offset));
+        },
+        "application/x-www-form-urlencoded");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(json::parse(reply->body)["code"], 200);
+    EXPECT_EQ(Post("/api/login", kCat)["config"], save);
+}
+
 TEST_F(LocalBackend, AStartingSaveReachesOldAndNewAccounts) {
     Post("/api/register", kCat);
     const std::string save = R"({"MoneyGems":"9"})";
