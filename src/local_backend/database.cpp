@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <map>
-#include <set>
 #include <stdexcept>
 
 namespace local_backend {
@@ -33,7 +32,9 @@ bool IsDamaged(const std::filesystem::path& file) {
 }
 
 using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
-using Columns = std::map<std::string, std::set<std::string>>;
+// What each column of each table or view is: its declared type, its place in the primary key and the kind
+// of thing that holds it. Names are in lower case, as SQLite matches them.
+using Columns = std::map<std::string, std::map<std::string, std::string>>;
 
 Connection Open(const std::filesystem::path& file, int flags) {
     sqlite3* connection = nullptr;
@@ -43,22 +44,23 @@ Connection Open(const std::filesystem::path& file, int flags) {
     return owner;
 }
 
-// The columns of every table, by table.
 Columns ColumnsOf(sqlite3* connection) {
     Columns columns;
     const auto add = [](void* into, int, char** row, char**) {
-        (*static_cast<Columns*>(into))[row[0]].insert(row[1]);
+        (*static_cast<Columns*>(into))[row[0]][row[1]] = row[2];
         return 0;
     };
     sqlite3_exec(connection,
-                 "SELECT t.name, c.name FROM sqlite_schema AS t, pragma_table_info(t.name) AS c"
-                 " WHERE t.type = 'table'",
+                 "SELECT lower(t.name), lower(c.name), t.type || ' ' || upper(c.type) || ' ' || c.pk"
+                 " FROM sqlite_schema AS t, pragma_table_info(t.name) AS c"
+                 " WHERE t.type IN ('table', 'view')",
                  add, &columns, nullptr);
     return columns;
 }
 
 // A file made by another program, or by another version of this one, passes the integrity check and then
-// fails every statement that names a column it lacks. Tables it lacks are made, and extra columns are kept.
+// fails every statement that names a column it lacks, or finds its keys of another type. Tables it lacks
+// are made, and extra columns are kept.
 bool FitsSchema(const std::filesystem::path& file, std::span<const char* const> schema) {
     const Connection existing = Open(file, SQLITE_OPEN_READONLY);
     const Connection wanted = Open(":memory:", SQLITE_OPEN_READWRITE);
@@ -68,8 +70,9 @@ bool FitsSchema(const std::filesystem::path& file, std::span<const char* const> 
     for (const auto& [table, columns] : ColumnsOf(wanted.get())) {
         const auto present = found.find(table);
         if (present == found.end()) continue;
-        for (const std::string& column : columns) {
-            if (!present->second.contains(column)) return false;
+        for (const auto& [column, shape] : columns) {
+            const auto same = present->second.find(column);
+            if (same == present->second.end() || same->second != shape) return false;
         }
     }
     return true;

@@ -59,19 +59,25 @@ protected:
     std::optional<Server> server;
 };
 
-void MakeForeignDatabase(const fs::path& file) {
-    fs::remove(file);
-    sqlite3* connection = nullptr;
-    sqlite3_open(file.c_str(), &connection);
-    sqlite3_exec(connection, "CREATE TABLE accounts (id INTEGER PRIMARY KEY, mail TEXT)", nullptr, nullptr,
-                 nullptr);
-    sqlite3_close(connection);
+// An accounts file of another program, whose tables have the names of ours.
+std::function<void(const fs::path&)> ForeignDatabase(std::string schema) {
+    return [schema](const fs::path& file) {
+        fs::remove(file);
+        sqlite3* connection = nullptr;
+        sqlite3_open(file.c_str(), &connection);
+        sqlite3_exec(connection, schema.c_str(), nullptr, nullptr, nullptr);
+        sqlite3_close(connection);
+    };
 }
 
 TEST_F(LocalBackend, SetsADamagedDatabaseAsideAndStartsAfresh) {
     const std::function<void(const fs::path&)> damages[] = {
         [](const fs::path& file) { fs::resize_file(file, 5000); },
-        MakeForeignDatabase,
+        ForeignDatabase("CREATE TABLE accounts (id INTEGER PRIMARY KEY, mail TEXT)"),
+        ForeignDatabase("CREATE TABLE Accounts (id TEXT PRIMARY KEY, email TEXT, password_hash TEXT,"
+                        " saved_game TEXT)"),
+        ForeignDatabase("CREATE VIEW accounts AS SELECT 1 AS id, '' AS email, '' AS password_hash,"
+                        " '' AS saved_game"),
     };
     for (const auto& damage : damages) {
         Post("/api/register", kCat);
