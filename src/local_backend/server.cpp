@@ -96,7 +96,10 @@ void Route(httplib::Server& http, Accounts& accounts) {
         try {
             std::rethrow_exception(error);
         } catch (const Busy&) {
-            Send(Refusal(503, "The game is busy. Please try again in a moment."), response);
+            // Not the reply of a refusal: the game forgets the password of an account whose login is
+            // refused, and another user of the computer could keep the server busy as the game starts.
+            response.status = 503;
+            response.set_content("The game is busy. Please try again in a moment.", "text/plain");
         } catch (...) {
             Send(Refusal(500, "The account file could not be read or written."), response);
         }

@@ -263,9 +263,9 @@ TEST_F(LocalBackend, AFloodOfRegistrationsTakesLittleMemoryAndTheGameStillLogsIn
     std::vector<std::thread> flood;
     for (int i = 0; i < 24; ++i) {
         flood.emplace_back([&, i] {
-            const json reply =
-                Post("/api/register", {{"email", std::to_string(i) + "@flood.example"}, {"passwd", "x"}});
-            if (reply["code"] == 503) ++refused;
+            const auto reply = Client().Post(
+                "//api/register", Params{{"email", std::to_string(i) + "@flood.example"}, {"passwd", "x"}});
+            if (reply && reply->status == 503) ++refused;
         });
     }
     const auto start = Clock::now();
@@ -279,6 +279,34 @@ TEST_F(LocalBackend, AFloodOfRegistrationsTakesLittleMemoryAndTheGameStillLogsIn
 #ifndef PAWLIND_SANITIZE
     EXPECT_LT(peak - before, 80u << 20);
 #endif
+}
+
+// Another user of the computer may log in to an account of his own again and again. The game forgets the
+// password of an account whose login is refused, so that the server is busy must not read as a refusal.
+TEST_F(LocalBackend, AFloodOfLoginsIsNeverARefusalOfThePlayersAccount) {
+    Restart({}, false);
+    const Params other{{"email", "other@example.com"}, {"passwd", "x"}};
+    ASSERT_EQ(Post("/api/register", kCat)["code"], 200);
+    ASSERT_EQ(Post("/api/register", other)["code"], 200);
+    std::atomic<int> busy = 0;
+    std::atomic<int> refusals = 0;
+    const auto tally = [&](const httplib::Result& reply) {
+        if (!reply || reply->status == 200) return;
+        ++(reply->status == 503 ? busy : refusals);
+        if (json::parse(reply->body, nullptr, false).contains("code")) ++refusals;
+    };
+    std::atomic<bool> flooding = true;
+    std::vector<std::thread> flood;
+    for (int i = 0; i < 32; ++i) {
+        flood.emplace_back([&] {
+            while (flooding) tally(Client().Post("//api/login", other));
+        });
+    }
+    for (int i = 0; i < 2; ++i) tally(Client().Post("//api/login", kCat));
+    flooding = false;
+    for (std::thread& each : flood) each.join();
+    EXPECT_GT(busy, 0);
+    EXPECT_EQ(refusals, 0);
 }
 
 // Connections that send a byte now and then, as another user of the computer could open them.
