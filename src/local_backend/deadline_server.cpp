@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <optional>
@@ -21,6 +22,10 @@ using std::chrono::milliseconds;
 // Past the deadline, a request or reply may go on while it keeps this pace. The game's client sends a
 // large save a few tens of kilobytes a frame, while a client that sends a byte now and then gains nothing.
 constexpr double kLeastBytesPerSecond = 256 << 10;
+// However steady, no longer than the game's client gives an upload.
+constexpr auto kLongest = std::chrono::seconds(10);
+// The game sends one save at a time. A client that keeps the pace could otherwise hold every worker.
+constexpr int kMostRunningOver = 2;
 
 Clock::duration TimeFor(std::size_t bytes) {
     return std::chrono::duration_cast<Clock::duration>(
@@ -55,21 +60,26 @@ void Address(const sockaddr_storage& address, socklen_t size, std::string& ip, i
 // The library's stream over a socket, with a deadline for all the reading and another for all the writing.
 class DeadlineStream final : public httplib::Stream {
 public:
-    DeadlineStream(socket_t socket, Clock::duration deadline)
-        : _socket(socket), _deadline(deadline), _readFrom(Clock::now()) {}
+    DeadlineStream(socket_t socket, Clock::duration deadline, std::atomic<int>& runningOver)
+        : _socket(socket), _deadline(deadline), _runningOver(runningOver), _readFrom(Clock::now()) {}
+    ~DeadlineStream() override {
+        if (_isRunningOver) --_runningOver;
+    }
+    DeadlineStream(const DeadlineStream&) = delete;
+    DeadlineStream& operator=(const DeadlineStream&) = delete;
 
     // Waits at most `idle` for the request to begin; false if it does not, or if `server` stops meanwhile.
     bool AwaitRequest(Clock::duration idle, const httplib::Server& server) const {
-        return AwaitSocket(_socket, POLLIN, std::min(ReadBy(), Clock::now() + idle),
+        return AwaitSocket(_socket, POLLIN, std::min(_readFrom + _deadline, Clock::now() + idle),
                            [&server] { return !server.is_running(); });
     }
 
-    bool is_readable() const override { return _next < _filled || Await(POLLIN, ReadBy()); }
-    bool is_writable() const override { return Await(POLLOUT, WriteBy()); }
+    bool is_readable() const override { return _next < _filled || AwaitReading(); }
+    bool is_writable() const override { return AwaitWriting(); }
 
     ssize_t read(char* data, size_t size) override {
         if (_next == _filled) {
-            if (!Await(POLLIN, ReadBy())) return -1;
+            if (!AwaitReading()) return -1;
             const ssize_t got = recv(_socket, _buffer.data(), _buffer.size(), 0);
             if (got <= 0) return got;
             _next = 0;
@@ -86,7 +96,7 @@ public:
     }
 
     ssize_t write(const char* data, size_t size) override {
-        if (!Await(POLLOUT, WriteBy())) return -1;
+        if (!AwaitWriting()) return -1;
         const ssize_t sent = send(_socket, data, size, MSG_NOSIGNAL);
         if (sent > 0) _written += static_cast<size_t>(sent);
         return sent;
@@ -109,20 +119,44 @@ public:
     socket_t socket() const override { return _socket; }
 
 private:
-    bool Await(short event, Clock::time_point deadline) const {
-        return AwaitSocket(_socket, event, deadline, [] { return false; });
+    // A deadline that was reached may give way to a later one.
+    template <typename Deadline>
+    bool Await(short event, Deadline deadline) const {
+        for (Clock::time_point by = deadline();;) {
+            if (AwaitSocket(_socket, event, by, [] { return false; })) return true;
+            const Clock::time_point later = deadline();
+            if (later <= by) return false;
+            by = later;
+        }
+    }
+    bool AwaitReading() const {
+        return Await(POLLIN, [this] { return Allowed(_readFrom, _read); });
+    }
+    // The reply's time starts with its first byte, since handling the request may have waited its turn.
+    bool AwaitWriting() const {
+        if (!_writeFrom) _writeFrom = Clock::now();
+        return Await(POLLOUT, [this] { return Allowed(*_writeFrom, _written); });
     }
 
-    Clock::time_point ReadBy() const { return _readFrom + _deadline + TimeFor(_read); }
+    Clock::time_point Allowed(Clock::time_point from, size_t bytes) const {
+        const Clock::time_point plain = from + _deadline;
+        if (Clock::now() < plain || !MayRunOver()) return plain;
+        return from + std::min<Clock::duration>(kLongest, _deadline + TimeFor(bytes));
+    }
 
-    // The reply's time starts with its first byte, since handling the request may have waited its turn.
-    Clock::time_point WriteBy() const {
-        if (!_writeFrom) _writeFrom = Clock::now();
-        return *_writeFrom + _deadline + TimeFor(_written);
+    bool MayRunOver() const {
+        if (!_isRunningOver && _runningOver.fetch_add(1) >= kMostRunningOver) {
+            --_runningOver;
+            return false;
+        }
+        _isRunningOver = true;
+        return true;
     }
 
     socket_t _socket;
     Clock::duration _deadline;
+    std::atomic<int>& _runningOver;
+    mutable bool _isRunningOver = false;
     Clock::time_point _readFrom;
     mutable std::optional<Clock::time_point> _writeFrom;
     size_t _read = 0;
@@ -143,7 +177,7 @@ int DeadlineServer::BindToAnyPort(const std::string& host) {
 }
 
 bool DeadlineServer::process_and_close_socket(socket_t socket) {
-    DeadlineStream stream(socket, _deadline);
+    DeadlineStream stream(socket, _deadline, _runningOver);
     bool served = false;
     if (stream.AwaitRequest(_idle, *this)) {
         bool closed = false;

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <string>
 
@@ -10,7 +11,7 @@ namespace local_backend {
 // An HTTP server whose connections each carry one request. The library's own time-out counts each read
 // alone, so a client that sends a byte now and then could hold a worker for as long as it liked. Here a
 // request, headers and body together, must arrive within a deadline, and its reply must leave within
-// another; past it, only a large one that keeps a fair pace may go on.
+// another; past it, a few that keep a fair pace may go on for a while.
 class DeadlineServer : public httplib::Server {
 public:
     using Duration = std::chrono::steady_clock::duration;
@@ -27,6 +28,8 @@ private:
 
     Duration _idle;
     Duration _deadline;
+    // Connections allowed past the deadline for keeping a fair pace.
+    std::atomic<int> _runningOver = 0;
 };
 
 }  // namespace local_backend

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -387,6 +388,32 @@ TEST_F(LocalBackend, ALargeSaveSentAtTheGamesPaceIsStored) {
     ASSERT_TRUE(reply);
     EXPECT_EQ(json::parse(reply->body)["code"], 200);
     EXPECT_EQ(Post("/api/login", kCat)["config"], save);
+}
+
+// Keeping that pace costs another user of the computer little, so only a few requests may run over.
+TEST_F(LocalBackend, OnlyAFewSteadyRequestsRunOverTheDeadline) {
+    const std::string url = server->Url();
+    sockaddr_in address{.sin_family = AF_INET,
+                        .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1))),
+                        .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    std::vector<int> sockets;
+    for (int i = 0; i < 6; ++i) {
+        sockets.push_back(::socket(AF_INET, SOCK_STREAM, 0));
+        connect(sockets.back(), reinterpret_cast<sockaddr*>(&address), sizeof address);
+        const std::string head = "POST /api/putconfig HTTP/1.1\r\nHost: x\r\nContent-Length: 8000000\r\n\r\n";
+        send(sockets.back(), head.data(), head.size(), MSG_NOSIGNAL);
+    }
+    const std::string chunk(64 << 10, 'a');
+    std::vector<bool> open(sockets.size(), true);
+    for (const auto start = Clock::now(); Clock::now() - start < std::chrono::seconds(3);) {
+        for (std::size_t i = 0; i < sockets.size(); ++i) {
+            const ssize_t sent = send(sockets[i], chunk.data(), chunk.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            open[i] = open[i] && (sent != -1 || errno == EAGAIN);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    for (const int socket : sockets) close(socket);
+    EXPECT_EQ(std::count(open.begin(), open.end(), true), 2);
 }
 
 TEST_F(LocalBackend, AStartingSaveReachesOldAndNewAccounts) {
