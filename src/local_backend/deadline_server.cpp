@@ -138,10 +138,13 @@ private:
         return Await(POLLOUT, [this] { return Allowed(*_writeFrom, _written); });
     }
 
+    // A connection that has not kept the pace takes no turn at running over from one that has.
     Clock::time_point Allowed(Clock::time_point from, size_t bytes) const {
         const Clock::time_point plain = from + _deadline;
-        if (Clock::now() < plain || !MayRunOver()) return plain;
-        return from + std::min<Clock::duration>(kLongest, _deadline + TimeFor(bytes));
+        const Clock::time_point paced =
+            from + std::min<Clock::duration>(kLongest, _deadline + TimeFor(bytes));
+        const Clock::time_point now = Clock::now();
+        return now < plain || paced <= now || !MayRunOver() ? plain : paced;
     }
 
     bool MayRunOver() const {
