@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 
 namespace engine {
@@ -40,23 +41,49 @@ Polygon Cut(const Polygon& polygon, Inside inside) {
     return kept;
 }
 
+Rect BoundsOf(std::span<const Vertex> corners) {
+    Rect bounds{{corners[0].x, corners[0].y}, {corners[0].x, corners[0].y}};
+    for (const Vertex& corner : corners) {
+        bounds.min = {std::min(bounds.min.x, corner.x), std::min(bounds.min.y, corner.y)};
+        bounds.max = {std::max(bounds.max.x, corner.x), std::max(bounds.max.y, corner.y)};
+    }
+    return bounds;
+}
+
+float Area(std::span<const Vertex> corners) {
+    float twice = 0;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vertex& a = corners[i];
+        const Vertex& b = corners[(i + 1) % corners.size()];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+// Smaller covers hide too little to be worth looking under.
+constexpr float kLeastCover = 64 * 64;
+
+// FNV-1a, over whole words.
+void Mix(uint64_t& hash, uint64_t word) {
+    hash = (hash ^ word) * 0x100000001b3ULL;
+}
+
 }  // namespace
 
 void DrawList::Clear() {
     _batches.clear();
+    _polygons.clear();
+    _covers.clear();
     _vertexCount = 0;
     _indexCount = 0;
+    _filled = 0;
 }
 
 // Cutting here, not with the card's scissor, lets clipped lists share a draw call with everything else.
 void DrawList::Add(const AtlasPage& page, std::span<const Vertex> corners, const Rect& clip) {
-    Rect bounds{{corners[0].x, corners[0].y}, {corners[0].x, corners[0].y}};
+    const Rect bounds = BoundsOf(corners);
     float sum = 0;
-    for (const Vertex& corner : corners) {
-        bounds.min = {std::min(bounds.min.x, corner.x), std::min(bounds.min.y, corner.y)};
-        bounds.max = {std::max(bounds.max.x, corner.x), std::max(bounds.max.y, corner.y)};
-        sum += corner.x + corner.y;
-    }
+    for (const Vertex& corner : corners) sum += corner.x + corner.y;
     if (!std::isfinite(sum) || !bounds.Overlaps(clip)) return;
     if (clip.Contains(bounds.min) && clip.Contains(bounds.max)) {
         Append(page, corners);
@@ -82,6 +109,8 @@ void DrawList::Append(const AtlasPage& page, std::span<const Vertex> corners) {
         _vertices.resize(2 * (_vertexCount + corners.size()));
         _indices.resize(3 * _vertices.size());
     }
+    _polygons.push_back({&page, _vertexCount, corners.size(), Area(corners), BoundsOf(corners)});
+    _filled += _polygons.back().area;
     const auto first = static_cast<int>(_vertexCount - _batches.back().firstVertex);
     for (const Vertex& corner : corners) _vertices[_vertexCount++] = corner;
     for (int i = 2; i < static_cast<int>(corners.size()); ++i) {
@@ -100,6 +129,66 @@ bool DrawList::operator==(const DrawList& other) const {
     return std::memcmp(_vertices.data(), other._vertices.data(), _vertexCount * sizeof(Vertex)) == 0 &&
            std::equal(_indices.begin(), _indices.begin() + static_cast<ptrdiff_t>(_indexCount),
                       other._indices.begin());
+}
+
+Rect DrawList::Bounds(size_t first, size_t end) const {
+    Rect bounds{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+    for (size_t i = first; i < end; ++i) {
+        const Rect& box = _polygons[i].box;
+        if (box.IsEmpty()) continue;
+        bounds.min = {std::min(bounds.min.x, box.min.x), std::min(bounds.min.y, box.min.y)};
+        bounds.max = {std::max(bounds.max.x, box.max.x), std::max(bounds.max.y, box.max.y)};
+    }
+    if (bounds.IsEmpty()) return bounds;
+    // A pixel is filled when its centre is inside; the one on each side is kept as well, in case of rounding.
+    return {{std::floor(bounds.min.x) - 1, std::floor(bounds.min.y) - 1},
+            {std::ceil(bounds.max.x) + 1, std::ceil(bounds.max.y) + 1}};
+}
+
+void DrawList::LimitLast(const Rect& pixels) {
+    if (!_polygons.empty()) _polygons.back().box = _polygons.back().box.Intersection(pixels);
+}
+
+uint64_t DrawList::Signature(size_t first, size_t end) const {
+    uint64_t hash = 0xcbf29ce484222325ULL;
+    for (size_t i = first; i < end; ++i) {
+        const Shape& polygon = _polygons[i];
+        Mix(hash, reinterpret_cast<uintptr_t>(polygon.page));
+        Mix(hash, polygon.corners);
+        for (size_t v = polygon.firstVertex; v < polygon.firstVertex + polygon.corners; ++v) {
+            std::array<uint32_t, sizeof(Vertex) / 4> words{};
+            std::memcpy(words.data(), &_vertices[v], sizeof(Vertex));
+            for (const uint32_t word : words) Mix(hash, word);
+        }
+    }
+    return hash;
+}
+
+void DrawList::AddCover(const Rect& pixels) {
+    if (_polygons.empty() || pixels.IsEmpty()) return;
+    const Vec2 size = pixels.Size();
+    if (size.x * size.y >= kLeastCover) _covers.push_back({_polygons.size() - 1, pixels});
+}
+
+bool DrawList::IsCovered(size_t first, size_t end) const {
+    if (first == end) return false;
+    const Rect bounds = Bounds(first, end);
+    return std::ranges::any_of(_covers, [&](const Cover& cover) {
+        return cover.polygon >= end && cover.pixels.Contains(bounds.min) && cover.pixels.Contains(bounds.max);
+    });
+}
+
+double DrawList::FilledPixels(size_t first, size_t end) const {
+    double filled = 0;
+    for (size_t i = first; i < end; ++i) filled += _polygons[i].area;
+    return filled;
+}
+
+void DrawList::Copy(const DrawList& from, size_t first, size_t end) {
+    for (size_t i = first; i < end; ++i) {
+        const Shape& polygon = from._polygons[i];
+        Append(*polygon.page, {&from._vertices[polygon.firstVertex], polygon.corners});
+    }
 }
 
 void DrawList::Submit(platform::Display& display) const {

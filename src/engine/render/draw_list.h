@@ -20,11 +20,38 @@ public:
 
     int DrawCalls() const { return static_cast<int>(_batches.size()); }
     int Triangles() const { return static_cast<int>(_indexCount / 3); }
+    size_t Polygons() const { return _polygons.size(); }
+    // The pixels that its polygons cover, counting each time one is covered.
+    double FilledPixels() const { return _filled; }
+
+    // Of the polygons from `first` up to `end`: the pixels they touch, which are empty when there are none,
+    // and a number that differs whenever what they draw does. A sprite's pixels stay as they are for as long
+    // as it is drawn.
+    Rect Bounds(size_t first, size_t end) const;
+    uint64_t Signature(size_t first, size_t end) const;
+    double FilledPixels(size_t first, size_t end) const;
+    // Says that the last polygon added changes no pixel outside `pixels`, being clear there.
+    void LimitLast(const Rect& pixels);
+    // Says that the last polygon added paints every pixel of `pixels` opaque.
+    void AddCover(const Rect& pixels);
+    // Whether the polygons from `first` up to `end` are wholly painted over by one that comes later.
+    bool IsCovered(size_t first, size_t end) const;
+    // Adds those polygons of another list.
+    void Copy(const DrawList& from, size_t first, size_t end);
 
     // The same triangles from the same pages: the same picture, unless the pages have been written to.
     bool operator==(const DrawList& other) const;
 
 private:
+    struct Shape {
+        const AtlasPage* page;
+        size_t firstVertex;
+        size_t corners;
+        float area;
+        // Around the pixels that it may change.
+        Rect box;
+    };
+
     struct Batch {
         const AtlasPage* page;
         size_t firstVertex;
@@ -37,11 +64,18 @@ private:
     void Append(const AtlasPage& page, std::span<const platform::Vertex> corners);
 
     std::vector<Batch> _batches;
+    std::vector<Shape> _polygons;
+    struct Cover {
+        size_t polygon;
+        Rect pixels;
+    };
+    std::vector<Cover> _covers;
     // These two only grow; the counts say how much of them this frame uses.
     std::vector<platform::Vertex> _vertices;
     std::vector<int> _indices;
     size_t _vertexCount = 0;
     size_t _indexCount = 0;
+    double _filled = 0;
 };
 
 }  // namespace engine

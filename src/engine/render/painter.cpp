@@ -1,6 +1,7 @@
 #include "engine/render/painter.h"
 
 #include <array>
+#include <cmath>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/rehearsal.h"
@@ -41,6 +42,20 @@ Vertex Placed(Vertex vertex, Vec2 position, Vec2 uv) {
 Vec2 TexturePoint(const Sprite& sprite, Vec2 part) {
     return sprite.uvMin + (sprite.uvMax - sprite.uvMin) * part;
 }
+
+// Where a part of the sprite lands on a quad.
+Rect PixelsOf(const Rect& sprite, const Affine& toPixels, const Rect& rect, const Rect& part) {
+    const Rect shown = part.Intersection(sprite);
+    if (shown.IsEmpty() || part.IsEmpty()) return {{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+    const auto at = [&](Vec2 point) {
+        const Vec2 share{(point.x - part.min.x) / part.Size().x, (point.y - part.min.y) / part.Size().y};
+        return rect.min + rect.Size() * share;
+    };
+    return toPixels.Bounds({at(shown.min), at(shown.max)});
+}
+
+// Rounding in the rasteriser may shift a pixel's sample a little.
+constexpr Vec2 kMargin{1, 1};
 
 Affine CanvasToPixels(platform::PixelRect viewport) {
     const Vec2 corner{static_cast<float>(viewport.x), static_cast<float>(viewport.y)};
@@ -121,7 +136,15 @@ void Painter::DrawQuad(const Sprite& sprite, const Affine& toPixels, const Rect&
                              Placed(colored, toPixels.Apply({rect.max.x, rect.min.y}), {high.x, low.y}),
                              Placed(colored, toPixels.Apply(rect.max), high),
                              Placed(colored, toPixels.Apply({rect.min.x, rect.max.y}), {low.x, high.y})};
+    const size_t before = _list.Polygons();
     _list.Add(*sprite.page, corners, _clip);
+    if (_list.Polygons() == before) return;
+    const Rect ink = PixelsOf(sprite.inkPart, toPixels, rect, part);
+    _list.LimitLast({ink.min - kMargin, ink.max + kMargin});
+    if (colored.a == 255 && toPixels.xAxis.y == 0 && toPixels.yAxis.x == 0) {
+        const Rect opaque = PixelsOf(sprite.opaquePart, toPixels, rect, part);
+        _list.AddCover(Rect{opaque.min + kMargin, opaque.max - kMargin}.Intersection(_clip));
+    }
 }
 
 }  // namespace engine

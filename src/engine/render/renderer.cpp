@@ -4,6 +4,7 @@
 #include "engine/render/painter.h"
 #include "engine/render/picture.h"
 #include "engine/render/sprite_cache.h"
+#include "engine/render/still_layers.h"
 #include "engine/scene/graphic.h"
 #include "platform/numbers.h"
 
@@ -33,7 +34,9 @@ struct Renderer::State {
     platform::PixelSize size;
     SpriteCache cache;
     DrawList list;
+    StillLayers layers;
     std::vector<DrawItem> items;
+    std::vector<DrawnItem> drawn;
     int framesIncomplete = 0;
 
     // What the window shows, so that a picture that has not changed costs no drawing.
@@ -61,6 +64,9 @@ FrameStats Renderer::Build(Rasterising rasterising) {
     FrameStats stats = state.cache.Stats();
     stats.drawCalls = state.list.DrawCalls();
     stats.triangles = state.list.Triangles();
+    state.layers.Plan(state.list, state.drawn, Letterbox(state.size), state.size);
+    stats.windowsFilled =
+        state.layers.PlannedPixels() / (static_cast<double>(state.size.width) * state.size.height);
     state.framesIncomplete = stats.missing + stats.blurred > 0 ? state.framesIncomplete + 1 : 0;
     stats.shown = state.framesIncomplete == 0 || state.framesIncomplete > kMostFramesHeld;
     return stats;
@@ -69,17 +75,20 @@ FrameStats Renderer::Build(Rasterising rasterising) {
 void Renderer::Paint() {
     State& state = *_state;
     state.list.Clear();
+    state.drawn.clear();
     Painter painter(state.cache, state.list, Letterbox(state.size));
     for (const DrawItem& item : state.items) {
         if (item.graphic->GetColor().a <= 0 || item.clip.IsEmpty()) continue;
+        const size_t first = state.list.Polygons();
         painter.Begin(item);
         item.graphic->Draw(painter);
+        state.drawn.push_back({item.graphic, first, state.list.Polygons()});
     }
 }
 
 void Renderer::Submit() {
     _state->display->Clear(kLetterboxColor, Letterbox(_state->size));
-    _state->list.Submit(*_state->display);
+    _state->layers.Submit(*_state->display, _state->list);
 }
 
 void Renderer::Present() {
@@ -118,6 +127,10 @@ platform::Bitmap Renderer::Capture() {
     Build(Rasterising::Everything);
     Submit();
     return _state->display->ReadPixels();
+}
+
+void Renderer::ForgetStillPictures() {
+    _state->layers.Forget();
 }
 
 bool Renderer::SaveScreenshot(const std::string& pngPath) {

@@ -17,6 +17,8 @@ namespace engine {
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
+    // How many times over the window's pixels are shaded or copied to show it, once what holds still is kept.
+    double windowsFilled = 0;
     // Pictures, figure parts and glyphs that were rasterised for it.
     int rasterised = 0;
     // Sprites that were not ready in time, and those drawn from too few pixels meanwhile.
@@ -57,6 +59,8 @@ public:
     FrameStats Build(Rasterising rasterising = Rasterising::Paced);
     // Shows the draw list in the window.
     void Present();
+    // Draws the next frames whole, until what holds still is kept again.
+    void ForgetStillPictures();
 
     void SetWindowIcon(std::string_view picture);
 

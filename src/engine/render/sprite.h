@@ -20,6 +20,11 @@ struct Sprite {
     Vec2 uvMax;
     // In the artwork's units.
     Rect bounds;
+    // Where it is wholly opaque, from 0 to 1 each way from the bottom left of `bounds`, so that a sample
+    // anywhere inside blends no pixel that is not: empty when there is no such part worth knowing.
+    Rect opaquePart;
+    // Outside this part it is clear, and so is what a sample there blends.
+    Rect inkPart = {{0, 0}, {1, 1}};
     // The screen pixels to one of those units that it was made for.
     float scale = 0;
     Look look = Look::Normal;

@@ -1,6 +1,7 @@
 #include "engine/render/sprite_cache.h"
 
 #include <limits>
+#include <tuple>
 
 namespace engine {
 namespace {
@@ -22,6 +23,8 @@ constexpr float kPoppingIn = 0.5f;
 // Nothing is rasterised longer than this, in canvas units and in pixels; it is stretched instead.
 constexpr float kLongestSide = 2400;
 constexpr float kLongestSideInPixels = 4090;
+// An opaque part narrower than this covers too little to be worth finding what is under it.
+constexpr int kOpaqueSide = 16;
 
 // Small things get extra pixels, which keeps them crisp wherever they fall between the screen's.
 float Oversampling(float pixels) {
@@ -30,6 +33,64 @@ float Oversampling(float pixels) {
 
 bool Suits(const Sprite& sprite, float scale) {
     return sprite.scale >= scale * kSmallestSuitable && sprite.scale <= scale * kLargestSuitable;
+}
+
+// The rectangle of opaque pixels that runs through the middle row, as tall as it goes. That finds the
+// inside of a panel or a card, and all of a backdrop.
+Rect OpaquePart(const platform::Bitmap& bitmap) {
+    const auto opaque = [&](int x, int y) { return bitmap.At(x, y) >> 24 == 255; };
+    const int middle = bitmap.height / 2;
+    int left = 0;
+    int right = 0;
+    for (int x = 0; x < bitmap.width;) {
+        if (!opaque(x, middle)) {
+            ++x;
+            continue;
+        }
+        int end = x;
+        while (end < bitmap.width && opaque(end, middle)) ++end;
+        if (end - x > right - left) std::tie(left, right) = std::pair{x, end};
+        x = end;
+    }
+    const auto rowOpaque = [&](int y) {
+        for (int x = left; x < right; ++x) {
+            if (!opaque(x, y)) return false;
+        }
+        return true;
+    };
+    int top = middle;
+    int bottom = middle + 1;
+    while (top > 0 && rowOpaque(top - 1)) --top;
+    while (bottom < bitmap.height && rowOpaque(bottom)) ++bottom;
+    if (right - left < kOpaqueSide || bottom - top < kOpaqueSide) return {};
+    // Between the middles of the outermost pixels, a sample takes in no pixel outside.
+    const auto width = static_cast<float>(bitmap.width);
+    const auto height = static_cast<float>(bitmap.height);
+    return {{(static_cast<float>(left) + 0.5f) / width, 1 - (static_cast<float>(bottom) - 0.5f) / height},
+            {(static_cast<float>(right) - 0.5f) / width, 1 - (static_cast<float>(top) + 0.5f) / height}};
+}
+
+// The pixels that are not wholly clear and dark, and one more all round, for a sample at the edge blends its
+// neighbour.
+Rect InkPart(const platform::Bitmap& bitmap) {
+    int left = bitmap.width;
+    int right = 0;
+    int top = bitmap.height;
+    int bottom = 0;
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (bitmap.At(x, y) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y + 1);
+        }
+    }
+    if (left >= right) return {};
+    const auto width = static_cast<float>(bitmap.width);
+    const auto height = static_cast<float>(bitmap.height);
+    return {{static_cast<float>(left - 1) / width, 1 - static_cast<float>(bottom + 1) / height},
+            {static_cast<float>(right + 1) / width, 1 - static_cast<float>(top - 1) / height}};
 }
 
 }  // namespace
@@ -166,8 +227,11 @@ Sprite* SpriteCache::Keep(const Artwork& artwork, Raster raster, float scale, Lo
     }
     if (look == Look::Grey) platform::Desaturate(raster.bitmap);
     if (look == Look::Silhouette) platform::Whiten(raster.bitmap);
-    const auto sprite =
-        std::make_shared<Sprite>(Sprite{.bounds = raster.bounds, .scale = scale, .look = look});
+    const auto sprite = std::make_shared<Sprite>(Sprite{.bounds = raster.bounds,
+                                                        .opaquePart = OpaquePart(raster.bitmap),
+                                                        .inkPart = InkPart(raster.bitmap),
+                                                        .scale = scale,
+                                                        .look = look});
     _atlas.Add(sprite, raster.bitmap);
     // One of the same size is being moved to another page.
     std::erase_if(artwork._sprites, [&](const auto& old) {

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/format.h"
+#include "platform/graphics/fragment_counter.h"
 #include "platform/quiet_stderr.h"
 
 #ifdef PAWLIND_SANITIZE
@@ -74,6 +76,12 @@ std::optional<PixelSize> ParsePixelSize(std::string_view text) {
     return size;
 }
 
+PixelSize Texture::Size() const {
+    PixelSize size;
+    if (_texture) SDL_QueryTexture(_texture.get(), nullptr, nullptr, &size.width, &size.height);
+    return size;
+}
+
 void Texture::Write(int x, int y, const Bitmap& bitmap) {
     if (!_texture || bitmap.Empty()) return;
     const SDL_Rect block{x, y, bitmap.width, bitmap.height};
@@ -113,6 +121,7 @@ Display::Display(const DisplayOptions& options) : _video(options.offscreen) {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | pacing);
     if (renderer == nullptr) Fail("OpenGL is not available");
     _renderer = {renderer, SDL_DestroyRenderer};
+    if (options.countFragments) _counter = std::make_shared<FragmentCounter>();
     if (!options.offscreen) CompileShaders(*this);
 }
 
@@ -161,8 +170,58 @@ Texture Display::CreateTexture(PixelSize size) {
 void Display::Clear(uint32_t color, PixelRect clip) {
     SDL_SetRenderDrawColor(_renderer.get(), color >> 16 & 255, color >> 8 & 255, color & 255, 255);
     SDL_RenderClear(_renderer.get());
+    SetClip(clip);
+    if (!_counter) return;
+    // A frame that was read but not shown is not counted.
+    EndCount();
+    SDL_RenderFlush(_renderer.get());
+    _counter->Begin();
+    _counting = true;
+}
+
+void Display::SetClip(PixelRect clip) {
     const SDL_Rect block{clip.x, clip.y, clip.width, clip.height};
     SDL_RenderSetClipRect(_renderer.get(), &block);
+}
+
+void Display::KeepPicture(int slot) {
+    const Bitmap picture = ReadPixels();
+    Texture& kept = _kept[slot];
+    if (kept.Size() != PixelSize{picture.width, picture.height}) {
+        kept = CreateTexture({picture.width, picture.height});
+        // Each pixel's middle then takes its own pixel alone, whatever the rounding.
+        SDL_SetTextureScaleMode(kept._texture.get(), SDL_ScaleModeNearest);
+    }
+    kept.Write(0, 0, picture);
+    _counts.copied += picture.pixels.size();
+}
+
+void Display::RestorePicture(int slot, PixelRect area) {
+    const PixelSize size = _kept[slot].Size();
+    if (size.width == 0) return;
+    const auto left = static_cast<float>(area.x);
+    const auto top = static_cast<float>(area.y);
+    const auto right = static_cast<float>(area.x + area.width);
+    const auto bottom = static_cast<float>(area.y + area.height);
+    const auto width = static_cast<float>(size.width);
+    const auto height = static_cast<float>(size.height);
+    const Vertex corners[] = {{left, top, 255, 255, 255, 255, left / width, top / height},
+                              {right, top, 255, 255, 255, 255, right / width, top / height},
+                              {right, bottom, 255, 255, 255, 255, right / width, bottom / height},
+                              {left, bottom, 255, 255, 255, 255, left / width, bottom / height}};
+    constexpr int kQuad[] = {0, 1, 2, 0, 2, 3};
+    DrawTriangles(_kept[slot], corners, kQuad);
+    _counts.copied += static_cast<uint64_t>(area.width) * static_cast<uint64_t>(area.height);
+}
+
+uint64_t Display::EndCount() {
+    if (!std::exchange(_counting, false)) return 0;
+    SDL_RenderFlush(_renderer.get());
+    return _counter->End();
+}
+
+DrawingCounts Display::TakeCounts() {
+    return std::exchange(_counts, {});
 }
 
 void Display::DrawTriangles(const Texture& texture, std::span<const Vertex> vertices,
@@ -184,6 +243,8 @@ Bitmap Display::ReadPixels() {
 }
 
 void Display::Present() {
+    _counts.fragments += EndCount();
+    ++_counts.frames;
     SDL_RenderPresent(_renderer.get());
 }
 

@@ -15,6 +15,8 @@ struct SDL_Window;
 
 namespace platform {
 
+class FragmentCounter;
+
 // A corner of a triangle: pixels from the top left, a premultiplied colour and a place on the texture.
 // A colour with no alpha adds its light to what is behind it.
 struct Vertex {
@@ -32,6 +34,8 @@ struct Vertex {
 class Texture {
 public:
     void Write(int x, int y, const Bitmap& bitmap);
+    // Nothing for a default one.
+    PixelSize Size() const;
 
 private:
     friend class Display;
@@ -47,6 +51,16 @@ struct DisplayOptions {
     PixelSize size{540, 960};
     // Draws into memory, and needs no screen.
     bool offscreen = false;
+    // Has OpenGL count the fragments that it shades, for measuring.
+    bool countFragments = false;
+};
+
+// What the display did for the frames presented since it was last asked.
+struct DrawingCounts {
+    int frames = 0;
+    // Pixels shaded by OpenGL, putting back kept pictures included, and pixels copied to and from them.
+    uint64_t fragments = 0;
+    uint64_t copied = 0;
 };
 
 // The game's resizable window, and the triangles drawn in it.
@@ -67,9 +81,16 @@ public:
     void Clear(uint32_t color, PixelRect clip);
     void DrawTriangles(const Texture& texture, std::span<const Vertex> vertices,
                        std::span<const int> indices);
+    // Keeps later drawing inside `clip`, until the next `Clear`.
+    void SetClip(PixelRect clip);
+    // Keeps what has been drawn since `Clear` as one of two pictures, and puts part of it back later, pixel
+    // for pixel, in place of drawing it again.
+    void KeepPicture(int slot);
+    void RestorePicture(int slot, PixelRect area);
     // What has been drawn since `Clear`; call it before `Present`.
     Bitmap ReadPixels();
     void Present();
+    DrawingCounts TakeCounts();
 
 private:
     // Holds the video system open.
@@ -80,9 +101,16 @@ private:
         ~Video();
     };
 
+    // Ends the fragment count of a frame, if one is under way, and gives it.
+    uint64_t EndCount();
+
     Video _video;
     std::shared_ptr<SDL_Window> _window;
     std::shared_ptr<SDL_Renderer> _renderer;
+    std::shared_ptr<FragmentCounter> _counter;
+    Texture _kept[2];
+    DrawingCounts _counts;
+    bool _counting = false;
 };
 
 }  // namespace platform

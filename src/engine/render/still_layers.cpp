@@ -1,0 +1,205 @@
+#include "engine/render/still_layers.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// A graphic that has drawn the same for this many frames goes into a kept picture.
+constexpr int kStillFrames = 60;
+// Pictures are used only where they save at least this share of the pixels.
+constexpr double kWorthKeeping = 0.8;
+// Each rectangle drawn again has OpenGL finish what came before, which costs about as much as this many
+// pixels.
+constexpr double kPixelsARectangleCosts = 10000;
+// Past this share of the window, rectangles that are drawn again become the whole window.
+constexpr double kMostDamage = 0.6;
+
+void Mix(uint64_t& key, uint64_t value) {
+    key = (key ^ value) * 0x100000001b3ULL;
+}
+
+double AreaOf(const Rect& rect) {
+    return rect.IsEmpty() ? 0 : double{rect.Size().x} * rect.Size().y;
+}
+
+platform::PixelRect ToPixels(const Rect& rect) {
+    const auto x = static_cast<int>(rect.min.x);
+    const auto y = static_cast<int>(rect.min.y);
+    return {x, y, static_cast<int>(rect.max.x) - x, static_cast<int>(rect.max.y) - y};
+}
+
+Rect FromPixels(platform::PixelRect rect) {
+    return {{static_cast<float>(rect.x), static_cast<float>(rect.y)},
+            {static_cast<float>(rect.x + rect.width), static_cast<float>(rect.y + rect.height)}};
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
+
+}  // namespace
+
+void StillLayers::Plan(const DrawList& frame, std::span<const DrawnItem> items, platform::PixelRect letterbox,
+                       platform::PixelSize window) {
+    // A display that changes size loses its pictures.
+    if (window != _window) _keptLower = _keptUpper = 0;
+    _letterbox = letterbox;
+    _window = window;
+    _items.assign(items.begin(), items.end());
+    Sort(frame, items);
+    FindDamage(window);
+
+    const double whole = double{1} * window.width * window.height;
+    double redrawn = 0;
+    for (const Placed& placed : _redrawn)
+        redrawn += frame.FilledPixels(items[placed.item].first, items[placed.item].end);
+    const double overLower = whole + redrawn;
+    const double overUpper = _upper.empty() ? overLower : CostOverUpper(frame);
+    const bool upper = overUpper + kPixelsARectangleCosts * static_cast<double>(_damage.size()) < overLower;
+    const double cheapest = upper ? overUpper : overLower;
+    if (_lower.empty() || cheapest > kWorthKeeping * _shownPixels) {
+        _way = Way::Whole;
+        _planned = _shownPixels;
+    } else {
+        _way = upper ? Way::OverUpper : Way::OverLower;
+        _planned = cheapest;
+    }
+}
+
+// Matches each graphic with what it drew in the last frame.
+void StillLayers::Sort(const DrawList& frame, std::span<const DrawnItem> items) {
+    _shown.clear();
+    _shownPixels = 0;
+    _lower.clear();
+    _upper.clear();
+    _redrawn.clear();
+    _nowSeen.clear();
+    _lowerKey = 0xcbf29ce484222325ULL;
+    Mix(_lowerKey, static_cast<uint64_t>(_window.width) << 32 | static_cast<uint64_t>(_window.height));
+    uint64_t upperSignatures = 0xcbf29ce484222325ULL;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const DrawnItem& item = items[i];
+        if (item.first == item.end || frame.IsCovered(item.first, item.end)) continue;
+        const uint64_t signature = frame.Signature(item.first, item.end);
+        const auto seen = _seen.find(item.graphic);
+        const int frames =
+            seen != _seen.end() && seen->second.signature == signature ? seen->second.frames + 1 : 0;
+        const bool still = frames >= kStillFrames;
+        const Rect box = frame.Bounds(item.first, item.end);
+        const Placed placed{i, box, still || seen == _seen.end() ? box : Union(seen->second.reach, box)};
+        _nowSeen[item.graphic] = {signature, frames, placed.reach};
+        _shown.push_back(placed);
+        _shownPixels += frame.FilledPixels(item.first, item.end);
+        const bool underRedrawn = std::ranges::any_of(
+            _redrawn, [&](const Placed& below) { return below.reach.Overlaps(placed.box); });
+        if (still && !underRedrawn) {
+            _lower.push_back(placed);
+            Mix(_lowerKey, signature);
+            continue;
+        }
+        _redrawn.push_back(placed);
+        if (!still) continue;
+        _upper.push_back(placed);
+        Mix(upperSignatures, signature);
+    }
+    std::swap(_seen, _nowSeen);
+    _upperKey = _lowerKey;
+    Mix(_upperKey, upperSignatures);
+}
+
+// The rectangles around what moves, none overlapping another.
+void StillLayers::FindDamage(platform::PixelSize window) {
+    const Rect screen = FromPixels({0, 0, window.width, window.height});
+    _damage.clear();
+    double area = 0;
+    for (const Placed& placed : _redrawn) {
+        if (_seen[_items[placed.item].graphic].frames >= kStillFrames) continue;
+        Rect box = placed.box.Intersection(screen);
+        if (box.IsEmpty()) continue;
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (auto other = _damage.begin(); other != _damage.end(); ++other) {
+                if (!other->Overlaps(box)) continue;
+                box = Union(box, *other);
+                _damage.erase(other);
+                merged = true;
+                break;
+            }
+        }
+        _damage.push_back(box);
+    }
+    for (const Rect& rect : _damage) area += AreaOf(rect);
+    if (area > kMostDamage * AreaOf(screen)) _damage.assign(1, screen);
+}
+
+double StillLayers::CostOverUpper(const DrawList& frame) const {
+    double cost = double{1} * _window.width * _window.height;
+    for (const Rect& rect : _damage) {
+        cost += AreaOf(rect);
+        for (const Placed& placed : _redrawn) {
+            if (!placed.box.Overlaps(rect)) continue;
+            const DrawnItem& item = _items[placed.item];
+            const double inside = AreaOf(placed.box.Intersection(rect)) / std::max(AreaOf(placed.box), 1.0);
+            cost += frame.FilledPixels(item.first, item.end) * inside;
+        }
+    }
+    return cost;
+}
+
+void StillLayers::Fill(DrawList& list, const DrawList& frame, std::span<const Placed> placed,
+                       const Rect* within) const {
+    list.Clear();
+    for (const Placed& each : placed) {
+        if (within != nullptr && !each.box.Overlaps(*within)) continue;
+        list.Copy(frame, _items[each.item].first, _items[each.item].end);
+    }
+}
+
+void StillLayers::Forget() {
+    _seen.clear();
+    _keptLower = _keptUpper = 0;
+}
+
+void StillLayers::Submit(platform::Display& display, const DrawList& frame) {
+    if (_way == Way::Whole) {
+        Fill(_scratch, frame, _shown, nullptr);
+        return _scratch.Submit(display);
+    }
+    const platform::PixelRect window{0, 0, _window.width, _window.height};
+    const bool lowerKept = _keptLower == _lowerKey;
+    if (!lowerKept) {
+        Fill(_scratch, frame, _lower, nullptr);
+        _scratch.Submit(display);
+        display.KeepPicture(0);
+        _keptLower = _lowerKey;
+        _keptUpper = 0;
+    }
+    if (_way == Way::OverLower) {
+        if (lowerKept) display.RestorePicture(0, window);
+        Fill(_scratch, frame, _redrawn, nullptr);
+        return _scratch.Submit(display);
+    }
+    if (_keptUpper != _upperKey) {
+        if (lowerKept) display.RestorePicture(0, window);
+        Fill(_scratch, frame, _upper, nullptr);
+        _scratch.Submit(display);
+        display.KeepPicture(1);
+        _keptUpper = _upperKey;
+    } else {
+        display.RestorePicture(1, window);
+    }
+    const Rect letterbox = FromPixels(_letterbox);
+    for (const Rect& rect : _damage) {
+        const Rect shown = rect.Intersection(letterbox);
+        if (shown.IsEmpty()) continue;
+        display.SetClip(ToPixels(shown));
+        display.RestorePicture(0, ToPixels(shown));
+        Fill(_scratch, frame, _redrawn, &rect);
+        _scratch.Submit(display);
+    }
+    display.SetClip(_letterbox);
+}
+
+}  // namespace engine

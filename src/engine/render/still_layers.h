@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+// The polygons that one graphic added to a frame's draw list.
+struct DrawnItem {
+    const void* graphic;
+    size_t first;
+    size_t end;
+};
+
+// Draws a frame over pictures that the display keeps of what has held still for a second, so that only what
+// moves, and what lies over it, is drawn again. The lower picture holds each still graphic under which
+// nothing is drawn again; the upper one adds the other still graphics, and what moves is then drawn in
+// rectangles of the lower one. Either way every pixel sees the same graphics in the same order as when the
+// whole frame is drawn, so it comes out the same.
+class StillLayers {
+public:
+    // Sorts this frame's graphics and chooses the cheapest way to draw it, once the pictures are kept.
+    void Plan(const DrawList& frame, std::span<const DrawnItem> items, platform::PixelRect letterbox,
+              platform::PixelSize window);
+    // What that way shades and copies, in pixels.
+    double PlannedPixels() const { return _planned; }
+    // Draws the frame as planned, keeping pictures where the kept ones no longer match; after `Clear`.
+    void Submit(platform::Display& display, const DrawList& frame);
+    // From the next frame on, nothing has held still yet.
+    void Forget();
+
+private:
+    enum class Way { Whole, OverLower, OverUpper };
+
+    struct Seen {
+        uint64_t signature;
+        int frames;
+        // While it moves, all that it has covered since it last held still, so that the graphics which it
+        // might cover stay out of the lower picture rather than going in and out as it moves.
+        Rect reach;
+    };
+
+    struct Placed {
+        size_t item;
+        Rect box;
+        Rect reach;
+    };
+
+    void Sort(const DrawList& frame, std::span<const DrawnItem> items);
+    void FindDamage(platform::PixelSize window);
+    double CostOverUpper(const DrawList& frame) const;
+    void Fill(DrawList& list, const DrawList& frame, std::span<const Placed> placed,
+              const Rect* within) const;
+
+    std::unordered_map<const void*, Seen> _seen;
+    std::unordered_map<const void*, Seen> _nowSeen;
+    std::vector<DrawnItem> _items;
+    // In the order drawn: all that is not painted over, the still graphics of the lower picture, the other
+    // still ones, and all drawn again.
+    std::vector<Placed> _shown;
+    double _shownPixels = 0;
+    std::vector<Placed> _lower;
+    std::vector<Placed> _upper;
+    std::vector<Placed> _redrawn;
+    std::vector<Rect> _damage;
+    Way _way = Way::Whole;
+    uint64_t _lowerKey = 0;
+    uint64_t _upperKey = 0;
+    uint64_t _keptLower = 0;
+    uint64_t _keptUpper = 0;
+    platform::PixelRect _letterbox;
+    platform::PixelSize _window;
+    double _planned = 0;
+    DrawList _scratch;
+};
+
+}  // namespace engine

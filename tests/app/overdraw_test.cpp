@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "drive/login.h"
+#include "drive/sample_save.h"
+#include "engine/render/renderer.h"
+#include "platform/graphics/display.h"
+#include "support/test_driver.h"
+
+namespace Pawlind {
+namespace {
+
+constexpr platform::PixelSize kWindow{540, 960};
+// Long enough for what holds still to be kept in a picture.
+constexpr int kFrames = 90;
+
+// The board as the window draws it, frame after frame.
+class Overdraw : public testing::Test {
+protected:
+    Overdraw() {
+        drive::LogIn(driver, "cat@example.com", "tuna");
+        driver.Until("merge0");
+    }
+
+    // The pixels shaded for a frame once what holds still is kept, per pixel of the window: the median, and
+    // the most, when something big moves.
+    std::pair<double, double> Play() {
+        std::vector<double> filled;
+        for (int i = 0; i < 2 * kFrames; ++i) {
+            driver.Step();
+            const engine::FrameStats stats = renderer.Build();
+            renderer.Present();
+            if (i >= kFrames) filled.push_back(stats.windowsFilled);
+        }
+        std::ranges::sort(filled);
+        return {filled[filled.size() / 2], filled.back()};
+    }
+
+    // A frame drawn over the kept pictures against the same frame drawn whole.
+    void ExpectTheSameAsDrawnWhole() {
+        const platform::Bitmap kept = renderer.Capture();
+        renderer.ForgetStillPictures();
+        const platform::Bitmap whole = renderer.Capture();
+        ASSERT_EQ(kept.pixels.size(), whole.pixels.size());
+        size_t differing = 0;
+        for (size_t i = 0; i < kept.pixels.size(); ++i) differing += kept.pixels[i] != whole.pixels[i];
+        EXPECT_EQ(differing, 0U);
+    }
+
+    drive::TestDriver driver{
+        {.localBackend = {.cheapPasswords = true, .startingSave = drive::SampleSave("full_board")}}};
+    platform::Display display{{.size = kWindow, .offscreen = true}};
+    engine::Renderer renderer{display};
+};
+
+// Drawn whole, the board filled 3.1 windows' worth of pixels a frame, and 5.6 under this popup.
+TEST_F(Overdraw, TheBoardAndAPopupOverItDrawLittleMoreThanWhatMovesAndLookTheSame) {
+    const auto [board, boardAtMost] = Play();
+    EXPECT_LE(board, 2.6);
+    EXPECT_LE(boardAtMost, 3.2);
+    ExpectTheSameAsDrawnWhole();
+
+    driver.Tap("bottom/upgrade");
+    driver.Until("upgrades/panel");
+    const auto [popup, popupAtMost] = Play();
+    EXPECT_LE(popup, 3.3);
+    EXPECT_LE(popupAtMost, 4);
+    ExpectTheSameAsDrawnWhole();
+}
+
+}  // namespace
+}  // namespace Pawlind
