@@ -43,6 +43,10 @@ double ThreadSeconds() {
     return SecondsOn(CLOCK_THREAD_CPUTIME_ID);
 }
 
+double ProcessSeconds() {
+    return SecondsOn(CLOCK_PROCESS_CPUTIME_ID);
+}
+
 double Mebibytes(std::string_view line) {
     std::ifstream status("/proc/self/status");
     for (std::string word; status >> word;) {

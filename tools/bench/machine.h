@@ -17,6 +17,8 @@ constexpr platform::PixelSize kWindow{540, 960};
 
 // The processor time that the calling thread has used. Other programs hardly change it.
 double ThreadSeconds();
+// The same for all the threads of this process.
+double ProcessSeconds();
 // A line of this process's status, such as "VmRSS", in MiB.
 double Mebibytes(std::string_view line);
 

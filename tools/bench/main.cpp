@@ -21,7 +21,8 @@ struct Measure {
 constexpr Measure kMeasures[] = {{"board", bench::MeasureBoard},
                                  {"battle", bench::MeasureBattle},
                                  {"screens", bench::MeasureScreens},
-                                 {"window", bench::MeasureWindow}};
+                                 {"window", bench::MeasureWindow},
+                                 {"held", bench::MeasureHeldScreens}};
 
 bool Take(const Measure& measure) {
     bench::Report report;
@@ -55,7 +56,7 @@ void Isolate() {
 int main(int argc, char** argv) {
     const std::string_view only = argc > 1 ? argv[1] : "";
     if (argc > 2 || (argc == 2 && std::ranges::count(kMeasures, only, &Measure::name) == 0)) {
-        fmt::print(stderr, "usage: pawlind-bench [board|battle|screens|window]\n");
+        fmt::print(stderr, "usage: pawlind-bench [board|battle|screens|window|held]\n");
         return 2;
     }
     Isolate();

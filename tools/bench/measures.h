@@ -9,5 +9,6 @@ void MeasureBoard(Report& report);
 void MeasureBattle(Report& report);
 void MeasureScreens(Report& report);
 void MeasureWindow(Report& report);
+void MeasureHeldScreens(Report& report);
 
 }  // namespace bench
