@@ -8,15 +8,6 @@
 #include "platform/http.h"
 
 namespace Pawlind {
-namespace {
-
-// Once the picture has held still this many steps, and nothing has come from the player, only every other
-// step looks for a change: on a still screen, building a frame's draw list costs more than the step does.
-constexpr int kStillSteps = engine::kStepsPerSecond;
-constexpr int kStepsPerLookWhileStill = 2;
-
-}  // namespace
-
 using namespace engine;
 
 GameWindow::GameWindow(platform::Display& display, const GameOptions& options)
@@ -50,7 +41,7 @@ double GameWindow::IdleSeconds() const {
 
 void GameWindow::Handle(const platform::WindowEvent& event) {
     using Kind = platform::WindowEvent::Kind;
-    _stillSteps = 0;
+    _looks.PlayerActed();
     Input& input = PerGame<Input>();
     const Vec2 position = WindowToCanvas({event.x, event.y}, _display.DrawableSize());
     switch (event.kind) {
@@ -90,8 +81,7 @@ void GameWindow::StepAndDraw() {
     const int steps = _pacer.TakeDueSteps(platform::MonotonicSeconds());
     if (steps == 0) return;
     for (int i = 0; i < steps && !IsQuitRequested(); ++i) _game.Step();
-    if (_stillSteps++ >= kStillSteps && _stillSteps % kStepsPerLookWhileStill != 0) return;
-    if (!_renderer.DrawFrame().unchanged) _stillSteps = 0;
+    if (_looks.IsDue()) _looks.Saw(!_renderer.DrawFrame().unchanged);
 }
 
 }  // namespace Pawlind

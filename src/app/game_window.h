@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/frame_looks.h"
 #include "app/game.h"
 #include "engine/render/renderer.h"
 #include "platform/events.h"
@@ -27,8 +28,7 @@ private:
     Game _game;
     engine::Renderer _renderer;
     platform::StepPacer _pacer;
-    // Steps since the picture last changed or the player last did something.
-    int64_t _stillSteps = 0;
+    FrameLooks _looks;
 };
 
 }  // namespace Pawlind

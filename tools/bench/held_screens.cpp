@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "app/frame_looks.h"
 #include "bench/machine.h"
 #include "bench/measures.h"
 #include "bench/timed_game.h"
@@ -43,7 +44,7 @@ public:
         for (const platform::Stopwatch holding; holding.Seconds() < seconds;) {
             const int steps = pacer.TakeDueSteps(platform::MonotonicSeconds());
             for (int i = 0; i < steps; ++i) _driver.Step();
-            if (steps > 0) _renderer.DrawFrame();
+            if (steps > 0 && _looks.IsDue()) _looks.Saw(!_renderer.DrawFrame().unchanged);
             platform::SleepSeconds(pacer.IdleSeconds(platform::MonotonicSeconds()));
         }
     }
@@ -81,6 +82,7 @@ private:
     drive::Driver _driver;
     platform::Display& _display;
     engine::Renderer _renderer;
+    Pawlind::FrameLooks _looks;
 };
 
 }  // namespace
