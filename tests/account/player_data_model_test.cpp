@@ -173,6 +173,23 @@ TEST_F(PlayerData, TheBalanceQueryCreditsGemsButNeverCoins) {
     EXPECT_EQ(Pawlind::Utils::GetCurrentRubyMoney(), 15);
 }
 
+// A backend may take any save that reaches it after the balance reply as the one that holds the gems, so
+// no save made before they were credited may still be on its way then, nor be sent while it is asked.
+TEST_F(PlayerData, NoSaveWithoutTheGemsLandsAfterTheBalanceQuery) {
+    ASSERT_TRUE(LogIn(kFiveGems));
+    backend.Answer("//api/putconfig", R"({"code":200})", 300);
+    backend.Answer("//api/getcoin", R"({"code":200,"gem":10})");
+    std::size_t landedBefore = 0;
+    Player().SaveData();
+    Player().GetShopInfo([&](int, int) { landedBefore = Uploads().size(); });
+    Player().SaveData();
+    Settle();
+    const auto uploads = Uploads();
+    ASSERT_GE(uploads.size(), landedBefore + 1);
+    for (std::size_t later = landedBefore; later < uploads.size(); ++later)
+        EXPECT_EQ(uploads[later], R"({"MoneyGems":"15"})") << later;
+}
+
 TEST_F(PlayerData, TheConfigurationIsKeptOnTheDevice) {
     backend.Answer("//api/getconfig", R"({"code":200,"company":"Paws","payment":{"3":"Card"}})");
     Player().GetConfigInfo();

@@ -40,6 +40,7 @@ fails_while_playing() {
     launch "playing-$1" "$1-later" <<SCRIPT
 login cat@example.com hunter2
 away 1
+until tips/panel/tip 1
 expect tips/panel/tip Your game could not be saved just now.
 wait 1
 expect-key kept yes

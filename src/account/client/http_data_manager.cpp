@@ -101,8 +101,7 @@ void HttpDataManager::SetDataByServer(std::string userID, std::string token, std
 
 void HttpDataManager::GetShopInfo(std::string userID, std::string token, BalanceHandler cb) {
     if (!HasId(PlayerDataModel::GetInstance().UserID())) return;
-    StartRoutine(GetShopInfoByServer(std::move(userID), std::move(token), platform::UnixMilliseconds(),
-                                     std::move(cb)));
+    GetShopInfoByServer(std::move(userID), std::move(token), platform::UnixMilliseconds(), std::move(cb));
 }
 
 void HttpDataManager::GetShopList(const std::string& userID, const std::string& /*token*/,
@@ -141,15 +140,21 @@ Routine HttpDataManager::UserRegisterByServer(std::string email, std::string pas
     if (cb) cb(*reply);
 }
 
-Routine HttpDataManager::GetShopInfoByServer(std::string userID, std::string token, std::int64_t uptime,
-                                             BalanceHandler cb) {
-    const HttpRequest request =
-        Post("/api/getcoin", {{"userid", userID}, {"token", token}, {"uptime", std::to_string(uptime)}});
-    co_await Finished(request);
-    const auto reply = ReadReply<getcoin_Json>("GetShopCoinByServer", request.Response(), Secrecy::Secret);
-    if (!reply || reply->code != kSuccessCode) co_return;
-    LogInfo("GetShopCoinByServer success! ,msg:{},code:{}", reply->msg, reply->code);
-    if (cb) cb(reply->coin, reply->gem);
+// A backend may take the next save it gets as the one that holds the gems of this reply, so the query
+// waits its turn among the uploads.
+void HttpDataManager::GetShopInfoByServer(std::string userID, std::string token, std::int64_t uptime,
+                                          BalanceHandler cb) {
+    const auto send = [=] {
+        return Post("/api/getcoin",
+                    {{"userid", userID}, {"token", token}, {"uptime", std::to_string(uptime)}});
+    };
+    const auto answered = [cb = std::move(cb)](const platform::HttpResponse& response) {
+        const auto reply = ReadReply<getcoin_Json>("GetShopCoinByServer", response, Secrecy::Secret);
+        if (!reply || reply->code != kSuccessCode) return;
+        LogInfo("GetShopCoinByServer success! ,msg:{},code:{}", reply->msg, reply->code);
+        if (cb) cb(reply->coin, reply->gem);
+    };
+    _uploads.Ask({send, answered});
 }
 
 Routine HttpDataManager::GetShopListByServer(Handler<std::vector<shopdetail>> cb) {

@@ -59,8 +59,8 @@ private:
                                          Refused errcb, Action unanswered);
     // Not a routine like the others: an upload must go on when no more frames come.
     void SetDataByServer(std::string userID, std::string token, std::string json, Action cb, Action failed);
-    engine::Routine GetShopInfoByServer(std::string userID, std::string token, std::int64_t uptime,
-                                        BalanceHandler cb);
+    // Nor this: it takes its turn among the uploads.
+    void GetShopInfoByServer(std::string userID, std::string token, std::int64_t uptime, BalanceHandler cb);
     engine::Routine GetShopListByServer(Handler<std::vector<shopdetail>> cb);
     engine::Routine GetConfigInfoByServer(Handler<getconfig_Json> cb);
 

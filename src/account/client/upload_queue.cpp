@@ -25,7 +25,17 @@ void UploadQueue::Add(Upload upload) {
     if (!_current) SendNext();
 }
 
+void UploadQueue::Ask(Query query) {
+    _queries.push_back(std::move(query));
+    if (!_current) SendNext();
+}
+
 void UploadQueue::Poll() {
+    if (_asking && _question.IsDone()) {
+        const Query answered = *std::exchange(_asking, {});
+        answered.answered(_question.Response());
+        SendNext();
+    }
     if (!_current) return;
     if (_request.IsDone()) {
         const auto reply = ReadReply<putconfig_Json>("SetDataByServer", _request.Response(), Secrecy::Secret);
@@ -38,7 +48,7 @@ void UploadQueue::Poll() {
 
 void UploadQueue::Finish(double seconds) {
     const double deadline = platform::MonotonicSeconds() + seconds;
-    while (_current && platform::MonotonicSeconds() < deadline) {
+    while ((_current || _asking) && platform::MonotonicSeconds() < deadline) {
         platform::Http().Await(deadline - platform::MonotonicSeconds());
         Poll();
     }
@@ -46,6 +56,13 @@ void UploadQueue::Finish(double seconds) {
 
 void UploadQueue::SendNext() {
     _current.reset();
+    if (_asking) return;
+    if (!_queries.empty()) {
+        _asking = std::move(_queries.front());
+        _queries.pop_front();
+        _question = _asking->send();
+        return;
+    }
     if (_waiting.empty()) return;
     _current = std::move(_waiting.front());
     _waiting.pop_front();

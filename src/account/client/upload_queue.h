@@ -24,8 +24,17 @@ public:
         std::vector<Done> callers;
     };
 
+    // A request whose reply may make a save that the backend must get before any older one: a query for
+    // gems bought on the web. It is sent once no upload is under way, and no upload is sent until it is
+    // answered.
+    struct Query {
+        std::function<platform::HttpRequest()> send;
+        std::function<void(const platform::HttpResponse&)> answered;
+    };
+
     void Add(Upload upload);
-    // Looks for the reply, tells the callers and sends the next upload. Call it once a frame.
+    void Ask(Query query);
+    // Looks for the replies, tells the callers and sends what comes next. Call it once a frame.
     void Poll();
     // Blocks until everything is sent and answered, or the time is up.
     void Finish(double seconds);
@@ -38,6 +47,9 @@ private:
     platform::HttpRequest _request;
     double _sentAt = 0;
     std::deque<Upload> _waiting;
+    std::deque<Query> _queries;
+    std::optional<Query> _asking;
+    platform::HttpRequest _question;
 };
 
 }  // namespace account

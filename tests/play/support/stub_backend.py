@@ -41,7 +41,7 @@ class Handler(BaseHTTPRequestHandler):
             body = GOOD_LOGIN
         else:
             fault = mode.removesuffix("-later")
-            time.sleep(4 if fault == "slow" else 0)
+            time.sleep(7 if fault == "slow" else 0)
             body = BODIES[fault]
         try:
             self.send_response(200)
