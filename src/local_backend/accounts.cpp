@@ -85,13 +85,21 @@ Session Accounts::LogInSession(AccountId account) {
     return session;
 }
 
-void Accounts::StoreSavedGame(AccountId account, const std::string& token, const std::string& savedGame) {
+bool Accounts::StoreSavedGame(AccountId account, const std::string& token, const std::string& savedGame) {
+    bool stored = false;
+    // The token is checked again here: a login since the request was let in may have ended it and offered
+    // its gems to a session whose game does not hold them, and which this save must not replace.
     InTransaction([&] {
-        Run("UPDATE accounts SET saved_game = ? WHERE id = ?", {savedGame, account});
+        stored = !Run("UPDATE accounts SET saved_game = ?1 WHERE id = ?2"
+                      " AND EXISTS (SELECT 1 FROM tokens WHERE account = ?2 AND hash = ?3) RETURNING id",
+                      {savedGame, account, HashToken(token)})
+                      .empty();
+        if (!stored) return;
         Run("UPDATE purchases SET reported = 1 WHERE account = ? AND NOT reported"
             " AND id IN (SELECT purchase FROM purchase_offers WHERE token = ?)",
             {account, HashToken(token)});
     });
+    return stored;
 }
 
 void Accounts::Purchase(AccountId account, const std::string& order, int gems) {
@@ -104,6 +112,7 @@ std::int64_t Accounts::OfferNewGems(AccountId account, const std::string& token)
         gems = Offer(
             "INSERT INTO purchase_offers SELECT id, ?2 FROM purchases"
             " WHERE account = ?1 AND NOT reported AND id NOT IN (SELECT purchase FROM purchase_offers)"
+            " AND EXISTS (SELECT 1 FROM tokens WHERE account = ?1 AND hash = ?2)"
             " RETURNING (SELECT gems FROM purchases WHERE id = purchase)",
             account, token);
     });

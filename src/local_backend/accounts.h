@@ -48,10 +48,11 @@ public:
     // token, and delivered by the next saved game that this token stores. A session that never saves,
     // because its reply was lost or the game ended first, leaves them to be offered to the next login.
     Session LogInSession(AccountId account);
-    void StoreSavedGame(AccountId account, const std::string& token, const std::string& savedGame);
+    // False, storing nothing, when the token is no longer good.
+    bool StoreSavedGame(AccountId account, const std::string& token, const std::string& savedGame);
     // Credits an order. Confirming the same order again changes nothing.
     void Purchase(AccountId account, const std::string& order, int gems);
-    // Offers the token's session the gems bought since the last offer.
+    // Offers the token's session the gems bought since the last offer; none once the token is ended.
     std::int64_t OfferNewGems(AccountId account, const std::string& token);
 
     // False, keeping nothing, once the day's share of feedback is full.

@@ -122,7 +122,8 @@ Reply PutSavedGame(Accounts& accounts, const Fields& fields) {
     if (!account) return Refusal(401, kLogInAgain);
     const std::string savedGame = Field(fields, "config");
     if (!IsSavedGame(savedGame)) return Refusal(400, "That is not a saved game.");
-    accounts.StoreSavedGame(*account, Field(fields, "token"), savedGame);
+    if (!accounts.StoreSavedGame(*account, Field(fields, "token"), savedGame))
+        return Refusal(401, kLogInAgain);
     return Success();
 }
 

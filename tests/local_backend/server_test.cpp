@@ -1,5 +1,7 @@
 #include "local_backend/server.h"
 
+#include "local_backend/accounts.h"
+
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
@@ -194,6 +196,25 @@ TEST_F(LocalBackend, BoughtGemsAreOfferedUntilASaveOfTheirSessionHoldsThem) {
     EXPECT_EQ(Post("/api/getcoin", next)["gem"], 550);
     save(next);
     EXPECT_EQ(Post("/api/login", kCat)["gem"], 0);
+}
+
+// A save let in just before a login ended its token would otherwise replace the game that the login
+// handed over, which is offered the gems again, with one that holds them already.
+TEST_F(LocalBackend, ASaveWhoseTokenALoginEndedIsNotStored) {
+    server.reset();
+    Accounts accounts(Options{folder / "accounts.db", true});
+    const AccountId cat = accounts.Register("cat@example.com", "tuna").value();
+    const std::string older = accounts.IssueToken(cat);
+    accounts.Purchase(cat, "order", 550);
+    EXPECT_EQ(accounts.OfferNewGems(cat, older), 550);
+    const Session newer = accounts.LogInSession(cat);
+    EXPECT_EQ(newer.gems, 550);
+    EXPECT_FALSE(accounts.StoreSavedGame(cat, older, R"({"MoneyGems":"850"})"));
+    accounts.Purchase(cat, "later", 10);
+    EXPECT_EQ(accounts.OfferNewGems(cat, older), 0);
+    const Session next = accounts.LogInSession(cat);
+    EXPECT_EQ(next.savedGame, newer.savedGame);
+    EXPECT_EQ(next.gems, 560);
 }
 
 TEST_F(LocalBackend, ServesItsPagesAndTakesFeedback) {
