@@ -44,7 +44,8 @@ shop.close()
 # has noted the login: first always before the game has saved the gems, then before or after.
 account = json.load(open(f"{folder}/preferences.json"))["userID"]
 accounts = sqlite3.connect(f"{folder}/accounts.db", isolation_level=None)
-logins = lambda: accounts.execute("SELECT max(id) FROM tokens").fetchone()[0]
+# A login ends the account's older tokens, so the one it made is told by its hash, not by a count.
+logins = lambda: accounts.execute("SELECT group_concat(hash) FROM tokens").fetchone()[0]
 window = pathlib.Path(driver).with_name("pawlind")
 for trial in range(10):
     remembered = {"userID": account, "userToken": "old", "email": "a@b.cc", "passwd": "secret1"}
