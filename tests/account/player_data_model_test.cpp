@@ -180,10 +180,12 @@ TEST_F(PlayerData, NoSaveWithoutTheGemsLandsAfterTheBalanceQuery) {
     backend.Answer("//api/putconfig", R"({"code":200})", 300);
     backend.Answer("//api/getcoin", R"({"code":200,"gem":10})");
     std::size_t landedBefore = 0;
+    int saved = 0;
     Player().SaveData();
     Player().GetShopInfo([&](int, int) { landedBefore = Uploads().size(); });
-    Player().SaveData();
+    Player().SaveData([&] { ++saved; });
     Settle();
+    EXPECT_EQ(saved, 1);
     const auto uploads = Uploads();
     ASSERT_GE(uploads.size(), landedBefore + 1);
     for (std::size_t later = landedBefore; later < uploads.size(); ++later)

@@ -34,7 +34,8 @@ void UploadQueue::Poll() {
     if (_asking && _question.IsDone()) {
         const Query answered = *std::exchange(_asking, {});
         answered.answered(_question.Response());
-        SendNext();
+        // What it answered may have sent the save it made already.
+        if (!_current && !_asking) SendNext();
     }
     if (!_current) return;
     if (_request.IsDone()) {
