@@ -84,6 +84,8 @@ public:
 
     bool null() {
         if (_depth == 0) _isNull = true;
+        // A null member is left out, even where the same key came before.
+        _members.erase(_key);
         return true;
     }
     bool boolean(bool value) { return Member(value ? "true" : "false"); }

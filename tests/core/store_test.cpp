@@ -72,6 +72,7 @@ TEST_F(StoreTest, ARestoreReplacesEverythingOrNothing) {
     } cases[] = {
         {"{&quot;a&quot;:&quot;2&quot;}", RestoreResult::Restored, R"({"a":"2"})"},
         {R"({"a":2,"b":null})", RestoreResult::Restored, R"({"a":"2"})"},
+        {R"({"b":"1","a":"2","b":"3","a":null})", RestoreResult::Restored, R"({"b":"3"})"},
         {"", RestoreResult::NothingSaved, before},
         {"null", RestoreResult::NothingSaved, before},
         {R"({"a":"2")", RestoreResult::Unreadable, before},
