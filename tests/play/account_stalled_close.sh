@@ -74,7 +74,8 @@ def close_after(name, data, options, ready):
         game.kill()
     seconds = time.monotonic() - start
     print(f"{name}: closed in {seconds:.1f} s")
-    assert seconds < 8, name
+    # The last save is given three seconds; the rest is the ordinary teardown.
+    assert seconds < 5, name
 
 
 stalling = ThreadingHTTPServer(("127.0.0.1", 0), Stalling)
