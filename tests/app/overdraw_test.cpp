@@ -57,15 +57,16 @@ protected:
 // Drawn whole, the board filled 3.1 windows' worth of pixels a frame, and 5.6 under this popup.
 TEST_F(Overdraw, TheBoardAndAPopupOverItDrawLittleMoreThanWhatMovesAndLookTheSame) {
     const auto [board, boardAtMost] = Play();
-    EXPECT_LE(board, 2.6);
-    EXPECT_LE(boardAtMost, 3.2);
+    // No frame of it is drawn whole, once what holds still has been kept.
+    EXPECT_LE(board, 2.55);
+    EXPECT_LE(boardAtMost, 2.7);
     ExpectTheSameAsDrawnWhole();
 
     driver.Tap("bottom/upgrade");
     driver.Until("upgrades/panel");
     const auto [popup, popupAtMost] = Play();
-    EXPECT_LE(popup, 3.3);
-    EXPECT_LE(popupAtMost, 4);
+    EXPECT_LE(popup, 2.8);
+    EXPECT_LE(popupAtMost, 3.1);
     ExpectTheSameAsDrawnWhole();
 }
 

@@ -39,6 +39,12 @@ Rect Union(const Rect& a, const Rect& b) {
             {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
 }
 
+// Two overlapping rectangles become one only where that costs no more than drawing the two. Otherwise the
+// later one draws their overlap again, over the same lower picture, and so the same.
+bool WorthMerging(const Rect& a, const Rect& b) {
+    return AreaOf(Union(a, b)) <= AreaOf(a) + AreaOf(b) + kPixelsARectangleCosts;
+}
+
 }  // namespace
 
 void StillLayers::Plan(const DrawList& frame, std::span<const DrawnItem> items, platform::PixelRect letterbox,
@@ -83,18 +89,23 @@ void StillLayers::Sort(const DrawList& frame, std::span<const DrawnItem> items) 
         const DrawnItem& item = items[i];
         if (item.first == item.end || frame.IsCovered(item.first, item.end)) continue;
         const uint64_t signature = frame.Signature(item.first, item.end);
-        const auto seen = _seen.find(item.graphic);
-        const int frames =
-            seen != _seen.end() && seen->second.signature == signature ? seen->second.frames + 1 : 0;
+        const auto found = _seen.find(item.graphic);
+        const Seen* seen = found != _seen.end() ? &found->second : nullptr;
+        const int frames = seen != nullptr && seen->signature == signature ? seen->frames + 1 : 0;
         const bool still = frames >= kStillFrames;
         const Rect box = frame.Bounds(item.first, item.end);
-        const Placed placed{i, box, still || seen == _seen.end() ? box : Union(seen->second.reach, box)};
-        _nowSeen[item.graphic] = {signature, frames, placed.reach};
+        const Placed placed{i, box, still || seen == nullptr ? box : Union(seen->reach, box), !still};
         _shown.push_back(placed);
         _shownPixels += frame.FilledPixels(item.first, item.end);
+        const bool underMoving = std::ranges::any_of(
+            _redrawn, [&](const Placed& below) { return below.moves && below.reach.Overlaps(placed.box); });
         const bool underRedrawn = std::ranges::any_of(
             _redrawn, [&](const Placed& below) { return below.reach.Overlaps(placed.box); });
-        if (still && !underRedrawn) {
+        const bool held = underMoving && seen != nullptr && (seen->lower || seen->waits > 0);
+        const int waits = held ? kStillFrames : seen != nullptr ? std::max(seen->waits - 1, 0) : 0;
+        const bool lower = still && waits == 0 && !underRedrawn;
+        _nowSeen[item.graphic] = {signature, frames, placed.reach, waits, lower};
+        if (lower) {
             _lower.push_back(placed);
             Mix(_lowerKey, signature);
             continue;
@@ -109,19 +120,19 @@ void StillLayers::Sort(const DrawList& frame, std::span<const DrawnItem> items) 
     Mix(_upperKey, upperSignatures);
 }
 
-// The rectangles around what moves, none overlapping another.
+// The rectangles around what moves.
 void StillLayers::FindDamage(platform::PixelSize window) {
     const Rect screen = FromPixels({0, 0, window.width, window.height});
     _damage.clear();
     double area = 0;
     for (const Placed& placed : _redrawn) {
-        if (_seen[_items[placed.item].graphic].frames >= kStillFrames) continue;
+        if (!placed.moves) continue;
         Rect box = placed.box.Intersection(screen);
         if (box.IsEmpty()) continue;
         for (bool merged = true; merged;) {
             merged = false;
             for (auto other = _damage.begin(); other != _damage.end(); ++other) {
-                if (!other->Overlaps(box)) continue;
+                if (!other->Overlaps(box) || !WorthMerging(box, *other)) continue;
                 box = Union(box, *other);
                 _damage.erase(other);
                 merged = true;

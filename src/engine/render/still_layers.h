@@ -42,12 +42,18 @@ private:
         // While it moves, all that it has covered since it last held still, so that the graphics which it
         // might cover stay out of the lower picture rather than going in and out as it moves.
         Rect reach;
+        // Once something moves under it while it is in the lower picture, for how many frames it stays out
+        // after that stops, so that what blinks or comes and goes under it does not have the pictures kept
+        // again each time.
+        int waits;
+        bool lower;
     };
 
     struct Placed {
         size_t item;
         Rect box;
         Rect reach;
+        bool moves;
     };
 
     void Sort(const DrawList& frame, std::span<const DrawnItem> items);
