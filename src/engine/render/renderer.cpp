@@ -54,6 +54,12 @@ Renderer::Renderer(platform::PixelSize size) : _state(std::make_unique<State>(nu
 Renderer::~Renderer() = default;
 
 FrameStats Renderer::Build(Rasterising rasterising) {
+    FrameStats stats = Gather(rasterising);
+    Plan(stats);
+    return stats;
+}
+
+FrameStats Renderer::Gather(Rasterising rasterising) {
     State& state = *_state;
     if (state.display != nullptr) state.Resize(state.display->DrawableSize());
     state.cache.BeginFrame(rasterising);
@@ -64,12 +70,18 @@ FrameStats Renderer::Build(Rasterising rasterising) {
     FrameStats stats = state.cache.Stats();
     stats.drawCalls = state.list.DrawCalls();
     stats.triangles = state.list.Triangles();
-    state.layers.Plan(state.list, state.drawn, Letterbox(state.size), state.size);
-    stats.windowsFilled =
-        state.layers.PlannedPixels() / (static_cast<double>(state.size.width) * state.size.height);
     state.framesIncomplete = stats.missing + stats.blurred > 0 ? state.framesIncomplete + 1 : 0;
     stats.shown = state.framesIncomplete == 0 || state.framesIncomplete > kMostFramesHeld;
     return stats;
+}
+
+// Only a frame that is to be drawn is planned: on a still screen, planning the same frame again and again
+// would cost more than the rest of the step.
+void Renderer::Plan(FrameStats& stats) {
+    State& state = *_state;
+    state.layers.Plan(state.list, state.drawn, Letterbox(state.size), state.size);
+    stats.windowsFilled =
+        state.layers.PlannedPixels() / (static_cast<double>(state.size.width) * state.size.height);
 }
 
 void Renderer::Paint() {
@@ -98,10 +110,11 @@ void Renderer::Present() {
 }
 
 FrameStats Renderer::DrawFrame() {
-    FrameStats stats = Build(Rasterising::Paced);
+    FrameStats stats = Gather(Rasterising::Paced);
     if (!stats.shown) return stats;
     stats.unchanged = ShowsAlready();
     if (stats.unchanged) return stats;
+    Plan(stats);
     Present();
     State& state = *_state;
     state.windowKept = true;

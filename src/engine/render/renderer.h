@@ -67,6 +67,9 @@ public:
 private:
     struct State;
 
+    // Makes the draw list; `Plan` then chooses how to draw it over what the window keeps.
+    FrameStats Gather(Rasterising rasterising);
+    void Plan(FrameStats& stats);
     void Paint();
     void Submit();
     bool ShowsAlready() const;
