@@ -102,6 +102,10 @@ bool LevelFiles::FilePiece() const {
     return SaveSystem::Save(ContinuePath(), data->ToJson());
 }
 
+bool LevelFiles::PiecePaid(const ContinueData& saved) const {
+    return saved.rewarded || PaidNotes::HasPiece(_level);
+}
+
 bool LevelFiles::IsFinished() const {
     const std::optional<ContinueData> saved = LoadContinue();
     return saved && saved->complete == kFinished;

@@ -35,6 +35,8 @@ public:
     // Writes that the piece has been paid into the continue file, when there is one. False when that
     // could not be written.
     bool FilePiece() const;
+    // Whether the level's piece has been paid: the continue file says so, or a note does until then.
+    bool PiecePaid(const ContinueData& saved) const;
     bool IsFinished() const;
     // Forgets a play that was left. A finished level stays finished.
     void ClearLevelData() const;

@@ -39,7 +39,7 @@ void LevelItem::LoadData() {
         finished ? platform::Format("Record <color=#eeb230>{0}</color> sec", files.GetRecord()) : "");
     LoadLootImage(_view.goals, saved ? saved->items : files.LoadLevel().items);
 
-    if (finished && !saved->rewarded && !PaidNotes::HasPiece(_level)) CheckGameFinish();
+    if (finished && !files.PiecePaid(*saved)) CheckGameFinish();
 }
 
 void LevelItem::CheckGameFinish() {
@@ -54,9 +54,7 @@ void LevelItem::CheckGameFinish() {
 void LevelItem::PayPiece() const {
     const LevelFiles files(_level);
     const std::optional<ContinueData> saved = files.LoadContinue();
-    if (!saved || saved->rewarded || PaidNotes::HasPiece(_level) ||
-        !std::ranges::all_of(saved->items, &Goal::isDone))
-        return;
+    if (!saved || files.PiecePaid(*saved) || !std::ranges::all_of(saved->items, &Goal::isDone)) return;
     // The continue file says "rewarded" once the piece is saved with the note.
     PaidNotes::NotePiece(_level);
     PrizeController::Instance()->CollectPiece(GetNode().Position());
