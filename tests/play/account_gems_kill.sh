@@ -7,30 +7,16 @@ export DBUS_SESSION_BUS_ADDRESS=disabled:
 python3 - "$driver" "$folder" <<'END'
 import html, json, os, pathlib, random, re, sqlite3, subprocess, sys, time, urllib.parse, urllib.request
 
+sys.path.insert(0, "tests/play/support")
+from game import Game
+
 driver, folder = sys.argv[1], sys.argv[2]
 browser = urllib.request.build_opener(urllib.request.ProxyHandler({}))
 dice = random.Random(13)
 
 
-class Game:
-    def __init__(self, *options):
-        self.process = subprocess.Popen([driver, "--data-dir", folder, *options], stdin=subprocess.PIPE,
-                                        stdout=subprocess.PIPE, text=True)
-
-    def play(self, *lines):
-        for line in lines:
-            print(line, file=self.process.stdin, flush=True)
-            answer = json.loads(self.process.stdout.readline())
-            assert answer["ok"], f"{line}: {answer}"
-        return answer
-
-    def close(self):
-        self.process.stdin.close()
-        assert self.process.wait(30) == 0
-
-
 # The shopper has 300 gems, and buys 550 that the game is not yet told of.
-shop = Game("--store", "tests/play/saves/shopper.json")
+shop = Game(driver, folder, "--store", "tests/play/saves/shopper.json")
 shop.play("login a@b.cc secret1", "tap gems/add", "until ToggleCoin", "tap ToggleCoin", "until ShopItem_1/buy",
           "tap ShopItem_1/buy", "wait 0.4", "tap adult", "tap method1")
 address = shop.play("look")["opened"][-1]
@@ -61,7 +47,7 @@ for trial in range(10):
     game.wait()
 
 for _ in range(2):
-    game = Game()
+    game = Game(driver, folder)
     game.play("login a@b.cc secret1", "expect-key MoneyGems 850", "quit")
     game.close()
 END

@@ -6,7 +6,10 @@ set -euo pipefail
 driver=$1 folder=$2
 
 python3 - "$driver" "$folder" <<'END'
-import json, os, socket, sqlite3, subprocess, sys, threading, time, urllib.error, urllib.parse, urllib.request
+import json, os, socket, sqlite3, sys, threading, time, urllib.error, urllib.parse, urllib.request
+
+sys.path.insert(0, "tests/play/support")
+from game import Game
 
 driver, folder = sys.argv[1:]
 foreign = sqlite3.connect(os.path.join(folder, "accounts.db"))
@@ -46,17 +49,10 @@ def dribble(stop):
 
 
 browser = urllib.request.build_opener(urllib.request.ProxyHandler({}))
-command = [driver, "--data-dir", folder]
-with subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True) as game:
-    def play(*lines):
-        for line in lines:
-            print(line, file=game.stdin, flush=True)
-            answer = json.loads(game.stdout.readline())
-            assert answer["ok"], f"{line}: {answer}"
-        return answer
-
+with Game(driver, folder) as game:
+    play = game.play
     play("look")
-    port = listening_port(game.pid)
+    port = listening_port(game.process.pid)
     server = f"http://127.0.0.1:{port}/"
     taken = post("/api/register", {"email": "a@b.cc", "passwd": "secret1"})
     assert taken["code"] == 200, taken

@@ -4,19 +4,15 @@ set -euo pipefail
 driver=$1 folder=$2
 
 python3 - "$driver" "$folder" <<'END'
-import html, json, re, subprocess, sys, urllib.parse, urllib.request
+import html, re, sys, urllib.parse, urllib.request
 
-command = [sys.argv[1], "--data-dir", sys.argv[2], "--store", "tests/play/saves/shopper.json"]
+sys.path.insert(0, "tests/play/support")
+from game import Game
+
 browser = urllib.request.build_opener(urllib.request.ProxyHandler({}))
 
-with subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True) as game:
-    def play(*lines):
-        for line in lines:
-            print(line, file=game.stdin, flush=True)
-            answer = json.loads(game.stdout.readline())
-            assert answer["ok"], f"{line}: {answer}"
-        return answer
-
+with Game(*sys.argv[1:], "--store", "tests/play/saves/shopper.json") as game:
+    play = game.play
     play("login a@b.cc secret1", "tap gems/add", "until ToggleCoin", "tap ToggleCoin", "until ShopItem_1/buy",
          "tap ShopItem_1/buy", "wait 0.4", "tap adult", "tap method1")
     address = play("look")["opened"][-1]
