@@ -20,17 +20,6 @@ void CreatePrivately(const std::filesystem::path& file) {
     if (descriptor >= 0) close(descriptor);
 }
 
-bool IsDamaged(const std::filesystem::path& file) {
-    sqlite3* connection = nullptr;
-    sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
-    const auto stopAtFault = [](void*, int, char** row, char**) {
-        return std::string_view(row[0]) == "ok" ? 0 : 1;
-    };
-    const int result = sqlite3_exec(connection, "PRAGMA quick_check", stopAtFault, nullptr, nullptr);
-    sqlite3_close(connection);
-    return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ABORT;
-}
-
 using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 // What each column of each table or view is: its declared type, its place in the primary key and the kind
 // of thing that holds it. Names are in lower case, as SQLite matches them.
@@ -42,6 +31,16 @@ Connection Open(const std::filesystem::path& file, int flags) {
     Connection owner(connection, sqlite3_close);
     if (result != SQLITE_OK) owner.reset();
     return owner;
+}
+
+bool IsDamaged(const std::filesystem::path& file) {
+    const Connection connection = Open(file, SQLITE_OPEN_READWRITE);
+    if (!connection) return false;
+    const auto stopAtFault = [](void*, int, char** row, char**) {
+        return std::string_view(row[0]) == "ok" ? 0 : 1;
+    };
+    const int result = sqlite3_exec(connection.get(), "PRAGMA quick_check", stopAtFault, nullptr, nullptr);
+    return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ABORT;
 }
 
 Columns ColumnsOf(sqlite3* connection) {
