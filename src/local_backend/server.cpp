@@ -134,8 +134,10 @@ Server::Server(const Options& options) : _running(std::make_unique<Running>(opti
 
 Server::~Server() {
     _running->http.stop();
-    // A client that sends slowly keeps its thread, and with it the listener, until its request's deadline.
-    // The game has already waited for its last save, and must close without waiting for that as well.
+    // The listener returns only once every worker has. A worker waiting for a request to begin sees the
+    // stop, but one reading a request that has begun, or waiting its turn to hash a password, goes on until
+    // its deadline: two seconds, or up to ten for an upload that keeps the pace. The game has already
+    // waited for its last save, and must close without waiting for another's slow client as well.
     const auto giveUp = std::chrono::steady_clock::now() + kStopPatience;
     while (!_running->ended && std::chrono::steady_clock::now() < giveUp)
         std::this_thread::sleep_for(kStopPoll);
