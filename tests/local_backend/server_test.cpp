@@ -44,6 +44,10 @@ protected:
         server.reset();
         server.emplace(Options{folder / "accounts.db", cheapPasswords, std::move(startingSave)});
     }
+    int Port() const {
+        const std::string url = server->Url();
+        return std::stoi(url.substr(url.rfind(':') + 1));
+    }
     httplib::Client Client() const {
         const std::string url = server->Url();
         return httplib::Client(url.substr(0, url.size() - 1));
@@ -331,17 +335,20 @@ TEST_F(LocalBackend, AFloodOfLoginsIsNeverARefusalOfThePlayersAccount) {
     EXPECT_EQ(refusals, 0);
 }
 
+// A socket connected to `port` on this computer.
+int Connect(int port) {
+    const sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    return socket;
+}
+
 // Connections that send a byte now and then, as another user of the computer could open them.
 class SlowClients {
 public:
     SlowClients(int port, int count) {
-        sockaddr_in address{
-            .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        for (int i = 0; i < count; ++i) {
-            const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-            connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-            _sockets.push_back(socket);
-        }
+        for (int i = 0; i < count; ++i) _sockets.push_back(Connect(port));
         _dribbler = std::thread([this] { Dribble(); });
     }
     ~SlowClients() {
@@ -377,8 +384,7 @@ private:
 };
 
 TEST_F(LocalBackend, SlowClientsAreCutOffAndTheGameIsServed) {
-    const std::string url = server->Url();
-    SlowClients slow(std::stoi(url.substr(url.rfind(':') + 1)), 24);
+    SlowClients slow(Port(), 24);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     for (const char* path : {"/api/register", "/api/login"}) {
         const auto start = Clock::now();
@@ -413,14 +419,9 @@ TEST_F(LocalBackend, ALargeSaveSentAtTheGamesPaceIsStored) {
 
 // Keeping that pace costs another user of the computer little, so only a few requests may run over.
 TEST_F(LocalBackend, OnlyAFewSteadyRequestsRunOverTheDeadline) {
-    const std::string url = server->Url();
-    sockaddr_in address{.sin_family = AF_INET,
-                        .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1))),
-                        .sin_addr = {htonl(INADDR_LOOPBACK)}};
     std::vector<int> sockets;
     for (int i = 0; i < 6; ++i) {
-        sockets.push_back(::socket(AF_INET, SOCK_STREAM, 0));
-        connect(sockets.back(), reinterpret_cast<sockaddr*>(&address), sizeof address);
+        sockets.push_back(Connect(Port()));
         const std::string head = "POST /api/putconfig HTTP/1.1\r\nHost: x\r\nContent-Length: 8000000\r\n\r\n";
         send(sockets.back(), head.data(), head.size(), MSG_NOSIGNAL);
     }
