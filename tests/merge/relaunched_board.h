@@ -8,7 +8,6 @@
 #include <string>
 
 #include "core/events/core_signals.h"
-#include "core/store/dictionary_json_serializer.h"
 #include "drive/driver.h"
 #include "drive/login.h"
 #include "platform/files.h"
