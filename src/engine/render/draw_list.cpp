@@ -135,9 +135,7 @@ Rect DrawList::Bounds(size_t first, size_t end) const {
     Rect bounds{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
     for (size_t i = first; i < end; ++i) {
         const Rect& box = _polygons[i].box;
-        if (box.IsEmpty()) continue;
-        bounds.min = {std::min(bounds.min.x, box.min.x), std::min(bounds.min.y, box.min.y)};
-        bounds.max = {std::max(bounds.max.x, box.max.x), std::max(bounds.max.y, box.max.y)};
+        if (!box.IsEmpty()) bounds = bounds.Union(box);
     }
     if (bounds.IsEmpty()) return bounds;
     // A pixel is filled when its centre is inside; the one on each side is kept as well, in case of rounding.

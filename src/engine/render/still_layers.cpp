@@ -34,15 +34,10 @@ Rect FromPixels(platform::PixelRect rect) {
             {static_cast<float>(rect.x + rect.width), static_cast<float>(rect.y + rect.height)}};
 }
 
-Rect Union(const Rect& a, const Rect& b) {
-    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
-            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
-}
-
 // Two overlapping rectangles become one only where that costs no more than drawing the two. Otherwise the
 // later one draws their overlap again, over the same lower picture, and so the same.
 bool WorthMerging(const Rect& a, const Rect& b) {
-    return AreaOf(Union(a, b)) <= AreaOf(a) + AreaOf(b) + kPixelsARectangleCosts;
+    return AreaOf(a.Union(b)) <= AreaOf(a) + AreaOf(b) + kPixelsARectangleCosts;
 }
 
 }  // namespace
@@ -94,7 +89,7 @@ void StillLayers::Sort(const DrawList& frame, std::span<const DrawnItem> items) 
         const int frames = seen != nullptr && seen->signature == signature ? seen->frames + 1 : 0;
         const bool still = frames >= kStillFrames;
         const Rect box = frame.Bounds(item.first, item.end);
-        const Placed placed{i, box, still || seen == nullptr ? box : Union(seen->reach, box), !still};
+        const Placed placed{i, box, still || seen == nullptr ? box : seen->reach.Union(box), !still};
         _shown.push_back(placed);
         _shownPixels += frame.FilledPixels(item.first, item.end);
         const bool underMoving = std::ranges::any_of(
@@ -133,7 +128,7 @@ void StillLayers::FindDamage(platform::PixelSize window) {
             merged = false;
             for (auto other = _damage.begin(); other != _damage.end(); ++other) {
                 if (!other->Overlaps(box) || !WorthMerging(box, *other)) continue;
-                box = Union(box, *other);
+                box = box.Union(*other);
                 _damage.erase(other);
                 merged = true;
                 break;

@@ -70,6 +70,11 @@ struct Rect {
         return {{std::max(min.x, r.min.x), std::max(min.y, r.min.y)},
                 {std::min(max.x, r.max.x), std::min(max.y, r.max.y)}};
     }
+    // The smallest rectangle around both.
+    constexpr Rect Union(const Rect& r) const {
+        return {{std::min(min.x, r.min.x), std::min(min.y, r.min.y)},
+                {std::max(max.x, r.max.x), std::max(max.y, r.max.y)}};
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
 
