@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/render/word_hash.h"
+
 namespace engine {
 namespace {
 
@@ -62,11 +64,6 @@ float Area(std::span<const Vertex> corners) {
 
 // Smaller covers hide too little to be worth looking under.
 constexpr float kLeastCover = 64 * 64;
-
-// FNV-1a, over whole words.
-void Mix(uint64_t& hash, uint64_t word) {
-    hash = (hash ^ word) * 0x100000001b3ULL;
-}
 
 }  // namespace
 
@@ -148,7 +145,7 @@ void DrawList::LimitLast(const Rect& pixels) {
 }
 
 uint64_t DrawList::Signature(size_t first, size_t end) const {
-    uint64_t hash = 0xcbf29ce484222325ULL;
+    uint64_t hash = kHashStart;
     for (size_t i = first; i < end; ++i) {
         const Shape& polygon = _polygons[i];
         Mix(hash, reinterpret_cast<uintptr_t>(polygon.page));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/word_hash.h"
+
 namespace engine {
 namespace {
 
@@ -14,10 +16,6 @@ constexpr double kWorthKeeping = 0.8;
 constexpr double kPixelsARectangleCosts = 10000;
 // Past this share of the window, rectangles that are drawn again become the whole window.
 constexpr double kMostDamage = 0.6;
-
-void Mix(uint64_t& key, uint64_t value) {
-    key = (key ^ value) * 0x100000001b3ULL;
-}
 
 double AreaOf(const Rect& rect) {
     return rect.IsEmpty() ? 0 : double{rect.Size().x} * rect.Size().y;
@@ -77,9 +75,9 @@ void StillLayers::Sort(const DrawList& frame, std::span<const DrawnItem> items) 
     _upper.clear();
     _redrawn.clear();
     _nowSeen.clear();
-    _lowerKey = 0xcbf29ce484222325ULL;
+    _lowerKey = kHashStart;
     Mix(_lowerKey, static_cast<uint64_t>(_window.width) << 32 | static_cast<uint64_t>(_window.height));
-    uint64_t upperSignatures = 0xcbf29ce484222325ULL;
+    uint64_t upperSignatures = kHashStart;
     for (size_t i = 0; i < items.size(); ++i) {
         const DrawnItem& item = items[i];
         if (item.first == item.end || frame.IsCovered(item.first, item.end)) continue;
