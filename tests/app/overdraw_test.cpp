@@ -58,8 +58,8 @@ protected:
 TEST_F(Overdraw, TheBoardAndAPopupOverItDrawLittleMoreThanWhatMovesAndLookTheSame) {
     const auto [board, boardAtMost] = Play();
     // No frame of it is drawn whole, once what holds still has been kept.
-    EXPECT_LE(board, 2.55);
-    EXPECT_LE(boardAtMost, 2.7);
+    EXPECT_LE(board, 2.42);
+    EXPECT_LE(boardAtMost, 2.5);
     ExpectTheSameAsDrawnWhole();
 
     driver.Tap("bottom/upgrade");

@@ -135,9 +135,11 @@ Rect DrawList::Bounds(size_t first, size_t end) const {
         if (!box.IsEmpty()) bounds = bounds.Union(box);
     }
     if (bounds.IsEmpty()) return bounds;
-    // A pixel is filled when its centre is inside; the one on each side is kept as well, in case of rounding.
-    return {{std::floor(bounds.min.x) - 1, std::floor(bounds.min.y) - 1},
-            {std::ceil(bounds.max.x) + 1, std::ceil(bounds.max.y) + 1}};
+    // A pixel is filled when its centre is inside; the rasteriser rounds corners to a fraction of a pixel.
+    constexpr float kRounding = 1.0f / 16;
+    return {
+        {std::ceil(bounds.min.x - 0.5f - kRounding), std::ceil(bounds.min.y - 0.5f - kRounding)},
+        {std::floor(bounds.max.x - 0.5f + kRounding) + 1, std::floor(bounds.max.y - 0.5f + kRounding) + 1}};
 }
 
 void DrawList::LimitLast(const Rect& pixels) {

@@ -140,7 +140,7 @@ void Painter::DrawQuad(const Sprite& sprite, const Affine& toPixels, const Rect&
     _list.Add(*sprite.page, corners, _clip);
     if (_list.Polygons() == before) return;
     const Rect ink = PixelsOf(sprite.inkPart, toPixels, rect, part);
-    _list.LimitLast({ink.min - kMargin, ink.max + kMargin});
+    _list.LimitLast(ink);
     if (colored.a == 255 && toPixels.xAxis.y == 0 && toPixels.yAxis.x == 0) {
         const Rect opaque = PixelsOf(sprite.opaquePart, toPixels, rect, part);
         _list.AddCover(Rect{opaque.min + kMargin, opaque.max - kMargin}.Intersection(_clip));

@@ -70,8 +70,8 @@ Rect OpaquePart(const platform::Bitmap& bitmap) {
             {(static_cast<float>(right) - 0.5f) / width, 1 - (static_cast<float>(top) + 0.5f) / height}};
 }
 
-// The pixels that are not wholly clear and dark, and one more all round, for a sample at the edge blends its
-// neighbour.
+// The pixels that are not wholly clear and dark, and half a pixel more all round: a sample taken nearer
+// than that to one of them blends it in.
 Rect InkPart(const platform::Bitmap& bitmap) {
     int left = bitmap.width;
     int right = 0;
@@ -89,8 +89,8 @@ Rect InkPart(const platform::Bitmap& bitmap) {
     if (left >= right) return {};
     const auto width = static_cast<float>(bitmap.width);
     const auto height = static_cast<float>(bitmap.height);
-    return {{static_cast<float>(left - 1) / width, 1 - static_cast<float>(bottom + 1) / height},
-            {static_cast<float>(right + 1) / width, 1 - static_cast<float>(top - 1) / height}};
+    return {{(static_cast<float>(left) - 0.5f) / width, 1 - (static_cast<float>(bottom) + 0.5f) / height},
+            {(static_cast<float>(right) + 0.5f) / width, 1 - (static_cast<float>(top) - 0.5f) / height}};
 }
 
 }  // namespace

@@ -32,6 +32,11 @@ Rect FromPixels(platform::PixelRect rect) {
             {static_cast<float>(rect.x + rect.width), static_cast<float>(rect.y + rect.height)}};
 }
 
+// Boxes of whole pixels that only touch share none.
+bool SharePixels(const Rect& a, const Rect& b) {
+    return !a.Intersection(b).IsEmpty();
+}
+
 // Two overlapping rectangles become one only where that costs no more than drawing the two. Otherwise the
 // later one draws their overlap again, over the same lower picture, and so the same.
 bool WorthMerging(const Rect& a, const Rect& b) {
@@ -90,10 +95,11 @@ void StillLayers::Sort(const DrawList& frame, std::span<const DrawnItem> items) 
         const Placed placed{i, box, still || seen == nullptr ? box : seen->reach.Union(box), !still};
         _shown.push_back(placed);
         _shownPixels += frame.FilledPixels(item.first, item.end);
-        const bool underMoving = std::ranges::any_of(
-            _redrawn, [&](const Placed& below) { return below.moves && below.reach.Overlaps(placed.box); });
+        const bool underMoving = std::ranges::any_of(_redrawn, [&](const Placed& below) {
+            return below.moves && SharePixels(below.reach, placed.box);
+        });
         const bool underRedrawn = std::ranges::any_of(
-            _redrawn, [&](const Placed& below) { return below.reach.Overlaps(placed.box); });
+            _redrawn, [&](const Placed& below) { return SharePixels(below.reach, placed.box); });
         const bool held = underMoving && seen != nullptr && (seen->lower || seen->waits > 0);
         const int waits = held ? kStillFrames : seen != nullptr ? std::max(seen->waits - 1, 0) : 0;
         const bool lower = still && waits == 0 && !underRedrawn;
@@ -143,7 +149,7 @@ double StillLayers::CostOverUpper(const DrawList& frame) const {
     for (const Rect& rect : _damage) {
         cost += AreaOf(rect);
         for (const Placed& placed : _redrawn) {
-            if (!placed.box.Overlaps(rect)) continue;
+            if (!SharePixels(placed.box, rect)) continue;
             const DrawnItem& item = _items[placed.item];
             const double inside = AreaOf(placed.box.Intersection(rect)) / std::max(AreaOf(placed.box), 1.0);
             cost += frame.FilledPixels(item.first, item.end) * inside;
@@ -156,7 +162,7 @@ void StillLayers::Fill(DrawList& list, const DrawList& frame, std::span<const Pl
                        const Rect* within) const {
     list.Clear();
     for (const Placed& each : placed) {
-        if (within != nullptr && !each.box.Overlaps(*within)) continue;
+        if (within != nullptr && !SharePixels(each.box, *within)) continue;
         list.Copy(frame, _items[each.item].first, _items[each.item].end);
     }
 }
