@@ -65,8 +65,9 @@ TEST_F(Overdraw, TheBoardAndAPopupOverItDrawLittleMoreThanWhatMovesAndLookTheSam
     driver.Tap("bottom/upgrade");
     driver.Until("upgrades/panel");
     const auto [popup, popupAtMost] = Play();
-    EXPECT_LE(popup, 2.8);
-    EXPECT_LE(popupAtMost, 3.1);
+    // What the dimmer shows of the board costs less than what the panel hides of it.
+    EXPECT_LE(popup, board);
+    EXPECT_LE(popupAtMost, boardAtMost);
     ExpectTheSameAsDrawnWhole();
 }
 

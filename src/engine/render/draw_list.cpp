@@ -175,6 +175,35 @@ bool DrawList::IsCovered(size_t first, size_t end) const {
     });
 }
 
+void DrawList::AddUncovered(const Rect& box, size_t end, std::vector<Rect>& parts) const {
+    const size_t first = parts.size();
+    parts.push_back(box);
+    for (const Cover& cover : _covers) {
+        if (cover.polygon < end) continue;
+        // Only whole pixels are painted over.
+        const Rect over{{std::ceil(cover.pixels.min.x), std::ceil(cover.pixels.min.y)},
+                        {std::floor(cover.pixels.max.x), std::floor(cover.pixels.max.y)}};
+        for (size_t i = first; i < parts.size();) {
+            const Rect part = parts[i];
+            if (part.Intersection(over).IsEmpty()) {
+                ++i;
+                continue;
+            }
+            // What lies above, below, left and right of the cover.
+            parts.erase(parts.begin() + static_cast<ptrdiff_t>(i));
+            const Rect pieces[] = {{part.min, {part.max.x, over.min.y}},
+                                   {{part.min.x, over.max.y}, part.max},
+                                   {{part.min.x, std::max(part.min.y, over.min.y)},
+                                    {over.min.x, std::min(part.max.y, over.max.y)}},
+                                   {{over.max.x, std::max(part.min.y, over.min.y)},
+                                    {part.max.x, std::min(part.max.y, over.max.y)}}};
+            for (const Rect& piece : pieces) {
+                if (!piece.IsEmpty()) parts.push_back(piece);
+            }
+        }
+    }
+}
+
 double DrawList::FilledPixels(size_t first, size_t end) const {
     double filled = 0;
     for (size_t i = first; i < end; ++i) filled += _polygons[i].area;

@@ -36,6 +36,8 @@ public:
     void AddCover(const Rect& pixels);
     // Whether the polygons from `first` up to `end` are wholly painted over by one that comes later.
     bool IsCovered(size_t first, size_t end) const;
+    // Adds to `parts` the pixels of `box` that no polygon from `end` on paints opaque, in a few rectangles.
+    void AddUncovered(const Rect& box, size_t end, std::vector<Rect>& parts) const;
     // Adds those polygons of another list.
     void Copy(const DrawList& from, size_t first, size_t end);
 

@@ -37,8 +37,8 @@ bool SharePixels(const Rect& a, const Rect& b) {
     return !a.Intersection(b).IsEmpty();
 }
 
-// Two overlapping rectangles become one only where that costs no more than drawing the two. Otherwise the
-// later one draws their overlap again, over the same lower picture, and so the same.
+// Two rectangles that overlap or touch become one only where that costs no more than drawing the two.
+// Otherwise the later one draws their overlap again, over the same lower picture, and so the same.
 bool WorthMerging(const Rect& a, const Rect& b) {
     return AreaOf(a.Union(b)) <= AreaOf(a) + AreaOf(b) + kPixelsARectangleCosts;
 }
@@ -53,7 +53,7 @@ void StillLayers::Plan(const DrawList& frame, std::span<const DrawnItem> items, 
     _window = window;
     _items.assign(items.begin(), items.end());
     Sort(frame, items);
-    FindDamage(window);
+    FindDamage(frame, window);
 
     const double whole = double{1} * window.width * window.height;
     double redrawn = 0;
@@ -119,29 +119,35 @@ void StillLayers::Sort(const DrawList& frame, std::span<const DrawnItem> items) 
     Mix(_upperKey, upperSignatures);
 }
 
-// The rectangles around what moves.
-void StillLayers::FindDamage(platform::PixelSize window) {
+// The rectangles around what moves, less what is painted over it opaque.
+void StillLayers::FindDamage(const DrawList& frame, platform::PixelSize window) {
     const Rect screen = FromPixels({0, 0, window.width, window.height});
     _damage.clear();
     double area = 0;
     for (const Placed& placed : _redrawn) {
         if (!placed.moves) continue;
-        Rect box = placed.box.Intersection(screen);
-        if (box.IsEmpty()) continue;
-        for (bool merged = true; merged;) {
-            merged = false;
-            for (auto other = _damage.begin(); other != _damage.end(); ++other) {
-                if (!other->Overlaps(box) || !WorthMerging(box, *other)) continue;
-                box = box.Union(*other);
-                _damage.erase(other);
-                merged = true;
-                break;
-            }
-        }
-        _damage.push_back(box);
+        const Rect shown = placed.box.Intersection(screen);
+        if (shown.IsEmpty()) continue;
+        _parts.clear();
+        frame.AddUncovered(shown, _items[placed.item].end, _parts);
+        for (const Rect& part : _parts) AddDamage(part);
     }
     for (const Rect& rect : _damage) area += AreaOf(rect);
     if (area > kMostDamage * AreaOf(screen)) _damage.assign(1, screen);
+}
+
+void StillLayers::AddDamage(Rect box) {
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (auto other = _damage.begin(); other != _damage.end(); ++other) {
+            if (!other->Overlaps(box) || !WorthMerging(box, *other)) continue;
+            box = box.Union(*other);
+            _damage.erase(other);
+            merged = true;
+            break;
+        }
+    }
+    _damage.push_back(box);
 }
 
 double StillLayers::CostOverUpper(const DrawList& frame) const {

@@ -57,7 +57,8 @@ private:
     };
 
     void Sort(const DrawList& frame, std::span<const DrawnItem> items);
-    void FindDamage(platform::PixelSize window);
+    void FindDamage(const DrawList& frame, platform::PixelSize window);
+    void AddDamage(Rect box);
     double CostOverUpper(const DrawList& frame) const;
     void Fill(DrawList& list, const DrawList& frame, std::span<const Placed> placed,
               const Rect* within) const;
@@ -73,6 +74,7 @@ private:
     std::vector<Placed> _upper;
     std::vector<Placed> _redrawn;
     std::vector<Rect> _damage;
+    std::vector<Rect> _parts;
     Way _way = Way::Whole;
     uint64_t _lowerKey = 0;
     uint64_t _upperKey = 0;

@@ -66,5 +66,20 @@ TEST_F(StillLayersTest, WhatOnlyTouchesWhatMovesIsKeptInThePicture) {
     ExpectTheSameAsDrawnWhole();
 }
 
+// As a popup over a board: a dimmer over the window, then an opaque panel over most of what moves.
+TEST_F(StillLayersTest, WhatAnOpaquePanelHidesOfWhatMovesIsNotDrawnAgain) {
+    Image& moving = AddBox({0, 0.5f}, {400, 400}, 0);
+    AddBox({}, kCanvasSize, 0x000000, 0.5f);
+    // Its top edge is 10 pixels below that of the box that moves.
+    Canvas().AddChild("panel", {0, -119.5f}, {800, 600}).Add<Image>("ui/panel");
+
+    // Drawn again: the pixels that show of the box that moves, with the kept picture under them and the
+    // dimmer and the panel's border over them. Were the panel not looked under, it would be about four
+    // times the box's 200 x 200.
+    const double drawnAgain = (Play(moving) - 1) * kWindowPixels;
+    EXPECT_LT(drawnAgain, 200 * 200);
+    ExpectTheSameAsDrawnWhole();
+}
+
 }  // namespace
 }  // namespace engine
