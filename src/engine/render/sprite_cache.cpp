@@ -73,24 +73,14 @@ Rect OpaquePart(const platform::Bitmap& bitmap) {
 // The pixels that are not wholly clear and dark, and half a pixel more all round: a sample taken nearer
 // than that to one of them blends it in.
 Rect InkPart(const platform::Bitmap& bitmap) {
-    int left = bitmap.width;
-    int right = 0;
-    int top = bitmap.height;
-    int bottom = 0;
-    for (int y = 0; y < bitmap.height; ++y) {
-        for (int x = 0; x < bitmap.width; ++x) {
-            if (bitmap.At(x, y) == 0) continue;
-            left = std::min(left, x);
-            right = std::max(right, x + 1);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y + 1);
-        }
-    }
-    if (left >= right) return {};
+    const platform::PixelRect ink = platform::InkBounds(bitmap);
+    if (ink.width <= 0) return {};
     const auto width = static_cast<float>(bitmap.width);
     const auto height = static_cast<float>(bitmap.height);
-    return {{(static_cast<float>(left) - 0.5f) / width, 1 - (static_cast<float>(bottom) + 0.5f) / height},
-            {(static_cast<float>(right) + 0.5f) / width, 1 - (static_cast<float>(top) - 0.5f) / height}};
+    const auto left = static_cast<float>(ink.x);
+    const auto top = static_cast<float>(ink.y);
+    return {{(left - 0.5f) / width, 1 - (top + static_cast<float>(ink.height) + 0.5f) / height},
+            {(left + static_cast<float>(ink.width) + 0.5f) / width, 1 - (top - 0.5f) / height}};
 }
 
 }  // namespace
