@@ -6,6 +6,7 @@
 #include "drive/sample_save.h"
 #include "engine/render/renderer.h"
 #include "platform/graphics/display.h"
+#include "support/drawn_whole.h"
 #include "support/test_driver.h"
 
 namespace Pawlind {
@@ -37,17 +38,6 @@ protected:
         return {filled[filled.size() / 2], filled.back()};
     }
 
-    // A frame drawn over the kept pictures against the same frame drawn whole.
-    void ExpectTheSameAsDrawnWhole() {
-        const platform::Bitmap kept = renderer.Capture();
-        renderer.ForgetStillPictures();
-        const platform::Bitmap whole = renderer.Capture();
-        ASSERT_EQ(kept.pixels.size(), whole.pixels.size());
-        size_t differing = 0;
-        for (size_t i = 0; i < kept.pixels.size(); ++i) differing += kept.pixels[i] != whole.pixels[i];
-        EXPECT_EQ(differing, 0U);
-    }
-
     drive::TestDriver driver{
         {.localBackend = {.cheapPasswords = true, .startingSave = drive::SampleSave("full_board")}}};
     platform::Display display{{.size = kWindow, .offscreen = true}};
@@ -60,7 +50,7 @@ TEST_F(Overdraw, TheBoardAndAPopupOverItDrawLittleMoreThanWhatMovesAndLookTheSam
     // No frame of it is drawn whole, once what holds still has been kept.
     EXPECT_LE(board, 2.42);
     EXPECT_LE(boardAtMost, 2.5);
-    ExpectTheSameAsDrawnWhole();
+    EXPECT_EQ(engine::PixelsUnlikeDrawnWhole(renderer), 0U);
 
     driver.Tap("bottom/upgrade");
     driver.Until("upgrades/panel");
@@ -68,7 +58,7 @@ TEST_F(Overdraw, TheBoardAndAPopupOverItDrawLittleMoreThanWhatMovesAndLookTheSam
     // What the dimmer shows of the board costs less than what the panel hides of it.
     EXPECT_LE(popup, board);
     EXPECT_LE(popupAtMost, boardAtMost);
-    ExpectTheSameAsDrawnWhole();
+    EXPECT_EQ(engine::PixelsUnlikeDrawnWhole(renderer), 0U);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
 #include "platform/graphics/display.h"
+#include "support/drawn_whole.h"
 #include "support/test_engine.h"
 
 namespace engine {
@@ -39,17 +40,6 @@ protected:
         return stats.windowsFilled;
     }
 
-    // The frame drawn over the kept pictures against the same frame drawn whole.
-    void ExpectTheSameAsDrawnWhole() {
-        const platform::Bitmap kept = renderer.Capture();
-        renderer.ForgetStillPictures();
-        const platform::Bitmap whole = renderer.Capture();
-        ASSERT_EQ(kept.pixels.size(), whole.pixels.size());
-        size_t differing = 0;
-        for (size_t i = 0; i < kept.pixels.size(); ++i) differing += kept.pixels[i] != whole.pixels[i];
-        EXPECT_EQ(differing, 0U);
-    }
-
     platform::Display display{{.size = kWindow, .offscreen = true}};
     Renderer renderer{display};
 };
@@ -63,7 +53,7 @@ TEST_F(StillLayersTest, WhatOnlyTouchesWhatMovesIsKeptInThePicture) {
 
     // The whole window from the kept picture, and the 100 x 100 pixels of the box that moves.
     EXPECT_NEAR(Play(moving), 1 + 100 * 100 / kWindowPixels, 0.002);
-    ExpectTheSameAsDrawnWhole();
+    EXPECT_EQ(PixelsUnlikeDrawnWhole(renderer), 0U);
 }
 
 // As a popup over a board: a dimmer over the window, then an opaque panel over most of what moves.
@@ -78,7 +68,7 @@ TEST_F(StillLayersTest, WhatAnOpaquePanelHidesOfWhatMovesIsNotDrawnAgain) {
     // times the box's 200 x 200.
     const double drawnAgain = (Play(moving) - 1) * kWindowPixels;
     EXPECT_LT(drawnAgain, 200 * 200);
-    ExpectTheSameAsDrawnWhole();
+    EXPECT_EQ(PixelsUnlikeDrawnWhole(renderer), 0U);
 }
 
 }  // namespace
