@@ -73,7 +73,6 @@ void DrawList::Clear() {
     _covers.clear();
     _vertexCount = 0;
     _indexCount = 0;
-    _filled = 0;
 }
 
 // Cutting here, not with the card's scissor, lets clipped lists share a draw call with everything else.
@@ -107,7 +106,6 @@ void DrawList::Append(const AtlasPage& page, std::span<const Vertex> corners) {
         _indices.resize(3 * _vertices.size());
     }
     _polygons.push_back({&page, _vertexCount, corners.size(), Area(corners), BoundsOf(corners)});
-    _filled += _polygons.back().area;
     const auto first = static_cast<int>(_vertexCount - _batches.back().firstVertex);
     for (const Vertex& corner : corners) _vertices[_vertexCount++] = corner;
     for (int i = 2; i < static_cast<int>(corners.size()); ++i) {

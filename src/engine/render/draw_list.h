@@ -21,8 +21,6 @@ public:
     int DrawCalls() const { return static_cast<int>(_batches.size()); }
     int Triangles() const { return static_cast<int>(_indexCount / 3); }
     size_t Polygons() const { return _polygons.size(); }
-    // The pixels that its polygons cover, counting each time one is covered.
-    double FilledPixels() const { return _filled; }
 
     // Of the polygons from `first` up to `end`: the pixels they touch, which are empty when there are none,
     // and a number that differs whenever what they draw does. A sprite's pixels stay as they are for as long
@@ -77,7 +75,6 @@ private:
     std::vector<int> _indices;
     size_t _vertexCount = 0;
     size_t _indexCount = 0;
-    double _filled = 0;
 };
 
 }  // namespace engine
