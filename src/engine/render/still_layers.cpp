@@ -57,10 +57,9 @@ void StillLayers::Plan(const DrawList& frame, std::span<const DrawnItem> items, 
 
     const double whole = double{1} * window.width * window.height;
     double redrawn = 0;
-    for (const Placed& placed : _redrawn)
-        redrawn += frame.FilledPixels(items[placed.item].first, items[placed.item].end);
+    for (const Placed& placed : _redrawn) redrawn += placed.pixels;
     const double overLower = whole + redrawn;
-    const double overUpper = _upper.empty() ? overLower : CostOverUpper(frame);
+    const double overUpper = _upper.empty() ? overLower : CostOverUpper();
     const bool upper = overUpper + kPixelsARectangleCosts * static_cast<double>(_damage.size()) < overLower;
     const double cheapest = upper ? overUpper : overLower;
     if (_lower.empty() || cheapest > kWorthKeeping * _shownPixels) {
@@ -92,14 +91,18 @@ void StillLayers::Sort(const DrawList& frame, std::span<const DrawnItem> items) 
         const int frames = seen != nullptr && seen->signature == signature ? seen->frames + 1 : 0;
         const bool still = frames >= kStillFrames;
         const Rect box = frame.Bounds(item.first, item.end);
-        const Placed placed{i, box, still || seen == nullptr ? box : seen->reach.Union(box), !still};
+        const Placed placed{i, box, still || seen == nullptr ? box : seen->reach.Union(box), !still,
+                            frame.FilledPixels(item.first, item.end)};
         _shown.push_back(placed);
-        _shownPixels += frame.FilledPixels(item.first, item.end);
-        const bool underMoving = std::ranges::any_of(_redrawn, [&](const Placed& below) {
-            return below.moves && SharePixels(below.reach, placed.box);
-        });
-        const bool underRedrawn = std::ranges::any_of(
-            _redrawn, [&](const Placed& below) { return SharePixels(below.reach, placed.box); });
+        _shownPixels += placed.pixels;
+        bool underRedrawn = false;
+        bool underMoving = false;
+        for (const Placed& below : _redrawn) {
+            if (!SharePixels(below.reach, placed.box)) continue;
+            underRedrawn = true;
+            underMoving = below.moves;
+            if (underMoving) break;
+        }
         const bool held = underMoving && seen != nullptr && (seen->lower || seen->waits > 0);
         const int waits = held ? kStillFrames : seen != nullptr ? std::max(seen->waits - 1, 0) : 0;
         const bool lower = still && waits == 0 && !underRedrawn;
@@ -150,15 +153,14 @@ void StillLayers::AddDamage(Rect box) {
     _damage.push_back(box);
 }
 
-double StillLayers::CostOverUpper(const DrawList& frame) const {
+double StillLayers::CostOverUpper() const {
     double cost = double{1} * _window.width * _window.height;
     for (const Rect& rect : _damage) {
         cost += AreaOf(rect);
         for (const Placed& placed : _redrawn) {
             if (!SharePixels(placed.box, rect)) continue;
-            const DrawnItem& item = _items[placed.item];
             const double inside = AreaOf(placed.box.Intersection(rect)) / std::max(AreaOf(placed.box), 1.0);
-            cost += frame.FilledPixels(item.first, item.end) * inside;
+            cost += placed.pixels * inside;
         }
     }
     return cost;

@@ -54,12 +54,14 @@ private:
         Rect box;
         Rect reach;
         bool moves;
+        // What it shades.
+        double pixels;
     };
 
     void Sort(const DrawList& frame, std::span<const DrawnItem> items);
     void FindDamage(const DrawList& frame, platform::PixelSize window);
     void AddDamage(Rect box);
-    double CostOverUpper(const DrawList& frame) const;
+    double CostOverUpper() const;
     void Fill(DrawList& list, const DrawList& frame, std::span<const Placed> placed,
               const Rect* within) const;
 
