@@ -8,6 +8,7 @@
 #include "platform/http.h"
 
 namespace Pawlind {
+
 using namespace engine;
 
 GameWindow::GameWindow(platform::Display& display, const GameOptions& options)
