@@ -5,24 +5,18 @@ driver=$1 folder=$2
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 
 python3 - "$driver" "$folder" <<'END'
-import html, json, os, pathlib, random, re, sqlite3, subprocess, sys, time, urllib.parse, urllib.request
+import json, os, pathlib, random, sqlite3, subprocess, sys, time
 
 sys.path.insert(0, "tests/play/support")
 from game import Game
 
 driver, folder = sys.argv[1], sys.argv[2]
-browser = urllib.request.build_opener(urllib.request.ProxyHandler({}))
 dice = random.Random(13)
 
 
 # The shopper has 300 gems, and buys 550 that the game is not yet told of.
 shop = Game(driver, folder, "--store", "tests/play/saves/shopper.json")
-shop.play("login a@b.cc secret1", "tap gems/add", "until ToggleCoin", "tap ToggleCoin", "until ShopItem_1/buy",
-          "tap ShopItem_1/buy", "wait 0.4", "tap adult", "tap method1")
-address = shop.play("look")["opened"][-1]
-page = browser.open(address).read().decode()
-fields = re.findall(r'<input type="hidden" name="(.*?)" value="(.*?)">', page)
-browser.open(address.split("?")[0], urllib.parse.urlencode([(n, html.unescape(v)) for n, v in fields]).encode())
+shop.buy_gems_on_the_web()
 shop.play("quit")
 shop.close()
 

@@ -1,6 +1,10 @@
 """The game's driver run as a child: each line it is sent is one command, answered by one line of JSON."""
+import html
 import json
+import re
 import subprocess
+import urllib.parse
+import urllib.request
 
 
 class Game:
@@ -26,3 +30,16 @@ class Game:
         """Ends the game as the player would, and asserts that it ended well."""
         self.process.stdin.close()
         assert self.process.wait(30) == 0
+
+    def buy_gems_on_the_web(self, confirmations=1):
+        """Logs in to the shopper's game, buys the first gem pack on the local payment page, and confirms the
+        payment that many times."""
+        self.play("login a@b.cc secret1", "tap gems/add", "until ToggleCoin", "tap ToggleCoin",
+                  "until ShopItem_1/buy", "tap ShopItem_1/buy", "wait 0.4", "tap adult", "tap method1")
+        address = self.play("look")["opened"][-1]
+        browser = urllib.request.build_opener(urllib.request.ProxyHandler({}))
+        page = browser.open(address).read().decode()
+        fields = re.findall(r'<input type="hidden" name="(.*?)" value="(.*?)">', page)
+        form = urllib.parse.urlencode([(name, html.unescape(value)) for name, value in fields]).encode()
+        for _ in range(confirmations):
+            browser.open(address.split("?")[0], form).read()
