@@ -9,22 +9,13 @@ python3 - "$driver" "$folder" <<'END'
 import json, os, socket, sqlite3, sys, threading, time, urllib.error, urllib.parse, urllib.request
 
 sys.path.insert(0, "tests/play/support")
-from game import Game
+from game import Game, listening_port
 
 driver, folder = sys.argv[1:]
 foreign = sqlite3.connect(os.path.join(folder, "accounts.db"))
 foreign.execute("CREATE TABLE accounts (id INTEGER PRIMARY KEY, mail TEXT)")
 foreign.commit()
 foreign.close()
-
-
-def listening_port(pid):
-    sockets = {os.readlink(f"/proc/{pid}/fd/{fd}") for fd in os.listdir(f"/proc/{pid}/fd")}
-    with open(f"/proc/{pid}/net/tcp") as table:
-        for line in table.readlines()[1:]:
-            fields = line.split()
-            if fields[3] == "0A" and f"socket:[{fields[9]}]" in sockets:
-                return int(fields[1].split(":")[1], 16)
 
 
 def post(path, fields, headers={}):

@@ -10,6 +10,9 @@ python3 - "$driver" "$folder" <<'END'
 import json, os, pathlib, re, signal, socket, subprocess, sys, threading, time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
+sys.path.insert(0, "tests/play/support")
+from game import listening_port
+
 driver, folder = sys.argv[1], pathlib.Path(sys.argv[2])
 window = pathlib.Path(driver).with_name("pawlind")
 logins = threading.Event()
@@ -31,21 +34,6 @@ class Stalling(BaseHTTPRequestHandler):
 
     def log_message(self, *_):
         pass
-
-
-def listening_port(pid):
-    """The loopback port that the process listens on."""
-    sockets = set()
-    for link in pathlib.Path(f"/proc/{pid}/fd").iterdir():
-        try:
-            sockets.add(os.readlink(link).removeprefix("socket:[").removesuffix("]"))
-        except OSError:
-            pass  # Closed meanwhile.
-    for line in pathlib.Path("/proc/net/tcp").read_text().splitlines()[1:]:
-        fields = line.split()
-        if fields[3] == "0A" and fields[9] in sockets:
-            return int(fields[1].split(":")[1], 16)
-    return None
 
 
 def trickle(port):

@@ -1,10 +1,27 @@
 """The game's driver run as a child: each line it is sent is one command, answered by one line of JSON."""
 import html
 import json
+import os
+import pathlib
 import re
 import subprocess
 import urllib.parse
 import urllib.request
+
+
+def listening_port(pid):
+    """The loopback port that the process listens on, or None while it listens on none."""
+    sockets = set()
+    for link in pathlib.Path(f"/proc/{pid}/fd").iterdir():
+        try:
+            sockets.add(os.readlink(link).removeprefix("socket:[").removesuffix("]"))
+        except OSError:
+            pass  # Closed meanwhile.
+    for line in pathlib.Path("/proc/net/tcp").read_text().splitlines()[1:]:
+        fields = line.split()
+        if fields[3] == "0A" and fields[9] in sockets:
+            return int(fields[1].split(":")[1], 16)
+    return None
 
 
 class Game:
