@@ -4,9 +4,10 @@
 #include <SDL_misc.h>
 #include <fmt/core.h>
 
-#include <cctype>
+#include <vector>
 
 #include "platform/files.h"
+#include "platform/format.h"
 #include "platform/host.h"
 #include "platform/http.h"
 #include "platform/log.h"
@@ -27,12 +28,9 @@ std::string EscapeHtml(std::string_view text) {
 
 // The data folder's path may hold spaces and other characters that an address may not.
 std::string FileUrl(std::string_view path) {
-    std::string url = "file://";
-    for (const unsigned char c : path) {
-        const bool plain = std::isalnum(c) || std::string_view("/-._~").find(c) != std::string_view::npos;
-        url += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
-    }
-    return url;
+    std::vector<std::string> pieces = Split(path, '/');
+    for (std::string& piece : pieces) piece = PercentEncode(piece);
+    return "file://" + Join(pieces, "/");
 }
 
 // The address follows "url=" unquoted, so that a quote inside it cannot end it early.
