@@ -47,7 +47,11 @@ bool AwaitSocket(socket_t socket, short event, Clock::time_point deadline, Stop 
     }
 }
 
-void Address(const sockaddr_storage& address, socklen_t size, std::string& ip, int& port) {
+// The address of one end of the connection, as `name` (getpeername or getsockname) finds it.
+void Address(socket_t socket, int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) {
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    if (name(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) return;
     std::array<char, NI_MAXHOST> host{};
     std::array<char, NI_MAXSERV> service{};
     if (getnameinfo(reinterpret_cast<const sockaddr*>(&address), size, host.data(), host.size(),
@@ -103,17 +107,10 @@ public:
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override {
-        sockaddr_storage address{};
-        socklen_t size = sizeof address;
-        if (getpeername(_socket, reinterpret_cast<sockaddr*>(&address), &size) == 0)
-            Address(address, size, ip, port);
+        Address(_socket, getpeername, ip, port);
     }
-
     void get_local_ip_and_port(std::string& ip, int& port) const override {
-        sockaddr_storage address{};
-        socklen_t size = sizeof address;
-        if (getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &size) == 0)
-            Address(address, size, ip, port);
+        Address(_socket, getsockname, ip, port);
     }
 
     socket_t socket() const override { return _socket; }
