@@ -87,17 +87,18 @@ Session Accounts::LogInSession(AccountId account) {
 
 bool Accounts::StoreSavedGame(AccountId account, const std::string& token, const std::string& savedGame) {
     bool stored = false;
+    const std::string tokenHash = HashToken(token);
     // The token is checked again here: a login since the request was let in may have ended it and offered
     // its gems to a session whose game does not hold them, and which this save must not replace.
     InTransaction([&] {
         stored = !Run("UPDATE accounts SET saved_game = ?1 WHERE id = ?2"
                       " AND EXISTS (SELECT 1 FROM tokens WHERE account = ?2 AND hash = ?3) RETURNING id",
-                      {savedGame, account, HashToken(token)})
+                      {savedGame, account, tokenHash})
                       .empty();
         if (!stored) return;
         Run("UPDATE purchases SET reported = 1 WHERE account = ? AND NOT reported"
             " AND id IN (SELECT purchase FROM purchase_offers WHERE token = ?)",
-            {account, HashToken(token)});
+            {account, tokenHash});
     });
     return stored;
 }
