@@ -108,16 +108,12 @@ void Accounts::Purchase(AccountId account, const std::string& order, int gems) {
 }
 
 std::int64_t Accounts::OfferNewGems(AccountId account, const std::string& token) {
-    std::int64_t gems = 0;
-    InTransaction([&] {
-        gems = Offer(
-            "INSERT INTO purchase_offers SELECT id, ?2 FROM purchases"
-            " WHERE account = ?1 AND NOT reported AND id NOT IN (SELECT purchase FROM purchase_offers)"
-            " AND EXISTS (SELECT 1 FROM tokens WHERE account = ?1 AND hash = ?2)"
-            " RETURNING (SELECT gems FROM purchases WHERE id = purchase)",
-            account, token);
-    });
-    return gems;
+    return Offer(
+        "INSERT INTO purchase_offers SELECT id, ?2 FROM purchases"
+        " WHERE account = ?1 AND NOT reported AND id NOT IN (SELECT purchase FROM purchase_offers)"
+        " AND EXISTS (SELECT 1 FROM tokens WHERE account = ?1 AND hash = ?2)"
+        " RETURNING (SELECT gems FROM purchases WHERE id = purchase)",
+        account, token);
 }
 
 std::int64_t Accounts::Offer(const char* sql, AccountId account, const std::string& token) {
