@@ -48,9 +48,7 @@ protected:
 
     // The board as a relaunch would find it in the store.
     static std::int64_t StoredWeight() {
-        std::vector<int> queued;
-        for (const GiftBeast& gift : Board().Gifts()) queued.push_back(gift.ID);
-        EXPECT_EQ(BoardRules::StoredGifts(), queued);
+        EXPECT_EQ(BoardRules::StoredGifts(), Board().GiftIds());
         std::int64_t weight = 0;
         for (const int id : BoardRules::StoredGifts()) weight += Weight(id);
         for (const auto* cells : {&Board().MergeCells(), &Board().BattleCells()}) {

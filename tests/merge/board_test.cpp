@@ -91,9 +91,7 @@ TEST_F(BoardTest, AQueueOfGiftsTooLongToGiveOutAgainKeepsEveryCatPaidFor) {
 
     Store::SetString("GiftQueue", "4,2,7000,7");
     Reopen();
-    std::vector<int> ids;
-    for (const GiftBeast& gift : Board().Gifts()) ids.push_back(gift.ID);
-    EXPECT_EQ(ids, (std::vector{4, 2, 99, 7}));
+    EXPECT_EQ(Board().GiftIds(), (std::vector{4, 2, 99, 7}));
 }
 
 TEST_F(BoardTest, ACellReservedForAGiftRefusesDropsAndEggs) {

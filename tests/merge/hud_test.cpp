@@ -19,9 +19,7 @@ protected:
               {"LevelBeast", std::to_string(spawnCat)},
               {"MoneyCoins", (price * prices).ToString()}});
         Hud().OnClickQuickBuy();
-        std::vector<int> ids;
-        for (const GiftBeast& gift : Board().Gifts()) ids.push_back(gift.ID);
-        return {ids, prices - Hud().CurrentCoin() / price};
+        return {Board().GiftIds(), prices - Hud().CurrentCoin() / price};
     }
 };
 

@@ -15,12 +15,6 @@ class LeavingTest : public RelaunchedBoardTest {
 protected:
     static EnemyManager& Enemy() { return *EnemyManager::Instance(); }
 
-    static std::vector<int> GiftIds() {
-        std::vector<int> ids;
-        for (const GiftBeast& gift : Board().Gifts()) ids.push_back(gift.ID);
-        return ids;
-    }
-
     // Every merge cell holds a cat, and the battle row earns nothing.
     static StoreValues FullBoard(StoreValues values) {
         for (int i = 0; i < 18; ++i) values.emplace("BeastTraningIndex" + std::to_string(i), "20");
@@ -39,7 +33,7 @@ protected:
 TEST_F(LeavingTest, QuickBoughtCatsThatHaveNotLandedComeBackAfterClosing) {
     Launch(FullBoard({{"VIP_POINT", "800"}, {"MoneyCoins", "100000"}}));
     Game().Tap("quick_buy");
-    const std::vector<int> bought = GiftIds();
+    const std::vector<int> bought = Board().GiftIds();
     ASSERT_GE(bought.size(), 3U);
     const platform::BigInt soul = Hud().CurrentCoin();
     ASSERT_LT(soul, 100000);
@@ -51,7 +45,7 @@ TEST_F(LeavingTest, QuickBoughtCatsThatHaveNotLandedComeBackAfterClosing) {
 
     Relaunch();
     EXPECT_EQ(Hud().CurrentCoin(), soul);
-    EXPECT_EQ(GiftIds(), bought);
+    EXPECT_EQ(Board().GiftIds(), bought);
     for (std::size_t i = 0; i < bought.size(); ++i) Board().MergeCells()[i]->SetEmptySlot();
     Game().Wait(3);
     EXPECT_TRUE(Board().Gifts().empty());

@@ -112,12 +112,16 @@ void GameManager::AddGift(int id) {
     StoreGifts();
 }
 
-// Each cat is paid for before it lands, so the queue is kept with the rest of the board.
-void GameManager::StoreGifts() const {
+std::vector<int> GameManager::GiftIds() const {
     std::vector<int> ids;
     ids.reserve(_listGift.size());
     for (const GiftBeast& gift : _listGift) ids.push_back(gift.ID);
-    BoardRules::StoreGifts(ids);
+    return ids;
+}
+
+// Each cat is paid for before it lands, so the queue is kept with the rest of the board.
+void GameManager::StoreGifts() const {
+    BoardRules::StoreGifts(GiftIds());
 }
 
 // The cats that were on their way when the game was left start their way again.

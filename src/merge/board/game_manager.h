@@ -91,6 +91,8 @@ public:
     void AddGift(int id);
     void ReadySpawnGift() { _checkGiftBeast = !_listGift.empty(); }
     const std::vector<GiftBeast>& Gifts() const { return _listGift; }
+    /// The queued gift cats' ids, first first.
+    std::vector<int> GiftIds() const;
     /// Whether a gift is on its way to that merge cell.
     bool CheckMarkSlot(int index) const;
     /// A gift lands.
