@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "account/panels/leaving.h"
 #include "battle/save/player_data.h"
@@ -10,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/random.h"
+#include "support/ended_launch.h"
 
 // The play-ticket clock against a game that ends at any moment with no chance to save: from the first
 // save on, every second counts towards a ticket, whether the stage list was shown, hidden or paused.
@@ -49,17 +48,16 @@ platform::DateTime CountedFrom() {
     return mark.value().AddSeconds(-PlayerPrefsHelper::GetInt("Crush_LastTimeSecAgain"));
 }
 
-[[noreturn]] void PlayUntilTheEnd(const std::string& folder, int lastStep, std::uint64_t seed) {
-    try {
+// Plays the stage list with waits, times away and visits to the map, and ends the process at `lastStep`
+// unless it ends first.
+void EndAt(const std::string& folder, int lastStep, std::uint64_t seed) {
+    drive::LaunchAndEnd([&] {
         drive::Driver driver(OptionsFor(folder, true));
         ShowTheStages(driver);
         PlayerData::instance().SetPlayStageAmount(0);
         account::SaveAndWait();
         platform::WriteFileAtomic(platform::JoinPath(folder, kStartFile), CountedFrom().ToString());
-        int steps = 0;
-        driver.stepped.Connect([&] {
-            if (++steps == lastStep) _exit(0);
-        });
+        drive::EndAtStep(driver, lastStep);
         platform::Random dice(seed);
         for (int turn = 0; turn < 3; ++turn) {
             driver.Wait(dice.Float(0, 150));
@@ -71,11 +69,7 @@ platform::DateTime CountedFrom() {
                 driver.Wait(0.4);
             }
         }
-        _exit(0);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "the first launch failed: %s\n", error.what());
-        _exit(2);
-    }
+    });
 }
 
 class TicketCrashes : public testing::TestWithParam<int> {};
@@ -85,12 +79,7 @@ TEST_P(TicketCrashes, EverySecondSinceTheFirstSaveCountsTowardsATicket) {
     platform::Random dice(static_cast<std::uint64_t>(GetParam()));
     // The waits take up to nine minutes of steps.
     const int lastStep = dice.Int(1, 9 * 60 * 60);
-    const pid_t game = fork();
-    ASSERT_GE(game, 0);
-    if (game == 0) PlayUntilTheEnd(folder.Path(), lastStep, dice.Next());
-    int status = 0;
-    ASSERT_EQ(waitpid(game, &status, 0), game);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_NO_FATAL_FAILURE(EndAt(folder.Path(), lastStep, dice.Next()));
     SCOPED_TRACE("ended at step " + std::to_string(lastStep));
 
     drive::Driver driver(OptionsFor(folder.Path(), false));

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "account/player_data_model.h"
 #include "core/defs/string_define.h"
@@ -13,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/random.h"
+#include "support/ended_launch.h"
 #include "tile/board/game_manager.h"
 #include "tile/levels/level_files.h"
 #include "tile/levels/paid_notes.h"
@@ -93,13 +92,10 @@ private:
 
 // Plays the row, with saves of both kinds here and there when `saves`, and ends the process at `lastStep`
 // unless it ends first.
-[[noreturn]] void PlayUntilTheEnd(const std::string& folder, int lastStep, std::uint64_t seed, bool saves) {
-    try {
+void EndAt(const std::string& folder, int lastStep, std::uint64_t seed, bool saves = true) {
+    drive::LaunchAndEnd([&] {
         TilePlayer player(folder, true);
-        int steps = 0;
-        player.driver.stepped.Connect([&] {
-            if (++steps == lastStep) _exit(0);
-        });
+        drive::EndAtStep(player.driver, lastStep);
         platform::Random dice(seed);
         const auto maybeSave = [&] {
             const int roll = saves ? dice.Int(0, 4) : -1;
@@ -117,20 +113,7 @@ private:
             maybeSave();
             player.driver.Wait(0.5);
         }
-        _exit(0);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "the first launch failed: %s\n", error.what());
-        _exit(2);
-    }
-}
-
-void EndAt(const std::string& folder, int lastStep, std::uint64_t seed, bool saves = true) {
-    const pid_t game = fork();
-    ASSERT_GE(game, 0);
-    if (game == 0) PlayUntilTheEnd(folder, lastStep, seed, saves);
-    int status = 0;
-    ASSERT_EQ(waitpid(game, &status, 0), game);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    });
 }
 
 bool GoalCountsPaid() {
