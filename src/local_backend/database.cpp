@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <map>
+#include <set>
 #include <stdexcept>
 
 namespace local_backend {
@@ -21,9 +22,9 @@ void CreatePrivately(const std::filesystem::path& file) {
 }
 
 using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
-// What each column of each table or view is: its declared type, its place in the primary key and the kind
-// of thing that holds it. Names are in lower case, as SQLite matches them.
-using Columns = std::map<std::string, std::map<std::string, std::string>>;
+// The definitions that belong to each name of a table or view, by that name in lower case, as SQLite
+// matches names: the table or view itself, and its indexes and triggers, each as its type, name and SQL.
+using Definitions = std::map<std::string, std::set<std::string>>;
 
 Connection Open(const std::filesystem::path& file, int flags) {
     sqlite3* connection = nullptr;
@@ -43,36 +44,34 @@ bool IsDamaged(const std::filesystem::path& file) {
     return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ABORT;
 }
 
-Columns ColumnsOf(sqlite3* connection) {
-    Columns columns;
+Definitions DefinitionsOf(sqlite3* connection) {
+    Definitions definitions;
     const auto add = [](void* into, int, char** row, char**) {
-        (*static_cast<Columns*>(into))[row[0]][row[1]] = row[2];
+        auto& all = *static_cast<Definitions*>(into);
+        const std::string definition = fmt::format("{} {}: {}", row[2], row[1], row[3]);
+        all[row[0]].insert(definition);
+        all[row[1]].insert(definition);
         return 0;
     };
-    sqlite3_exec(connection,
-                 "SELECT lower(t.name), lower(c.name), t.type || ' ' || upper(c.type) || ' ' || c.pk"
-                 " FROM sqlite_schema AS t, pragma_table_info(t.name) AS c"
-                 " WHERE t.type IN ('table', 'view')",
-                 add, &columns, nullptr);
-    return columns;
+    sqlite3_exec(connection, "SELECT lower(tbl_name), lower(name), type, ifnull(sql, '') FROM sqlite_schema",
+                 add, &definitions, nullptr);
+    return definitions;
 }
 
 // A file made by another program, or by another version of this one, passes the integrity check and then
-// fails every statement that names a column it lacks, or finds its keys of another type. Tables it lacks
-// are made, and extra columns are kept.
+// may fail every statement: for a column it lacks, or one more that must not be empty, a check, a trigger,
+// an index or another collation. So each table of the schema must be defined exactly as here, or be
+// absent and then made; other tables are left alone. A change of the schema needs a step that moves older
+// files to it.
 bool FitsSchema(const std::filesystem::path& file, std::span<const char* const> schema) {
     const Connection existing = Open(file, SQLITE_OPEN_READONLY);
     const Connection wanted = Open(":memory:", SQLITE_OPEN_READWRITE);
     if (!existing || !wanted) return true;
     for (const char* table : schema) sqlite3_exec(wanted.get(), table, nullptr, nullptr, nullptr);
-    const Columns found = ColumnsOf(existing.get());
-    for (const auto& [table, columns] : ColumnsOf(wanted.get())) {
-        const auto present = found.find(table);
-        if (present == found.end()) continue;
-        for (const auto& [column, shape] : columns) {
-            const auto same = present->second.find(column);
-            if (same == present->second.end() || same->second != shape) return false;
-        }
+    const Definitions found = DefinitionsOf(existing.get());
+    for (const auto& [name, definitions] : DefinitionsOf(wanted.get())) {
+        const auto present = found.find(name);
+        if (present != found.end() && present->second != definitions) return false;
     }
     return true;
 }

@@ -21,7 +21,7 @@ public:
     using Row = std::vector<std::string>;
 
     // `schema` holds the CREATE TABLE IF NOT EXISTS statements of the tables. A file that is damaged, or
-    // whose tables lack some of their columns, is set aside and a new one is made.
+    // that defines one of these tables otherwise, is set aside and a new one is made.
     Database(const std::filesystem::path& file, std::span<const char* const> schema);
 
     // Runs one statement, which is a transaction of its own, and returns its rows as text.

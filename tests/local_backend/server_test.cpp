@@ -78,6 +78,10 @@ std::function<void(const fs::path&)> ForeignDatabase(std::string schema) {
 }
 
 TEST_F(LocalBackend, SetsADamagedDatabaseAsideAndStartsAfresh) {
+    // With every column the server uses, these still turn every registration down.
+    const std::string ourAccounts =
+        "CREATE TABLE accounts (id INTEGER PRIMARY KEY AUTOINCREMENT, email TEXT NOT NULL UNIQUE COLLATE"
+        " NOCASE, password_hash TEXT NOT NULL, saved_game TEXT NOT NULL";
     const std::function<void(const fs::path&)> damages[] = {
         [](const fs::path& file) { fs::resize_file(file, 5000); },
         ForeignDatabase("CREATE TABLE accounts (id INTEGER PRIMARY KEY, mail TEXT)"),
@@ -85,6 +89,10 @@ TEST_F(LocalBackend, SetsADamagedDatabaseAsideAndStartsAfresh) {
                         " saved_game TEXT)"),
         ForeignDatabase("CREATE VIEW accounts AS SELECT 1 AS id, '' AS email, '' AS password_hash,"
                         " '' AS saved_game"),
+        ForeignDatabase(ourAccounts + ", country TEXT NOT NULL)"),
+        ForeignDatabase(ourAccounts + ", CHECK (length(email) < 5))"),
+        ForeignDatabase(ourAccounts + "); CREATE TRIGGER audit BEFORE INSERT ON accounts"
+                                      " BEGIN SELECT RAISE(IGNORE); END"),
     };
     for (const auto& damage : damages) {
         Post("/api/register", kCat);
@@ -99,6 +107,24 @@ TEST_F(LocalBackend, SetsADamagedDatabaseAsideAndStartsAfresh) {
         EXPECT_EQ(Post("/api/login", kCat)["code"], 200);
         EXPECT_EQ(fs::file_size(folder / "accounts.db.damaged"), damaged);
         fs::remove(folder / "accounts.db.damaged");
+    }
+}
+
+// A file of an older version lacks the tables added since, and another program's tables are left alone.
+TEST_F(LocalBackend, KeepsADatabaseOfItsOwnSchema) {
+    const char* changes[] = {"", "DROP TABLE purchase_offers", "CREATE TABLE notes (text TEXT NOT NULL)"};
+    for (const char* change : changes) {
+        Post("/api/register", kCat);
+        server.reset();
+        sqlite3* connection = nullptr;
+        sqlite3_open((folder / "accounts.db").c_str(), &connection);
+        sqlite3_exec(connection, change, nullptr, nullptr, nullptr);
+        sqlite3_close(connection);
+        testing::internal::CaptureStderr();
+        Restart();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << change;
+        EXPECT_EQ(Post("/api/login", kCat)["code"], 200) << change;
+        EXPECT_FALSE(fs::exists(folder / "accounts.db.damaged")) << change;
     }
 }
 
