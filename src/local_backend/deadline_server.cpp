@@ -1,5 +1,6 @@
 #include "local_backend/deadline_server.h"
 
+#include <fmt/core.h>
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace local_backend {
 namespace {
@@ -26,6 +28,12 @@ constexpr double kLeastBytesPerSecond = 256 << 10;
 constexpr auto kLongest = std::chrono::seconds(10);
 // The game sends one save at a time. A client that keeps the pace could otherwise hold every worker.
 constexpr int kMostRunningOver = 2;
+
+// The library bounds each header field's length but not their number. A browser sends a few dozen, with
+// the cookies of every server on this computer.
+constexpr std::size_t kMostHeaderFields = 100;
+constexpr std::size_t kMostHeadBytes = 64 << 10;
+constexpr std::string_view kHeadTooLarge = "The request's header fields are too many or too large.";
 
 Clock::duration TimeFor(std::size_t bytes) {
     return std::chrono::duration_cast<Clock::duration>(
@@ -61,6 +69,34 @@ void Address(socket_t socket, int (*name)(int, sockaddr*, socklen_t*), std::stri
     }
 }
 
+// Follows a request's head, its request line and header fields up to the empty line that ends them, as
+// its bytes pass.
+class Head {
+public:
+    void Take(const char* data, std::size_t size) {
+        for (std::size_t i = 0; i < size && !_ended; ++i) {
+            ++_bytes;
+            ++_lineBytes;
+            if (data[i] == '\n') {
+                _ended = _lineBytes == 2 && _last == '\r';
+                _lines += _ended ? 0 : 1;
+                _lineBytes = 0;
+            }
+            _last = data[i];
+        }
+    }
+    bool Ended() const { return _ended; }
+    std::size_t Bytes() const { return _bytes; }
+    bool TooLarge() const { return _lines > 1 + kMostHeaderFields || _bytes > kMostHeadBytes; }
+
+private:
+    std::size_t _bytes = 0;
+    std::size_t _lines = 0;
+    std::size_t _lineBytes = 0;
+    char _last = 0;
+    bool _ended = false;
+};
+
 // The library's stream over a socket, with a deadline for all the reading and another for all the writing.
 class DeadlineStream final : public httplib::Stream {
 public:
@@ -78,33 +114,29 @@ public:
                            [&server] { return !server.is_running(); });
     }
 
-    bool is_readable() const override { return _next < _filled || AwaitReading(); }
-    bool is_writable() const override { return AwaitWriting(); }
+    bool is_readable() const override { return !_refused && (_next < _filled || AwaitReading()); }
+    bool is_writable() const override { return !_refused && AwaitWriting(); }
 
     ssize_t read(char* data, size_t size) override {
+        if (_refused) return -1;
         if (_next == _filled) {
-            if (!AwaitReading()) return -1;
-            const ssize_t got = recv(_socket, _buffer.data(), _buffer.size(), 0);
+            const ssize_t got = Fill();
             if (got <= 0) return got;
-            _next = 0;
-            _filled = static_cast<size_t>(got);
-            _read += _filled;
-            // What was written before, such as a "100 Continue", was not the reply.
-            _writeFrom.reset();
-            _written = 0;
         }
         const size_t taken = std::min(size, _filled - _next);
+        if (!_head.Ended()) {
+            _head.Take(_buffer.data() + _next, taken);
+            if (_head.TooLarge()) {
+                RefuseHead(_next + taken);
+                return -1;
+            }
+        }
         std::copy_n(_buffer.data() + _next, taken, data);
         _next += taken;
         return static_cast<ssize_t>(taken);
     }
 
-    ssize_t write(const char* data, size_t size) override {
-        if (!AwaitWriting()) return -1;
-        const ssize_t sent = send(_socket, data, size, MSG_NOSIGNAL);
-        if (sent > 0) _written += static_cast<size_t>(sent);
-        return sent;
-    }
+    ssize_t write(const char* data, size_t size) override { return _refused ? -1 : Send(data, size); }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override {
         Address(_socket, getpeername, ip, port);
@@ -116,6 +148,46 @@ public:
     socket_t socket() const override { return _socket; }
 
 private:
+    ssize_t Fill() {
+        if (!AwaitReading()) return -1;
+        const ssize_t got = recv(_socket, _buffer.data(), _buffer.size(), 0);
+        if (got <= 0) return got;
+        _next = 0;
+        _filled = static_cast<size_t>(got);
+        _read += _filled;
+        // What was written before, such as a "100 Continue", was not the reply.
+        _writeFrom.reset();
+        _written = 0;
+        return got;
+    }
+
+    ssize_t Send(const char* data, size_t size) {
+        if (!AwaitWriting()) return -1;
+        const ssize_t sent = send(_socket, data, size, MSG_NOSIGNAL);
+        if (sent > 0) _written += static_cast<size_t>(sent);
+        return sent;
+    }
+
+    // Answers in the library's place, which knows no such bound, and then reads on to the end of the head, at
+    // most until the deadline, so that closing with the rest unread does not reset the connection and lose
+    // the answer. The library's own answer to a request cut short is not sent. `scanned` is where the head
+    // was followed to in the buffer.
+    void RefuseHead(size_t scanned) {
+        _refused = true;
+        const std::string reply = fmt::format(
+            "HTTP/1.1 431 Request Header Fields Too Large\r\nContent-Type: text/plain\r\n"
+            "Content-Length: {}\r\nConnection: close\r\n\r\n{}",
+            kHeadTooLarge.size(), kHeadTooLarge);
+        for (size_t sent = 0; sent < reply.size();) {
+            const ssize_t now = Send(reply.data() + sent, reply.size() - sent);
+            if (now <= 0) return;
+            sent += static_cast<size_t>(now);
+        }
+        _head.Take(_buffer.data() + scanned, _filled - scanned);
+        while (!_head.Ended() && Fill() > 0) _head.Take(_buffer.data(), _filled);
+        _next = _filled;
+    }
+
     // A deadline that was reached may give way to a later one.
     template <typename Deadline>
     bool Await(short event, Deadline deadline) const {
@@ -126,8 +198,10 @@ private:
             by = later;
         }
     }
+    // Only a body earns time past the deadline: a head is short.
     bool AwaitReading() const {
-        return Await(POLLIN, [this] { return Allowed(_readFrom, _read); });
+        return Await(POLLIN,
+                     [this] { return Allowed(_readFrom, _head.Ended() ? _read - _head.Bytes() : 0); });
     }
     // The reply's time starts with its first byte, since handling the request may have waited its turn.
     bool AwaitWriting() const {
@@ -164,6 +238,8 @@ private:
     std::array<char, 4096> _buffer{};
     size_t _next = 0;
     size_t _filled = 0;
+    Head _head;
+    bool _refused = false;
 };
 
 }  // namespace

@@ -11,7 +11,8 @@ namespace local_backend {
 // An HTTP server whose connections each carry one request. The library's own time-out counts each read
 // alone, so a client that sends a byte now and then could hold a worker for as long as it liked. Here a
 // request, headers and body together, must arrive within a deadline, and its reply must leave within
-// another; past it, a few that keep a fair pace may go on for a while.
+// another; past it, a few bodies or replies that keep a fair pace may go on for a while. The headers are
+// bounded in number and in bytes, and a request beyond either is answered 431.
 class DeadlineServer : public httplib::Server {
 public:
     using Duration = std::chrono::steady_clock::duration;

@@ -2,6 +2,7 @@
 
 #include "local_backend/accounts.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
@@ -10,6 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -462,6 +464,93 @@ TEST_F(LocalBackend, OnlyAFewSteadyRequestsRunOverTheDeadline) {
     }
     for (const int socket : sockets) close(socket);
     EXPECT_EQ(std::count(open.begin(), open.end(), true), 2);
+}
+
+// What came back on a connection, and when the server closed it.
+struct Exchanged {
+    std::string reply;
+    Clock::duration closedAfter{};
+};
+
+// Reads the reply while `send` writes the request on a thread of its own, until the server closes the
+// connection or a while after its deadline.
+Exchanged Exchange(int port, const std::function<void(int socket)>& send) {
+    const int socket = Connect(port);
+    const auto start = Clock::now();
+    std::thread sender([&] { send(socket); });
+    Exchanged exchanged;
+    for (std::array<char, 4096> buffer{};;) {
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(start + std::chrono::seconds(5) - Clock::now());
+        pollfd watched{socket, POLLIN, 0};
+        if (left.count() <= 0 || poll(&watched, 1, static_cast<int>(left.count())) <= 0) break;
+        const ssize_t got = recv(socket, buffer.data(), buffer.size(), 0);
+        if (got <= 0) break;
+        exchanged.reply.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+    exchanged.closedAfter = Clock::now() - start;
+    // Ends a send that the server no longer reads.
+    shutdown(socket, SHUT_RDWR);
+    sender.join();
+    close(socket);
+    return exchanged;
+}
+
+std::function<void(int)> Sending(std::string request) {
+    return [request = std::move(request)](int socket) {
+        for (std::size_t sent = 0; sent < request.size();) {
+            const ssize_t now = send(socket, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+            if (now <= 0) return;
+            sent += static_cast<std::size_t>(now);
+        }
+    };
+}
+
+std::string StatusOf(const Exchanged& exchanged) {
+    return exchanged.reply.substr(0, exchanged.reply.find("\r\n"));
+}
+
+// The library bounds the length of each header field but not their number, and their bytes once earned
+// time past the deadline as a body does.
+TEST_F(LocalBackend, TooManyOrTooLargeHeaderFieldsAreRefusedInTime) {
+    const std::string start = fmt::format("GET //api/getconfig HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n", Port());
+    const auto fields = [](int count, std::size_t size) {
+        std::string text;
+        for (const std::string field = "X-Cat: " + std::string(size, 'm') + "\r\n"; count-- > 0;)
+            text += field;
+        return text;
+    };
+    const struct {
+        int count;
+        std::size_t size;
+        const char* status;
+    } cases[] = {
+        // As a browser that holds many cookies for this computer might send.
+        {90, 300, "HTTP/1.1 200 OK"},
+        {1'000'000, 1, "HTTP/1.1 431 Request Header Fields Too Large"},
+        {20, 7000, "HTTP/1.1 431 Request Header Fields Too Large"},
+    };
+    for (const auto& each : cases) {
+        [[maybe_unused]] const std::size_t before = ResidentBytes();
+        const Exchanged exchanged = Exchange(Port(), Sending(start + fields(each.count, each.size) + "\r\n"));
+        EXPECT_EQ(StatusOf(exchanged), each.status) << each.count;
+        EXPECT_LT(exchanged.closedAfter, std::chrono::seconds(2)) << each.count;
+#ifndef PAWLIND_SANITIZE
+        EXPECT_LT(ResidentBytes() - before, 16u << 20) << each.count;
+#endif
+    }
+
+    // Fields that never end, at a pace that would let a body run over the deadline.
+    const Exchanged endless = Exchange(Port(), [&](int socket) {
+        Sending(start)(socket);
+        const std::string chunk = fields(1000, 50);
+        for (const auto from = Clock::now(); Clock::now() - from < std::chrono::seconds(5);) {
+            if (send(socket, chunk.data(), chunk.size(), MSG_NOSIGNAL) <= 0) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    EXPECT_EQ(StatusOf(endless), "HTTP/1.1 431 Request Header Fields Too Large");
+    EXPECT_LT(endless.closedAfter, std::chrono::milliseconds(2500));
 }
 
 TEST_F(LocalBackend, AStartingSaveReachesOldAndNewAccounts) {
