@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -47,6 +48,17 @@ Reply AnswerPost(Accounts& accounts, const httplib::Request& request, const http
     return Answer(accounts, "POST", request.path, fields);
 }
 
+// A web page whose name is later turned to this computer's address counts as this server's own origin to
+// the browser, which then lets it read the replies too; but it names itself as the host. The game and the
+// pages it opens use the address of Url().
+std::optional<Reply> RefuseHost(const httplib::Request& request) {
+    if (request.get_header_value_count("Host") != 1) return Refusal(400, "The request must name one host.");
+    if (request.get_header_value("Host") != fmt::format("{}:{}", kLoopback, request.local_port)) {
+        return Refusal(421, "This server answers only for its own address.");
+    }
+    return std::nullopt;
+}
+
 // Any web page in the player's browser may post a form here. The game's client names no origin, and the
 // payment page posts from this server's own. A browser that tells where a request comes from is believed;
 // it names the origin "null" on the payment page's form, since these pages send no referrer.
@@ -78,6 +90,8 @@ void Route(httplib::Server& http, Accounts& accounts) {
     http.set_pre_routing_handler([](const Request& request, Response& response) {
         if (request.path.size() > kMaxPathBytes) {
             Send(Refusal(414, "The address is too long."), response);
+        } else if (const auto refusal = RefuseHost(request)) {
+            Send(*refusal, response);
         } else if (FromAnotherPage(request)) {
             Send(Refusal(403, "Only the game and its own pages may send this."), response);
         } else {

@@ -375,7 +375,7 @@ int Connect(int port) {
 // Connections that send a byte now and then, as another user of the computer could open them.
 class SlowClients {
 public:
-    SlowClients(int port, int count) {
+    SlowClients(int port, int count) : _port(port) {
         for (int i = 0; i < count; ++i) _sockets.push_back(Connect(port));
         _dribbler = std::thread([this] { Dribble(); });
     }
@@ -388,7 +388,8 @@ public:
 
 private:
     void Dribble() {
-        const std::string request = "POST /api/login HTTP/1.1\r\nHost: x\r\nContent-Length: 9999\r\n\r\n";
+        const std::string request = fmt::format(
+            "POST /api/login HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Length: 9999\r\n\r\n", _port);
         for (std::size_t sent = 0; !_stop; ++sent) {
             int dropped = 0;
             for (const int socket : _sockets) {
@@ -405,6 +406,7 @@ private:
         }
     }
 
+    int _port;
     std::vector<int> _sockets;
     std::atomic<bool> _stop = false;
     std::atomic<int> _dropped = 0;
@@ -450,7 +452,8 @@ TEST_F(LocalBackend, OnlyAFewSteadyRequestsRunOverTheDeadline) {
     std::vector<int> sockets;
     for (int i = 0; i < 6; ++i) {
         sockets.push_back(Connect(Port()));
-        const std::string head = "POST /api/putconfig HTTP/1.1\r\nHost: x\r\nContent-Length: 8000000\r\n\r\n";
+        const std::string head = fmt::format(
+            "POST /api/putconfig HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Length: 8000000\r\n\r\n", Port());
         send(sockets.back(), head.data(), head.size(), MSG_NOSIGNAL);
     }
     const std::string chunk(64 << 10, 'a');
@@ -551,6 +554,37 @@ TEST_F(LocalBackend, TooManyOrTooLargeHeaderFieldsAreRefusedInTime) {
     });
     EXPECT_EQ(StatusOf(endless), "HTTP/1.1 431 Request Header Fields Too Large");
     EXPECT_LT(endless.closedAfter, std::chrono::milliseconds(2500));
+}
+
+// A web page whose name was later turned to this computer's address is of the same origin to the browser,
+// but still names itself as the host.
+TEST_F(LocalBackend, AnswersOnlyForItsOwnAddress) {
+    const std::string port = std::to_string(Port());
+    const std::string own = "127.0.0.1:" + port;
+    const struct {
+        httplib::Headers headers;
+        int code;
+    } cases[] = {
+        {{{"Host", "cats.example:" + port},
+          {"Origin", "http://cats.example:" + port},
+          {"Sec-Fetch-Site", "same-origin"}},
+         421},
+        {{{"Host", "localhost:" + port}}, 421},
+        {{{"Host", "127.0.0.1"}}, 421},
+        {{{"Host", "127.0.0.1:1"}}, 421},
+        {{{"Host", own}, {"Host", "cats.example:" + port}}, 400},
+        {{{"Host", own}}, 200},
+    };
+    for (const auto& each : cases) {
+        const Params mine{{"email", fmt::format("{}@example.com", &each - cases)}, {"passwd", "x"}};
+        EXPECT_EQ(Post("/api/register", mine, {}, each.headers)["code"], each.code) << &each - cases;
+        EXPECT_EQ(Post("/api/login", mine, {}, each.headers)["code"], each.code);
+        EXPECT_EQ(Post("/rate_app", {{"comment", "More fish"}}, {}, each.headers)["code"], each.code);
+        EXPECT_EQ(Client().Get("//api/getconfig", each.headers)->status, each.code);
+    }
+    EXPECT_EQ(StatusOf(Exchange(Port(), Sending("GET //api/getconfig HTTP/1.0\r\n\r\n"))).substr(9, 3),
+              "400");
+    EXPECT_EQ(Post("/api/login", {{"email", "0@example.com"}, {"passwd", "x"}})["code"], 401);
 }
 
 TEST_F(LocalBackend, AStartingSaveReachesOldAndNewAccounts) {
