@@ -108,10 +108,10 @@ public:
     DeadlineStream(const DeadlineStream&) = delete;
     DeadlineStream& operator=(const DeadlineStream&) = delete;
 
-    // Waits at most `idle` for the request to begin; false if it does not, or if `server` stops meanwhile.
-    bool AwaitRequest(Clock::duration idle, const httplib::Server& server) const {
+    // Waits at most `idle` for the request to begin; false if it does not, or if `admission` stops meanwhile.
+    bool AwaitRequest(Clock::duration idle, const Admission& admission) const {
         return AwaitSocket(_socket, POLLIN, std::min(_readFrom + _deadline, Clock::now() + idle),
-                           [&server] { return !server.is_running(); });
+                           [&admission] { return admission.Stopping(); });
     }
 
     bool is_readable() const override { return !_refused && (_next < _filled || AwaitReading()); }
@@ -252,16 +252,19 @@ int DeadlineServer::BindToAnyPort(const std::string& host) {
     return port;
 }
 
-bool DeadlineServer::process_and_close_socket(socket_t socket) {
+void DeadlineServer::Listen() {
+    _admission.Run(svr_sock_);
+    close(svr_sock_.exchange(INVALID_SOCKET));
+}
+
+void DeadlineServer::Serve(socket_t socket) {
     DeadlineStream stream(socket, _deadline, _runningOver);
-    bool served = false;
-    if (stream.AwaitRequest(_idle, *this)) {
+    if (stream.AwaitRequest(_idle, _admission)) {
         bool closed = false;
-        served = process_request(stream, true, closed, nullptr);
+        process_request(stream, true, closed, nullptr);
     }
     shutdown(socket, SHUT_RDWR);
     close(socket);
-    return served;
 }
 
 }  // namespace local_backend

@@ -20,9 +20,11 @@ constexpr const char* kLoopback = "127.0.0.1";
 constexpr const char* kAnyPath = ".*";
 constexpr std::size_t kMaxRequestBytes = 8 << 20;
 constexpr std::size_t kMaxPathBytes = 256;
-// Browsers open spare connections and leave them idle, and another user of the computer may open slow
-// ones; the game's requests must not queue behind a few of those.
+// Browsers open spare connections and leave them idle; the game's requests must not queue behind a few of
+// those.
 constexpr std::size_t kThreads = 32;
+// Those of the player's own side beyond these are closed at once, so that the game keeps its descriptors.
+constexpr std::size_t kMostConnections = 2 * kThreads;
 constexpr auto kIdleTime = std::chrono::seconds(1);
 // The game's client waits three seconds for a reply.
 constexpr auto kRequestTime = std::chrono::seconds(2);
@@ -71,7 +73,6 @@ bool FromAnotherPage(const httplib::Request& request) {
 }
 
 void Configure(httplib::Server& http) {
-    http.new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(kThreads).release(); };
     // The default options would let a second server share the port.
     http.set_socket_options([](socket_t socket) {
         const int on = 1;
@@ -126,7 +127,7 @@ struct Server::Running {
     explicit Running(const Options& options) : accounts(options) {}
 
     Accounts accounts;
-    DeadlineServer http{kIdleTime, kRequestTime};
+    DeadlineServer http{kIdleTime, kRequestTime, kThreads, kMostConnections};
     int port = 0;
     std::atomic<bool> ended = false;
     std::thread listener;
@@ -139,15 +140,13 @@ Server::Server(const Options& options) : _running(std::make_unique<Running>(opti
     running.port = running.http.BindToAnyPort(kLoopback);
     if (running.port < 0) throw std::runtime_error("the local account server found no free port");
     running.listener = std::thread([&running] {
-        running.http.listen_after_bind();
+        running.http.Listen();
         running.ended = true;
     });
-    // A stop that came before the listener had started would be missed.
-    while (!running.http.is_running() && !running.ended) std::this_thread::yield();
 }
 
 Server::~Server() {
-    _running->http.stop();
+    _running->http.Stop();
     // The listener returns only once every worker has. A worker waiting for a request to begin sees the
     // stop, but one reading a request that has begun, or waiting its turn to hash a password, goes on until
     // its deadline: two seconds, or up to ten for an upload that keeps the pace. The game has already

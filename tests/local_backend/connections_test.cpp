@@ -1,0 +1,296 @@
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "local_backend/peer_owner.h"
+#include "local_backend/server.h"
+
+namespace local_backend {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+constexpr uid_t kNobody = 65534;
+constexpr const char* kNeedsRoot = "running a process as another user takes root";
+
+// A socket connected, or connecting, to `port` on the loopback; an IPv6 socket reaches it at its IPv4
+// address. It makes no allocation, so a forked child may call it.
+int Connect(int port, int family = AF_INET, bool wait = true) {
+    const int socket = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC | (wait ? 0 : SOCK_NONBLOCK), 0);
+    if (family == AF_INET) {
+        const sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    } else {
+        sockaddr_in6 address{.sin6_family = AF_INET6, .sin6_port = htons(port)};
+        inet_pton(AF_INET6, "::ffff:127.0.0.1", &address.sin6_addr);
+        connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    }
+    return socket;
+}
+
+// A process of another user, forked from this one, that runs `role` with a descriptor on which to report
+// to this one; it is killed when the object goes. The copy of a process with threads may make only system
+// calls, so a role allocates nothing.
+class OtherUser {
+public:
+    explicit OtherUser(const std::function<void(int report)>& role) {
+        std::array<int, 2> ends{};
+        if (pipe2(ends.data(), O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+        _child = fork();
+        if (_child == 0) {
+            dup2(ends[1], 3);
+            close_range(4, ~0u, 0);
+            if (setgroups(0, nullptr) != 0 || setresgid(kNobody, kNobody, kNobody) != 0 ||
+                setresuid(kNobody, kNobody, kNobody) != 0)
+                _exit(1);
+            role(3);
+            _exit(0);
+        }
+        close(ends[1]);
+        _report = ends[0];
+    }
+    ~OtherUser() {
+        kill(_child, SIGKILL);
+        waitpid(_child, nullptr, 0);
+        close(_report);
+    }
+    OtherUser(const OtherUser&) = delete;
+    OtherUser& operator=(const OtherUser&) = delete;
+
+    // What the process reports next, or a zero if it ended first.
+    template <typename T>
+    T Next() const {
+        T value{};
+        if (read(_report, &value, sizeof value) != sizeof value) return T{};
+        return value;
+    }
+
+private:
+    pid_t _child = -1;
+    int _report = -1;
+};
+
+// What came back on a connection that sent a whole request.
+struct Answer {
+    long bytes = 0;
+    long closedAfterMs = 0;
+};
+
+Answer Ask(int port, int family, const std::string& request) {
+    const auto start = Clock::now();
+    const int socket = Connect(port, family);
+    send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+    Answer answer;
+    for (std::array<char, 256> buffer{};;) {
+        pollfd watched{socket, POLLIN, 0};
+        if (poll(&watched, 1, 2000) <= 0) break;
+        const ssize_t got = recv(socket, buffer.data(), buffer.size(), 0);
+        if (got <= 0) break;
+        answer.bytes += got;
+    }
+    answer.closedAfterMs = std::chrono::duration_cast<milliseconds>(Clock::now() - start).count();
+    close(socket);
+    return answer;
+}
+
+std::string Form(const char* path, const std::string& fields) {
+    return std::string("POST ") + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: " +
+           "application/x-www-form-urlencoded\r\nContent-Length: " + std::to_string(fields.size()) +
+           "\r\n\r\n" + fields;
+}
+
+std::size_t OpenDescriptors() {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), {}));
+}
+
+class Connections : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "pawlind-connections-XXXXXX").string();
+        folder = mkdtemp(pattern.data());
+        server.emplace(Options{folder / "accounts.db", true, {}});
+        const std::string url = server->Url();
+        port = std::stoi(url.substr(url.rfind(':') + 1));
+    }
+    void TearDown() override {
+        server.reset();
+        fs::remove_all(folder);
+    }
+
+    // The player's game: it signs up, logs in and saves; false if a reply did not come or was not a success.
+    bool Play() const {
+        httplib::Client client("127.0.0.1", port);
+        client.set_read_timeout(3);
+        const httplib::Params cat{{"email", "cat@example.com"}, {"passwd", "whiskers"}};
+        client.Post("//api/register", cat);
+        const auto login = client.Post("//api/login", cat);
+        if (!login || login->status != 200) return false;
+        const auto keys = nlohmann::json::parse(login->body);
+        const auto saved =
+            client.Post("//api/putconfig", httplib::Params{{"userid", keys["userid"].dump()},
+                                                           {"token", keys["token"]},
+                                                           {"config", R"({"MoneyGems":"5"})"}});
+        return saved && nlohmann::json::parse(saved->body)["code"] == 200;
+    }
+
+    fs::path folder;
+    std::optional<Server> server;
+    int port = 0;
+};
+
+// The server is for the player's own game and browser: another user of the computer could guess passwords
+// or fill the account file. Whatever he sends is left unread.
+TEST_F(Connections, AnotherUsersRequestsAreClosedUnread) {
+    const std::string requests[] = {
+        Form("/api/register", "email=other%40example.com&passwd=x"),
+        Form("/api/login", "email=cat%40example.com&passwd=guess"),
+    };
+    for (const int family : {AF_INET, AF_INET6}) {
+        EXPECT_GT(Ask(port, family, requests[1]).bytes, 0) << "the player's own, family " << family;
+    }
+    if (geteuid() != 0) GTEST_SKIP() << kNeedsRoot;
+    for (const int family : {AF_INET, AF_INET6}) {
+        for (const std::string& request : requests) {
+            const OtherUser other([&](int report) {
+                const Answer answer = Ask(port, family, request);
+                write(report, &answer, sizeof answer);
+            });
+            const auto answer = other.Next<Answer>();
+            EXPECT_EQ(answer.bytes, 0) << request;
+            EXPECT_LT(answer.closedAfterMs, 500) << request;
+        }
+    }
+    httplib::Client client("127.0.0.1", port);
+    const auto signUp =
+        client.Post("//api/register", httplib::Params{{"email", "other@example.com"}, {"passwd", "y"}});
+    EXPECT_TRUE(signUp && nlohmann::json::parse(signUp->body)["code"] == 200)
+        << "another user made an account";
+}
+
+// Another user opens thousands of connections and sends part of a request on each, and opens another at
+// once in place of each that is closed.
+TEST_F(Connections, TheGameIsServedWhileAnotherUserFloods) {
+    if (geteuid() != 0) GTEST_SKIP() << kNeedsRoot;
+    constexpr int kFlood = 3000;
+    const std::string head = "POST /api/login HTTP/1.1\r\n";
+    std::vector<pollfd> flood(kFlood);
+    const std::size_t before = OpenDescriptors();
+    const OtherUser other([&](int report) {
+        const auto open = [&](pollfd& each) {
+            each = {Connect(port, AF_INET, false), POLLIN, 0};
+            send(each.fd, head.data(), head.size(), MSG_NOSIGNAL);
+        };
+        for (pollfd& each : flood) open(each);
+        write(report, &kFlood, sizeof kFlood);
+        for (;;) {
+            poll(flood.data(), flood.size(), 20);
+            for (pollfd& each : flood) {
+                if (each.revents == 0) continue;
+                close(each.fd);
+                open(each);
+            }
+        }
+    });
+    ASSERT_EQ(other.Next<int>(), kFlood);
+    std::size_t mostHeld = 0;
+    for (int round = 0; round < 3; ++round) {
+        const auto start = Clock::now();
+        EXPECT_TRUE(Play()) << round;
+        EXPECT_LT(Clock::now() - start, milliseconds(500)) << round;
+        mostHeld = std::max(mostHeld, OpenDescriptors() - before);
+    }
+    EXPECT_LT(mostHeld, 10u);
+}
+
+// The player's side may open many connections too, in a browser for one; the server holds a few.
+TEST_F(Connections, ConnectionsOfThePlayersOwnSideAreBounded) {
+    constexpr std::size_t kMostHeld = 64;
+    constexpr std::size_t kOpened = 1000;
+    const std::size_t before = OpenDescriptors();
+    std::vector<int> sockets;
+    for (std::size_t i = 0; i < kOpened; ++i) sockets.push_back(Connect(port));
+    // Some have begun a request, which their workers read until the deadline.
+    for (std::size_t i = 0; i < kOpened; i += 2) send(sockets[i], "POST", 4, MSG_NOSIGNAL);
+    std::this_thread::sleep_for(milliseconds(300));
+    EXPECT_LE(OpenDescriptors() - before - kOpened, kMostHeld + 2);
+    std::size_t closed = 0;
+    for (const int socket : sockets) {
+        pollfd watched{socket, POLLIN, 0};
+        char byte = 0;
+        if (poll(&watched, 1, 0) > 0 && recv(socket, &byte, 1, MSG_DONTWAIT) <= 0) ++closed;
+    }
+    EXPECT_GE(closed, kOpened - kMostHeld);
+    const auto stopping = Clock::now();
+    server.reset();
+    EXPECT_LT(Clock::now() - stopping, milliseconds(1500));
+    for (const int socket : sockets) close(socket);
+}
+
+// Whose the other end of a connection is, told by the kernel's socket table and by its tables in text.
+TEST(PeerOwner, IsTheUserWhoseProcessConnected) {
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 8), 0);
+    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    const int port = ntohs(address.sin_port);
+
+    for (const bool another : {false, true}) {
+        if (another && geteuid() != 0) {
+            std::cout << "Not as another user: " << kNeedsRoot << "\n";
+            continue;
+        }
+        for (const int family : {AF_INET, AF_INET6}) {
+            std::optional<OtherUser> other;
+            int socket = -1;
+            if (another) {
+                other.emplace([&](int report) {
+                    Connect(port, family);
+                    write(report, &port, sizeof port);
+                    pause();
+                });
+                ASSERT_EQ(other->Next<int>(), port);
+            } else {
+                socket = Connect(port, family);
+            }
+            const int accepted = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+            const uid_t expected = another ? kNobody : geteuid();
+            EXPECT_EQ(PeerOwner(accepted), expected) << another << " " << family;
+            EXPECT_EQ(PeerOwnerFromText(accepted), expected) << another << " " << family;
+            other.reset();
+            if (socket >= 0) close(socket);
+            // Once the other end is closed, no process holds it.
+            std::this_thread::sleep_for(milliseconds(20));
+            EXPECT_EQ(PeerOwner(accepted), std::nullopt) << another << " " << family;
+            close(accepted);
+        }
+    }
+    close(listener);
+}
+
+}  // namespace
+}  // namespace local_backend
