@@ -260,10 +260,7 @@ TEST(PeerOwner, IsTheUserWhoseProcessConnected) {
     const int port = ntohs(address.sin_port);
 
     for (const bool another : {false, true}) {
-        if (another && geteuid() != 0) {
-            std::cout << "Not as another user: " << kNeedsRoot << "\n";
-            continue;
-        }
+        if (another && geteuid() != 0) GTEST_SKIP() << kNeedsRoot;
         for (const int family : {AF_INET, AF_INET6}) {
             std::optional<OtherUser> other;
             int socket = -1;
