@@ -97,6 +97,7 @@ private:
 struct Answer {
     long bytes = 0;
     long closedAfterMs = 0;
+    std::array<char, 32> start{};
 };
 
 Answer Ask(int port, int family, const std::string& request) {
@@ -109,6 +110,8 @@ Answer Ask(int port, int family, const std::string& request) {
         if (poll(&watched, 1, 2000) <= 0) break;
         const ssize_t got = recv(socket, buffer.data(), buffer.size(), 0);
         if (got <= 0) break;
+        if (answer.bytes == 0)
+            std::copy_n(buffer.data(), std::min<size_t>(got, answer.start.size() - 1), answer.start.data());
         answer.bytes += got;
     }
     answer.closedAfterMs = std::chrono::duration_cast<milliseconds>(Clock::now() - start).count();
@@ -116,10 +119,10 @@ Answer Ask(int port, int family, const std::string& request) {
     return answer;
 }
 
-std::string Form(const char* path, const std::string& fields) {
-    return std::string("POST ") + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: " +
-           "application/x-www-form-urlencoded\r\nContent-Length: " + std::to_string(fields.size()) +
-           "\r\n\r\n" + fields;
+std::string Form(int port, const char* path, const std::string& fields) {
+    return std::string("POST ") + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+           "\r\nContent-Type: " + "application/x-www-form-urlencoded\r\nContent-Length: " +
+           std::to_string(fields.size()) + "\r\n\r\n" + fields;
 }
 
 std::size_t OpenDescriptors() {
@@ -165,11 +168,12 @@ protected:
 // or fill the account file. Whatever he sends is left unread.
 TEST_F(Connections, AnotherUsersRequestsAreClosedUnread) {
     const std::string requests[] = {
-        Form("/api/register", "email=other%40example.com&passwd=x"),
-        Form("/api/login", "email=cat%40example.com&passwd=guess"),
+        Form(port, "/api/register", "email=other%40example.com&passwd=x"),
+        Form(port, "/api/login", "email=cat%40example.com&passwd=guess"),
     };
     for (const int family : {AF_INET, AF_INET6}) {
-        EXPECT_GT(Ask(port, family, requests[1]).bytes, 0) << "the player's own, family " << family;
+        const std::string said = Ask(port, family, requests[1]).start.data();
+        EXPECT_EQ(said.substr(0, 12), "HTTP/1.1 401") << "the player's own, family " << family;
     }
     if (geteuid() != 0) GTEST_SKIP() << kNeedsRoot;
     for (const int family : {AF_INET, AF_INET6}) {
