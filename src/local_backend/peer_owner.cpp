@@ -43,7 +43,7 @@ std::optional<uid_t> OwnerIfHeld(unsigned long file, uid_t owner) {
     return owner;
 }
 
-// A closed file descriptor.
+// A file descriptor, closed when the object goes.
 class Descriptor {
 public:
     explicit Descriptor(int descriptor) : _descriptor(descriptor) {}
@@ -59,7 +59,7 @@ private:
 };
 
 // What the kernel's socket table says of the other end: its owner, or nothing when there is no such
-// socket; false when the table could not be asked.
+// socket; nothing at all when the table could not be asked.
 std::optional<std::optional<uid_t>> AskSocketTable(const Ends& ends) {
     const Descriptor table(socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG));
     if (*table < 0) return std::nullopt;
