@@ -95,13 +95,19 @@ TEST_F(TileEndings, TheClockNeverRunsUnderThePausePopup) {
     EXPECT_NE(Shows("paused"), Header::Instance()->allowCount);
 }
 
-TEST_F(TileEndings, LeavingWhileThePuzzleShakesDoesNotLoseItsPrize) {
+// A save may come at any moment of the shake, so the tap that spends the pieces pays the prize too, once.
+TEST_F(TileEndings, TheTapThatSpendsThePiecesPaysThePrize) {
     PlayerPrefsHelper::SetInt("TOTAL_PIECE", kPuzzlePieces);
     PrizeController::Instance()->OnShow();
     const int gems = Pawlind::Utils::GetCurrentRubyMoney();
     driver.Tap("puzzle");
+    EXPECT_EQ(PlayerPrefsHelper::GetInt("TOTAL_PIECE"), 0);
+    EXPECT_EQ(PlayerPrefsHelper::GetInt("PUZZLE_INDEX"), 1);
+    EXPECT_EQ(Pawlind::Utils::GetCurrentRubyMoney(), gems + 50);
     EXPECT_ANY_THROW(driver.Tap("list/header/back"));
-    driver.Quit();
+    driver.Wait(2.6);
+    driver.Expect("prize/panel/name", "Gem x50");
+    Press("prize/panel/ok");
     EXPECT_EQ(Pawlind::Utils::GetCurrentRubyMoney(), gems + 50);
 }
 

@@ -119,8 +119,12 @@ void PrizeController::OnFrame() {
 
 void PrizeController::CollectItem() {
     SetReady(false);
+    // The pieces and the prize change hands in one step, so that no save can hold one without the other;
+    // the shake and the popup only show it.
     PlayerPrefsHelper::SetInt(StringDefine::TOTAL_PIECE, TotalPiece() - kPuzzlePieces);
-    PlayerPrefsHelper::SetInt(StringDefine::PUZZLE_INDEX, platform::SaturatingAdd(PuzzlesOpened(), 1));
+    const int opened = platform::SaturatingAdd(PuzzlesOpened(), 1);
+    PlayerPrefsHelper::SetInt(StringDefine::PUZZLE_INDEX, opened);
+    CollectPuzzle::GetItem(opened);
     _view.shield->SetActive(true);
     TweenShake(_view.btn->GetNode(), kShakeSeconds, kShakeStrength, kShakeVibrato).OnComplete(*this, [this] {
         OpenPrize();
@@ -132,11 +136,6 @@ void PrizeController::OpenPrize() const {
     _view.shield->SetActive(false);
     _view.popupCollectPuzzle->SetActive(true);
     ShowPiece();
-}
-
-void PrizeController::OnQuit() {
-    // The pieces of a puzzle that is still shaking are spent already.
-    OpenPrize();
 }
 
 std::string CollectPuzzle::GetText(int index) {
@@ -154,7 +153,6 @@ void CollectPuzzle::OnShow() {
     _icon->SetPicture(prize ? prize->picture : "icons/puzzle");
     _txtPrizeName->SetText(GetText(index));
     TweenScale(_icon->GetNode().SetScale(1), kPrizeScale, kPrizeGrowSeconds);
-    GetItem(index);
 }
 
 }  // namespace Mosaro

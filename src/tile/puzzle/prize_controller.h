@@ -31,7 +31,7 @@ public:
         engine::Ref<engine::Image> flyPicture;
         engine::Ref<Pawlind::UIButton> btn;
         engine::Ref<engine::Animator> animator;
-        // Takes the finger while the puzzle shakes, so that nobody leaves before the prize is paid.
+        // Takes the finger while the puzzle shakes, so that nobody leaves before the prize is shown.
         engine::Ref<engine::Node> shield;
         engine::Ref<engine::Node> popupCollectPuzzle;
     };
@@ -44,31 +44,31 @@ public:
     void OnCreate() override;
     void OnShow() override { ShowPiece(); }
     void OnFrame() override;
-    void OnQuit() override;
 
 private:
     void ShowPiece() const;
     void ShowFullPiece() const;
     void SetReady(bool ready) const;
     void CollectItem();
-    // Ends the shake with its prize; nothing happens when no puzzle is shaking.
+    // Ends the shake by showing its prize.
     void OpenPrize() const;
 
     View _view;
 };
 
-/// The popup that pays and shows the prize of the puzzle just opened.
+/// The popup that shows the prize of the puzzle just opened.
 class CollectPuzzle : public engine::Behaviour {
 public:
     CollectPuzzle(engine::Image& icon, engine::Text& txtPrizeName)
         : _icon(icon), _txtPrizeName(txtPrizeName) {}
 
+    // Pays the prize of that puzzle, counted from 1. Only the first three have one.
+    static void GetItem(int index);
+
     void OnShow() override;
 
 private:
-    // The name of that puzzle's prize, and paying it. Only the first three have one.
     static std::string GetText(int index);
-    static void GetItem(int index);
 
     engine::Ref<engine::Image> _icon;
     engine::Ref<engine::Text> _txtPrizeName;
