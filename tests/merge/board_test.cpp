@@ -91,7 +91,7 @@ TEST_F(BoardTest, AQueueOfGiftsTooLongToGiveOutAgainKeepsEveryCatPaidFor) {
 
     Store::SetString("GiftQueue", "4,2,7000,7");
     Reopen();
-    EXPECT_EQ(Board().GiftIds(), (std::vector{4, 2, 99, 7}));
+    EXPECT_EQ(Board().GiftIds(), (std::vector{4, 2, 7}));
 }
 
 TEST_F(BoardTest, ACellReservedForAGiftRefusesDropsAndEggs) {

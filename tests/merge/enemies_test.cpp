@@ -103,22 +103,54 @@ TEST_F(EnemyTest, AShortTimeJumpOnlyWounds) {
 }
 
 // A damaged save gives no more than the game could have stored: a kill is marked only at a fatal blow, which
-// leaves the health at 0, and no jump can have dealt more a second than a row of the board's strongest cats.
-TEST_F(EnemyTest, ADamagedKillMarkOrTimeJumpGivesNoMoreThanPlayCould) {
-    Open({{"LevelMonster", "6"}, {"MonsterHP", "500"}, {"KilledMonster", "6"}});
-    game.Wait(2);
-    EXPECT_EQ(Enemy().CurrentEnemyID(), 6);
-    EXPECT_EQ(Enemy().CurrentHP(), 500);
-
-    Store::SetString("TimeJumpSoul", std::string(400, '9'));
-    Store::SetString("TimeJumpSeconds", "100");
-    Store::SetString("BeastBattleIndex1", "0");
-    Store::SetString("BeastTraningIndex0", "0");
-    Reopen();
-    // Two cats of the lowest level, each dealing 2 a second, for a hundred seconds and one more.
-    EXPECT_EQ(Enemy().CurrentEnemyID(), 6);
-    EXPECT_EQ(Enemy().CurrentHP(), 500 - 2 * 2 * 101);
-    EXPECT_EQ(Enemy().TimeJumpLeft(), 0);
+// stores the health as exactly 0; a time jump's rest only with the kill that it waits on, and it never deals
+// more a second than a row of the board's strongest cats; a gift is always a cat of the table.
+TEST_F(EnemyTest, RestoringADamagedSaveGrantsNothingFromNothing) {
+    struct Case {
+        Values values;
+        std::vector<int> gifts;
+        int enemy;
+        BigInt health;
+        bool paid;
+    };
+    const std::string vast(400, '9');
+    const std::string tenTo40 = "1" + std::string(40, '0');
+    const BigInt six = FullHealth(6);
+    const BigInt seven = FullHealth(7);
+    const Values killed{{"KilledMonster", "6"}, {"MonsterHP", "0"}};
+    Values jumpAfterKill = killed;
+    jumpAfterKill.insert({{"TimeJumpSoul", vast}, {"TimeJumpSeconds", "100"}});
+    // The one cat is in the merge area, where it strikes nothing; a jump may deal its two a second for a
+    // hundred seconds and one more.
+    const Case cases[] = {
+        {{{"KilledMonster", "6"}}, {}, 6, six, false},
+        {{{"KilledMonster", "6"}, {"MonsterHP", "}|7;-x"}}, {}, 6, six, false},
+        {{{"KilledMonster", "6"}, {"MonsterHP", "-7"}}, {}, 6, six, false},
+        {{{"KilledMonster", "6"}, {"MonsterHP", "500"}}, {}, 6, 500, false},
+        {killed, {}, 7, seven, true},
+        {{{"TimeJumpSoul", tenTo40}, {"TimeJumpSeconds", "2147483647"}}, {}, 6, six, false},
+        {jumpAfterKill, {}, 7, seven - 2 * 101, true},
+        {{{"GiftQueue", "99999,4,100,-4,x," + vast + ",99"}}, {4, 99}, 6, six, false},
+    };
+    Open();
+    for (const auto& [values, gifts, enemy, health, paid] : cases) {
+        std::string row;
+        for (const auto& [key, value] : values) row += key + "=" + value.substr(0, 12) + " ";
+        SCOPED_TRACE(row);
+        for (const char* key : {"KilledMonster", "MonsterHP", "TimeJumpSoul", "TimeJumpSeconds", "GiftQueue"})
+            Store::DeleteKey(key);
+        WriteSavedPlayer(values);
+        Store::SetString("LevelMonster", "6");
+        Store::SetString("BeastTraningIndex0", "0");
+        const BigInt soul = Store::GetBigInt("MoneyCoins");
+        Reopen();
+        EXPECT_EQ(Board().GiftIds(), gifts);
+        game.Wait(2);
+        EXPECT_EQ(Enemy().CurrentEnemyID(), enemy);
+        EXPECT_EQ(Enemy().CurrentHP(), health);
+        EXPECT_EQ(Store::GetBigInt("MoneyCoins") - soul, paid ? DataConfig::RewardOf(6).soul : 0);
+        EXPECT_EQ(Enemy().TimeJumpLeft(), 0);
+    }
 }
 
 TEST_F(EnemyTest, AnAscendEndsAKillAndATimeJumpUnderWay) {

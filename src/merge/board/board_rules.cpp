@@ -11,6 +11,7 @@
 #include "merge/board/board_config.h"
 #include "platform/clock.h"
 #include "platform/format.h"
+#include "platform/log.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
 
@@ -66,9 +67,21 @@ void StoreCat(Row row, int index, std::optional<int> id) {
 
 std::vector<int> StoredGifts() {
     std::vector<int> ids;
-    for (const std::string& entry : platform::Split(Store::GetString(GIFT_QUEUE), ',')) {
-        if (const std::optional<int> id = platform::ParseInt(entry); id && *id >= 0)
-            ids.push_back(std::min(*id, Config::MAX_BEAST));
+    std::vector<std::string> dropped;
+    for (std::string& entry : platform::Split(Store::GetString(GIFT_QUEUE), ',')) {
+        // Only cats of the table are ever queued: anything else is damage, and must not become the last cat.
+        const std::optional<int> id = platform::ParseInt(entry);
+        if (id && *id >= 0 && *id <= Config::MAX_BEAST) {
+            ids.push_back(*id);
+        } else if (!entry.empty()) {
+            dropped.push_back(std::move(entry));
+        }
+    }
+    if (!dropped.empty()) {
+        constexpr std::size_t kShown = 24;
+        const std::string text = platform::Join(dropped, ",");
+        platform::LogWarning("The gift queue holds {} entries that are no cat, which are dropped: {}{}",
+                             dropped.size(), text.substr(0, kShown), text.size() > kShown ? "..." : "");
     }
     return ids;
 }

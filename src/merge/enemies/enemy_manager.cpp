@@ -201,11 +201,12 @@ void EnemyManager::Fall() {
     _killSequence = StartRoutine(KillSequence());
 }
 
-// The fatal blow stores the health as 0 with the mark, and nothing stores it again until the kill is paid.
+// The fatal blow stores the health as 0 with the mark, and nothing stores it again until the kill is paid;
+// a health that is missing, unreadable or below 0 was never stored so, and pays nothing.
 bool EnemyManager::HasUnpaidKill() const {
     return _currentEnemyID < Config::MAX_MONSTER &&
            PlayerPrefsHelper::GetInt(StringDefine::KILLED_MONSTER, -1) == _currentEnemyID &&
-           PlayerPrefsHelper::GetBigInt(StringDefine::MONSTER_HP) <= 0;
+           PlayerPrefsHelper::GetBigInt(StringDefine::MONSTER_HP, -1).IsZero();
 }
 
 engine::Routine EnemyManager::KillSequence() {
@@ -276,6 +277,14 @@ void EnemyManager::StoreTimeJump() const {
 }
 
 void EnemyManager::RestoreTimeJump() {
+    // A rest is stored only with the kill that it waits on, so one without is damage, and is dropped.
+    if (!HasUnpaidKill()) {
+        if (PlayerPrefsHelper::GetBigInt(StringDefine::TIME_JUMP_SOUL) != 0)
+            platform::LogWarning("A time jump's rest was stored with no kill under way; it is dropped");
+        _secondTimeJump = 0;
+        _soulTimeJump = 0;
+        return;
+    }
     _secondTimeJump = std::max(PlayerPrefsHelper::GetInt(StringDefine::TIME_JUMP_SECONDS), 0);
     // What is left of a jump is never more than its seconds of the strongest row that the board can make,
     // and one second more for the rounding down of the seconds; a damaged save may hold any number.
