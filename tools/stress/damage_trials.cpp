@@ -34,18 +34,18 @@ const std::set<std::string> kRestless = {"MonsterHP", "TimeBoost0", "BoostFreeSl
 // cat in a cell, or a lesson that has not been had, sets the game on another course.
 using Consequences = std::vector<std::pair<std::string, std::vector<std::string>>>;
 
+// What a stronger board brings about; an enemy it kills is marked until its reward is paid.
 const std::vector<std::string> kStrongerCats = {"Beast",          "CurrentShopBeast", "higher-level",
                                                 "mission-status", "Key-Quest",        "LevelMonster",
-                                                "MoneyGems",      "daily-boost"};
+                                                "KilledMonster",  "MoneyGems",        "daily-boost"};
 // The keys that follow from a key.
 const Consequences kFollowers = {{"Beast", kStrongerCats},
                                  {"LevelBeast", kStrongerCats},
                                  {"LevelMonster", kStrongerCats},
                                  {"total_dps_ascend", kStrongerCats},
                                  {"MonsterHP", kStrongerCats},
-                                 {"GiftQueue", kStrongerCats},
-                                 {"KilledMonster", kStrongerCats},
-                                 {"TimeJump", kStrongerCats},
+                                 // A sure bonus cat waits in the gift queue until it lands.
+                                 {"LEVEL_DOUBLE_SPAWN", {"GiftQueue"}},
                                  {"Crush_BeastData_", {"Crush_Team_Value"}},
                                  {"has_tutorial", {"Key-Quest", "mission-status", "LevelSpam"}},
                                  {"VIP_POINT", {"ListStarShop", "RefreshStarShop"}},
