@@ -10,8 +10,9 @@ using enum BOOST;
 
 TEST(BoostRules, CountdownTexts) {
     for (const auto& [seconds, text] : {std::pair{3725.0, "01:02:05"},
-                                        {59.9, "00:59"},
-                                        {0.4, "00:00"},
+                                        {59.9, "01:00"},
+                                        {59.0, "00:59"},
+                                        {0.4, "00:01"},
                                         {-0.4, "00:00"},
                                         {90000.0, "01 days"}})
         EXPECT_EQ(BoostRules::CountdownText(seconds), text);
@@ -31,7 +32,7 @@ TEST_F(BoostTest, ASecondStartExtendsTheCountdownAndTheStoredEnd) {
     EXPECT_EQ(Store::GetInt64("BoostTimeUp1"), now + 5);
     EXPECT_EQ(reported[Mission::ActiveDpsBoost], 2);
     game.Wait(0.5);
-    game.Expect("damage_boost_2", "00:04");
+    game.Expect("damage_boost_2", "00:05");
     ExpectTooltip("damage_boost_2", "damage_boost_2/tip", "Cats deal x3 damage");
     EXPECT_EQ(Multiplier(), 3);
     game.Wait(4.6);

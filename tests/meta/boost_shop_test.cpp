@@ -208,6 +208,17 @@ TEST_F(BoostShopTest, ABoardButtonIsLockedByABoostThatCameBack) {
     game.Expect("toast", "you have not enough gem!");
 }
 
+// Seconds that are partly gone still count on both.
+TEST_F(BoostShopTest, TheBoardButtonAndTheBadgeOfABoostShowOneTime) {
+    Open({});
+    BoostManager::Instance()->AddBoost(BOOST::DAMAGE_BOOST_1, 200);
+    for (const auto& [seconds, text] : {std::pair{0.5, "03:20"}, {0.75, "03:19"}, {0.5, "03:19"}}) {
+        game.Wait(seconds);
+        game.Expect("quick_boost0/label", text);
+        game.Expect("damage_boost_1", text);
+    }
+}
+
 TEST_F(BoostShopTest, EveryTimedBoostOnSaleOutlastsARestart) {
     OpenShop({});
     const BoostShopConfig& shop = ShopCatalog::Instance().boosts;
@@ -231,7 +242,7 @@ TEST_F(BoostShopTest, EveryTimedBoostOnSaleOutlastsARestart) {
 TEST(BoostCountdownTest, WritesEachStyle) {
     using enum BoostCountdown::Style;
     EXPECT_EQ(BoostCountdown::Text(3725, Minutes), "62:05");
-    EXPECT_EQ(BoostCountdown::Text(59.9, Minutes), "00:59");
+    EXPECT_EQ(BoostCountdown::Text(59.9, Minutes), "01:00");
     EXPECT_EQ(BoostCountdown::Text(3661, Days), "01:01:01");
     EXPECT_EQ(BoostCountdown::Text(86400, Days), "01 days");
     EXPECT_EQ(BoostCountdown::Text(86400, ShortDays), "01d");

@@ -2,7 +2,6 @@
 
 #include "engine/scene/node.h"
 #include "merge/boosts/boost_rules.h"
-#include "platform/numbers.h"
 
 namespace Pawlind {
 
@@ -12,7 +11,7 @@ void BoostNotify::SetBoost(const std::string& icon, const std::string& des) cons
 }
 
 void BoostNotify::UpdateTime(double seconds) {
-    const int whole = platform::Saturate<int>(seconds);
+    const int whole = BoostRules::ShownSeconds(seconds);
     if (std::exchange(_shownSeconds, whole) != whole) _view.time->SetText(BoostRules::CountdownText(seconds));
 }
 

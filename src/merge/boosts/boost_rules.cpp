@@ -133,10 +133,14 @@ std::string Describe(FREEBOOST boost, int value) {
     }
 }
 
+int ShownSeconds(double seconds) {
+    return std::max(0, platform::CeilToInt(seconds));
+}
+
 std::string CountdownText(double seconds) {
     constexpr int kHour = 3600;
     constexpr int kDay = 24 * kHour;
-    const int left = std::max(0, platform::Saturate<int>(seconds));
+    const int left = ShownSeconds(seconds);
     if (left >= kDay) return fmt::format("{:02} days", left / kDay);
     return left >= kHour ? TimeUtil::HoursText(left) : TimeUtil::MinutesText(left);
 }

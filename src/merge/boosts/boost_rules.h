@@ -34,7 +34,10 @@ BOOST LookOf(FREEBOOST boost);
 /// What a free boost of that strength does, in the words of the boost table.
 std::string Describe(FREEBOOST boost, int value);
 
-/// "00:59", "01:02:05", or "01 days".
+/// The whole seconds that a countdown shows for the time left: rounded up, so that it reads "00:00" only
+/// once the time is up, and never below 0. Every display of the same end time counts with this.
+int ShownSeconds(double seconds);
+/// "00:59", "01:02:05", or "01 days", of the shown seconds.
 std::string CountdownText(double seconds);
 
 }  // namespace BoostRules

@@ -4,12 +4,11 @@
 #include "merge/boosts/boost_rules.h"
 #include "meta/boost_shop/boost_sales.h"
 #include "platform/format.h"
-#include "platform/numbers.h"
 
 namespace Pawlind {
 
 std::string BoostCountdown::Text(double seconds, Style style) {
-    const int whole = style == Style::Minutes ? platform::FloorToInt(seconds) : platform::CeilToInt(seconds);
+    const int whole = BoostRules::ShownSeconds(seconds);
     if (whole <= 0) return {};
     if (style == Style::Minutes) return TimeUtil::MinutesText(whole);
     const std::string text = BoostRules::CountdownText(whole);
