@@ -127,6 +127,18 @@ TEST_F(QuestsTest, MilestonesArePaidInTurnAndACompletedMissionGoesLast) {
     EXPECT_FALSE(MenuDot());
 }
 
+// It counts the enemies beaten, so it is done as the enemy of its number falls, not as the next one comes.
+TEST_F(QuestsTest, TheEnemyMissionNamesTheEnemyWhoseFallCompletesIt) {
+    Open({{"LevelMonster", "4"}, {"mission-status", "0.5.4.0-"}});
+    game.Expect("enemy_level", "5");
+    ReportQuest(DailyQuest::None, Mission::RaidBoss);
+    OpenPanel();
+    game.Tap("missions_tab");
+    game.Expect("content/row0/description", "Beat enemy 5");
+    game.Expect("content/row0/progress", "5/5");
+    EXPECT_TRUE(Store::GetString("mission-status").starts_with("0.5.5.0-"));
+}
+
 TEST_F(QuestsTest, DamagedTextsKeepWhatCanBeRead) {
     Open({{"Quest-Day", kToday}, {"Key-Quest", "x-0.30.7.0-0.50.1.0-99.1.1.0-2.0.0.0-1.2"}});
     EXPECT_EQ(DailyQuestCtrl::Instance()->Quests().size(), 5U);
