@@ -1,5 +1,6 @@
 #include "core/effects/cloud.h"
 #include "core/theme/theme.h"
+#include "engine/motion/tween.h"
 #include "merge/board/beast_battle.h"
 #include "merge/board/beast_training.h"
 #include "merge/board/cat_drag.h"
@@ -24,6 +25,28 @@ constexpr Vec2 kSlotSize{170, 170};
 constexpr Vec2 kMergeFeet{0, -46};
 constexpr Vec2 kBattleFeet{0, -42};
 constexpr Vec2 kPedestalAt{0, -22};
+
+// The rail holds the income, and beside it, while the board is full, the hint.
+constexpr float kIncomeAside = -322;
+constexpr Vec2 kHintAt{175, MainPlan::kRail};
+constexpr Vec2 kHintSize{630, 80};
+constexpr float kRailSlideSeconds = 0.2F;
+
+/// Moves the income aside while the full-board hint is up, so that both can be read.
+class RailShare : public engine::Behaviour {
+public:
+    explicit RailShare(Node& income) : _income(income) {}
+
+    void OnShow() override { Slide(kIncomeAside); }
+    void OnHide() override { Slide(0); }
+
+private:
+    void Slide(float x) const {
+        if (_income) engine::TweenAnchoredPosition(*_income, {x, MainPlan::kRail}, kRailSlideSeconds);
+    }
+
+    engine::Ref<Node> _income;
+};
 
 float ColumnX(int index) {
     return (static_cast<float>(index % kColumns) - (kColumns - 1) / 2.F) * kPitch.x;
@@ -93,12 +116,14 @@ engine::Text& AddIncome(Node& layer) {
     return AddLabel(pill, "amount", {24, 0}, "", {.style = Heading, .size = {240, 0}, .fontSize = 36});
 }
 
-Node& AddFullBoardHint(Node& layer) {
-    Node& hint = AddPicture(layer, "full_hint", {0, MainPlan::kRail}, "ui/toast", {760, 104}).GetNode();
-    AddIcon(hint, "icon", {-310, 4}, "icons/merge", 76);
-    AddLabel(hint, "label", {36, 4}, "No room! Merge two equal cats", {.style = Tag, .fontSize = 36});
+Node& AddFullBoardHint(Node& layer, Node& income) {
+    Node& hint = AddPicture(layer, "full_hint", kHintAt, "ui/toast", kHintSize).GetNode();
+    AddIcon(hint, "icon", {-kHintSize.x / 2 + 46, 2}, "icons/merge", 60);
+    AddLabel(hint, "label", {30, 2}, "No room! Merge two equal cats",
+             {.style = Tag, .size = {kHintSize.x - 120, 0}, .fontSize = 32});
     AddPopIn(hint);
-    return hint.SetActive(false);
+    hint.SetActive(false).Add<RailShare>(income);
+    return hint;
 }
 
 }  // namespace
@@ -116,7 +141,7 @@ GameManager& BuildBoard(Node& layer) {
     AddBattleRow(layer, view);
     AddMergeArea(layer, view);
     view.income = AddIncome(layer);
-    view.fullBoardHint = AddFullBoardHint(layer);
+    view.fullBoardHint = AddFullBoardHint(layer, *view.income->GetNode().Parent());
 
     Node& drag = layer.AddChild("drag").SetSortingOrder(MainPlan::kDraggedCatOrder);
     view.drag = drag.Add<CatDrag>(AddCat(drag, {}));
