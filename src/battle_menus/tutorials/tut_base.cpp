@@ -24,6 +24,24 @@ constexpr Vec2 kRingSize{230, 230};
 // close beside it stays readable.
 constexpr float kRingPad = 22;
 
+// What a control shows, in its own units: its rectangle and those of all that is shown within it, such as a
+// name plate that hangs below it.
+engine::Rect ShownBounds(const Node& control) {
+    engine::Rect bounds = control.LocalRect();
+    const auto add = [&bounds](const auto& self, const Node& node, const engine::Affine& toControl) -> void {
+        for (int i = 0; i < node.ChildCount(); ++i) {
+            const Node& child = node.Child(i);
+            if (!child.IsActive()) continue;
+            const engine::Affine toChild = toControl * child.ToParent();
+            if (const engine::Rect rect = child.LocalRect(); !rect.IsEmpty())
+                bounds = bounds.Union(toChild.Bounds(rect));
+            self(self, child, toChild);
+        }
+    };
+    add(add, control, engine::Affine{});
+    return bounds;
+}
+
 }  // namespace
 
 void TutBase::OnFirstFrame() {
@@ -47,11 +65,13 @@ void TutBase::ShowFocus(Aim aim, Action callback) {
 }
 
 void TutBase::ShowFocus(Node& control, Action callback) {
-    const auto follow = [target = engine::Ref<Node>(control), start = control.Position()] {
-        return target ? target->Position() : start;
+    const engine::Rect shown = ShownBounds(control);
+    const Vec2 middle = shown.Centre();
+    const auto follow = [target = engine::Ref<Node>(control), middle, start = control.LocalToWorld(middle)] {
+        return target ? target->LocalToWorld(middle) : start;
     };
     ShowFocus(follow, std::move(callback));
-    if (control.Size() != Vec2{}) FitRing(control.Size() + Vec2{2 * kRingPad, 2 * kRingPad});
+    if (control.Size() != Vec2{}) FitRing(shown.Size() + Vec2{2 * kRingPad, 2 * kRingPad});
 }
 
 // The step button covers the ring, and so all of the control.
