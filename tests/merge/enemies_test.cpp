@@ -1,8 +1,10 @@
 #include "core/economy/utils.h"
 #include "core/events/game_events.h"
 #include "core/store/save_system.h"
+#include "engine/render/text.h"
 #include "merge/board/beast_item.h"
 #include "merge/enemies/data_config.h"
+#include "merge/enemies/enemy_effects.h"
 #include "merge/enemies/enemy_manager.h"
 #include "merge/enemies/enemy_rules.h"
 #include "platform/json.h"
@@ -84,6 +86,37 @@ TEST_F(EnemyTest, AHealerRegainsOnePercentAndTellsSoWhileItsButtonIsHeld) {
     game.Wait(20.1);
     EXPECT_EQ(Store::GetBigInt("MonsterHP"), 100 + FullHealth(2) / 100);
     ExpectTooltip("enemy_skill", "skill_tip", "Healing:Each 20s restore 1%(134)of total HP");
+}
+
+// Each number from where it starts to where it stops rising.
+std::vector<engine::Rect> RisingNumbers(const engine::Node& numbers) {
+    std::vector<engine::Rect> ways;
+    for (int i = 0; i < numbers.ChildCount(); ++i) {
+        const engine::Node& number = numbers.Child(i);
+        if (!number.IsActive()) continue;
+        const engine::Text& text = *number.GetInChildren<engine::Text>();
+        const engine::Vec2 from = number.ToScene().Apply({});
+        const engine::Vec2 half{text.PreferredWidth() / 2, text.FittedSize() * 0.6f};
+        ways.push_back({from - half, from + engine::Vec2{0, EnemyEffects::kNumberRise} + half});
+    }
+    return ways;
+}
+
+TEST_F(EnemyTest, NumbersThatRiseAtOnceKeepApartAndClearOfTheBanner) {
+    Open({{"LevelMonster", "2"}});
+    for (int i = 0; i < 8; ++i) Enemy().Attack(BigInt(1), 0);
+    const engine::Node& arena = Enemy().GetNode();
+    const std::vector<engine::Rect> ways = RisingNumbers(*arena.Find("numbers"));
+    EXPECT_GE(ways.size(), 4U);
+    const auto rect = [&arena](std::string_view name) {
+        const engine::Node& node = *arena.Find(name);
+        return node.ToScene().Bounds(node.LocalRect());
+    };
+    for (auto way = ways.begin(); way != ways.end(); ++way) {
+        EXPECT_LT(way->max.y, rect("enemy_health").min.y);
+        EXPECT_FALSE(way->Overlaps(rect("enemy_skill")));
+        for (auto other = std::next(way); other != ways.end(); ++other) EXPECT_FALSE(way->Overlaps(*other));
+    }
 }
 
 TEST_F(EnemyTest, ATimeJumpCarriesOnAlongTheChainEvenIfTheRowIsEmptied) {

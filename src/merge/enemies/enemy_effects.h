@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 
 #include "engine/physics/body.h"
@@ -34,12 +36,18 @@ public:
     struct View {
         engine::Ref<engine::Node> enemy;
         engine::Ref<engine::Node> numbers;
+        /// The numbers rise no higher than its foot.
+        engine::Ref<engine::Node> healthBar;
+        /// While it shows, the numbers keep clear of it.
+        engine::Ref<engine::Node> skillButton;
         Drops coins;
         Drops medals;
         Drops gems;
     };
 
     static constexpr float kNumberSeconds = 0.5F;
+    /// How far a number rises while it shows, in canvas units.
+    static constexpr float kNumberRise = 60;
 
     explicit EnemyEffects(View view) : _view(std::move(view)) {}
 
@@ -52,8 +60,12 @@ public:
 private:
     static void ShowDrop(const Drops& drops);
     engine::Vec2 PointOnEnemy(float reachRight) const;
+    /// A place of its own for a number, or none while every place holds one.
+    std::optional<engine::Vec2> PlaceForNumber(engine::Node& number);
 
     View _view;
+    /// The number that rises from each place, by rows from the top.
+    std::array<engine::Ref<engine::Node>, 6> _placed;
 };
 
 }  // namespace Pawlind

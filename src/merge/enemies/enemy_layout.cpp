@@ -89,20 +89,21 @@ Node& AddNumbers(Node& effects) {
         Node& number = pool.AddChild("number").SetActive(false);
         Node& text =
             AddLabel(number, "text", {}, "", {.style = Number, .fontSize = 46, .outline = kWhite}).GetNode();
-        number.Add<engine::Animator>().AddState("show",
-                                                engine::Clip(kEnd)
-                                                    .Scale(text, {{0, 0.5F}, {0.14F, 1, Ease::OutBack}})
-                                                    .Move(text, {{0, {}}, {kEnd, {0, 60}, Ease::OutQuad}})
-                                                    .Alpha(text, {{0.34F, 1}, {kEnd, 0}}));
+        number.Add<engine::Animator>().AddState(
+            "show", engine::Clip(kEnd)
+                        .Scale(text, {{0, 0.5F}, {0.14F, 1, Ease::OutBack}})
+                        .Move(text, {{0, {}}, {kEnd, {0, EnemyEffects::kNumberRise}, Ease::OutQuad}})
+                        .Alpha(text, {{0.34F, 1}, {kEnd, 0}}));
     }
     return pool;
 }
 
-EnemyEffects& AddEffects(Node& arena, Node& enemy, const HudView& hud) {
+EnemyEffects& AddEffects(Node& arena, Node& enemy, const EnemyManager::View& banner, const HudView& hud) {
     Node& effects =
         AddLayer(arena, "enemy_effects").SetSortingOrder(kBoardEffectOrder).SetIgnoresPointer(true);
-    EnemyEffects::View view{.enemy =
-                                effects.AddChild("enemy_waist", enemy.LocalPosition() + Vec2{0, kWaist})};
+    EnemyEffects::View view{.enemy = effects.AddChild("enemy_waist", enemy.LocalPosition() + Vec2{0, kWaist}),
+                            .healthBar = banner.healthBar->GetNode(),
+                            .skillButton = banner.skillButton};
     view.coins = {AddDrops(effects, "coins", "icons/soul", 52), hud.soulIcon};
     view.medals = {AddDrops(effects, "medals", "icons/merge_medal", 72), hud.autoMerge->Icon().GetNode()};
     view.gems = {AddDrops(effects, "gem_drops", "icons/gem", 60), hud.gemIcon};
@@ -119,7 +120,7 @@ EnemyManager& BuildEnemy(Node& arena, UIManager& hud) {
     AddBanner(arena, view);
     AddRewardButton(arena, hud);
     AddSkillButton(arena, view);
-    view.effects = AddEffects(arena, enemy, hud.View());
+    view.effects = AddEffects(arena, enemy, view, hud.View());
     return arena.Add<EnemyManager>(std::move(view));
 }
 
