@@ -41,7 +41,7 @@ void Atlas::BeginFrame() {
 void Atlas::Add(const std::shared_ptr<Sprite>& sprite, const platform::Bitmap& bitmap) {
     sprite->atlas = this;
     sprite->lastUsed = _frame;
-    ++_writes;
+    sprite->written = ++_writes;
     if (const PixelSize size{bitmap.width, bitmap.height}; IsLarge(size)) {
         PageForLarge(size).Add(sprite, bitmap, 0, _frame);
         return;

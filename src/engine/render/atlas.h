@@ -21,10 +21,7 @@ public:
     void SetDensity(float density);
     void BeginFrame();
     int64_t Frame() const { return _frame; }
-    // How many bitmaps have been written to the pages so far. Drawing the same triangles again shows
-    // something else once this has changed.
-    int64_t Writes() const { return _writes; }
-    // Fills in the sprite's page and texture coordinates. The bitmap must not be empty.
+    // Fills in the sprite's page, texture coordinates and `written`. The bitmap must not be empty.
     void Add(const std::shared_ptr<Sprite>& sprite, const platform::Bitmap& bitmap);
     // Now and then, when the main page has room again, sprites on spare pages are best made anew: a frame
     // that draws from one page needs few draw calls, and the others can be freed.
@@ -43,6 +40,7 @@ private:
     std::list<AtlasPage> _pages;
     bool _tidying = false;
     int64_t _frame = 0;
+    // How many bitmaps have been written to the pages so far.
     int64_t _writes = 0;
     int _pageSide = 0;
     size_t _largeSpriteBytes = 0;

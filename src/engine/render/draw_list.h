@@ -14,8 +14,8 @@ public:
     static constexpr size_t kMostCorners = 8;
 
     void Clear();
-    // Adds a convex polygon, cut to `clip`.
-    void Add(const AtlasPage& page, std::span<const platform::Vertex> corners, const Rect& clip);
+    // Adds a convex polygon of the sprite, cut to `clip`.
+    void Add(const Sprite& sprite, std::span<const platform::Vertex> corners, const Rect& clip);
     void Submit(platform::Display& display) const;
 
     int DrawCalls() const { return static_cast<int>(_batches.size()); }
@@ -24,7 +24,8 @@ public:
 
     // Of the polygons from `first` up to `end`: the pixels they touch, which are empty when there are none,
     // and a number that differs whenever what they draw does. A sprite's pixels stay as they are for as long
-    // as it is drawn.
+    // as it is drawn, but a page's do not: another sprite may later be written in the same place, so the
+    // number is made of the sprites themselves, not only of their pages and texture coordinates.
     Rect Bounds(size_t first, size_t end) const;
     uint64_t Signature(size_t first, size_t end) const;
     double FilledPixels(size_t first, size_t end) const;
@@ -39,12 +40,14 @@ public:
     // Adds those polygons of another list.
     void Copy(const DrawList& from, size_t first, size_t end);
 
-    // The same triangles from the same pages: the same picture, unless the pages have been written to.
+    // The same triangles from the same sprites: the same picture.
     bool operator==(const DrawList& other) const;
 
 private:
     struct Shape {
         const AtlasPage* page;
+        // The sprite's `written`.
+        int64_t sprite;
         size_t firstVertex;
         size_t corners;
         float area;
@@ -60,8 +63,9 @@ private:
         bool operator==(const Batch&) const = default;
     };
 
-    void AddClipped(const AtlasPage& page, std::span<const platform::Vertex> corners, const Rect& clip);
-    void Append(const AtlasPage& page, std::span<const platform::Vertex> corners);
+    void AddClipped(const AtlasPage& page, int64_t sprite, std::span<const platform::Vertex> corners,
+                    const Rect& clip);
+    void Append(const AtlasPage& page, int64_t sprite, std::span<const platform::Vertex> corners);
 
     std::vector<Batch> _batches;
     std::vector<Shape> _polygons;

@@ -124,7 +124,7 @@ void Painter::Draw(const Sprite& sprite, std::span<const Corner> corners, const 
         vertices[i] = Placed(Colored(paint, _item->alpha * corners[i].alpha),
                              _toPixels.Apply(corners[i].position), TexturePoint(sprite, corners[i].part));
     }
-    if (count >= 3) _list.Add(*sprite.page, {vertices.data(), count}, _clip);
+    if (count >= 3) _list.Add(sprite, {vertices.data(), count}, _clip);
 }
 
 void Painter::DrawQuad(const Sprite& sprite, const Affine& toPixels, const Rect& rect, const Rect& part,
@@ -137,7 +137,7 @@ void Painter::DrawQuad(const Sprite& sprite, const Affine& toPixels, const Rect&
                              Placed(colored, toPixels.Apply(rect.max), high),
                              Placed(colored, toPixels.Apply({rect.min.x, rect.max.y}), {low.x, high.y})};
     const size_t before = _list.Polygons();
-    _list.Add(*sprite.page, corners, _clip);
+    _list.Add(sprite, corners, _clip);
     if (_list.Polygons() == before) return;
     const Rect ink = PixelsOf(sprite.inkPart, toPixels, rect, part);
     _list.LimitLast(ink);

@@ -43,7 +43,6 @@ struct Renderer::State {
     bool windowKept = false;
     DrawList shownList;
     platform::PixelSize shownSize;
-    int64_t shownWrites = 0;
 };
 
 Renderer::Renderer(platform::Display& display)
@@ -120,7 +119,6 @@ FrameStats Renderer::DrawFrame() {
     state.windowKept = true;
     state.shownList = state.list;
     state.shownSize = state.size;
-    state.shownWrites = state.cache.AtlasWrites();
     return stats;
 }
 
@@ -128,11 +126,10 @@ void Renderer::PictureLost() {
     _state->windowKept = false;
 }
 
-// The same triangles from unchanged pages, in a window of the same size, make the same picture.
+// The same triangles from the same sprites, in a window of the same size, make the same picture.
 bool Renderer::ShowsAlready() const {
     const State& state = *_state;
-    return state.windowKept && state.size == state.shownSize &&
-           state.cache.AtlasWrites() == state.shownWrites && state.list == state.shownList;
+    return state.windowKept && state.size == state.shownSize && state.list == state.shownList;
 }
 
 platform::Bitmap Renderer::Capture() {

@@ -29,6 +29,9 @@ struct Sprite {
     float scale = 0;
     Look look = Look::Normal;
     int64_t lastUsed = 0;
+    // Which of the atlas's writes made it. No two sprites of an atlas share one, though a later sprite may
+    // take the same place on the same page, so it tells what a polygon shows where the place cannot.
+    int64_t written = 0;
 };
 
 }  // namespace engine

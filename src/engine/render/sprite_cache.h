@@ -30,7 +30,6 @@ public:
 
     // All but what the draw list knows.
     FrameStats Stats() const;
-    int64_t AtlasWrites() const { return _atlas.Writes(); }
 
 private:
     bool HasTime() const;

@@ -1,3 +1,6 @@
+#include "engine/render/still_layers.h"
+#include "engine/render/atlas.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
 #include "platform/graphics/display.h"
@@ -69,6 +72,83 @@ TEST_F(StillLayersTest, WhatAnOpaquePanelHidesOfWhatMovesIsNotDrawnAgain) {
     const double drawnAgain = (Play(moving) - 1) * kWindowPixels;
     EXPECT_LT(drawnAgain, 200 * 200);
     EXPECT_EQ(PixelsUnlikeDrawnWhole(renderer), 0U);
+}
+
+// A large picture put in place of another of the same size may be written on the same page, in the same
+// place: when the new one takes a few frames to arrive, and there are too many large pictures to keep them
+// all.
+TEST_F(StillLayersTest, APictureWrittenWhereAnotherWasIsNotTakenForIt) {
+    Atlas atlas(&display);
+    // So low a density keeps room for only one large picture that is not on show.
+    atlas.SetDensity(0.25f);
+    const auto add = [&](const platform::Bitmap& bitmap) {
+        auto sprite = std::make_shared<Sprite>();
+        atlas.Add(sprite, bitmap);
+        return sprite;
+    };
+    const auto white = add(platform::Bitmap(4, 4, 0xffffffff));
+    auto backdrop = add(platform::Bitmap(kWindow.width, kWindow.height, 0xff40a040));
+
+    // As the renderer draws a backdrop under a veil, and a box over them that changes every frame.
+    DrawList list;
+    StillLayers layers;
+    const platform::PixelRect window{0, 0, kWindow.width, kWindow.height};
+    const Rect clip{{0, 0}, {static_cast<float>(kWindow.width), static_cast<float>(kWindow.height)}};
+    const auto draw = [&](int frame) {
+        atlas.BeginFrame();
+        list.Clear();
+        std::vector<DrawnItem> items;
+        const auto quad = [&](const void* graphic, const Sprite& sprite, Rect pixels, uint32_t rgba) {
+            // The middle of the white sprite, or the whole of the backdrop.
+            const bool whole = &sprite == backdrop.get();
+            const Vec2 middle = (sprite.uvMin + sprite.uvMax) / 2;
+            const Vec2 low = whole ? sprite.uvMin : middle;
+            const Vec2 high = whole ? sprite.uvMax : middle;
+            const auto corner = [&](Vec2 at, Vec2 uv) {
+                return platform::Vertex{at.x,
+                                        at.y,
+                                        static_cast<uint8_t>(rgba >> 24),
+                                        static_cast<uint8_t>(rgba >> 16),
+                                        static_cast<uint8_t>(rgba >> 8),
+                                        static_cast<uint8_t>(rgba),
+                                        uv.x,
+                                        uv.y};
+            };
+            const platform::Vertex corners[] = {
+                corner(pixels.min, {low.x, high.y}), corner({pixels.max.x, pixels.min.y}, high),
+                corner(pixels.max, {high.x, low.y}), corner({pixels.min.x, pixels.max.y}, low)};
+            const size_t first = list.Polygons();
+            list.Add(sprite, corners, clip);
+            items.push_back({graphic, first, list.Polygons()});
+            const_cast<Sprite&>(sprite).lastUsed = atlas.Frame();
+        };
+        quad(&backdrop, *backdrop, clip, 0xffffffff);
+        quad(&list, *white, clip, 0x20202080);
+        quad(&items, *white, {{20, 20}, {120, 120}}, frame % 2 == 0 ? 0xe05030ff : 0x30e050ff);
+        layers.Plan(list, items, window, kWindow);
+        display.Clear(0, window);
+        layers.Submit(display, list);
+        platform::Bitmap drawn = display.ReadPixels();
+        display.Present();
+        return drawn;
+    };
+
+    for (int frame = 0; frame < kFrames; ++frame) draw(frame);
+    // The next backdrop is on its way for two frames, which are not drawn, and is then written over this one.
+    atlas.BeginFrame();
+    atlas.BeginFrame();
+    const Sprite before = *backdrop;
+    backdrop = add(platform::Bitmap(kWindow.width, kWindow.height, 0xff8090a0));
+    ASSERT_EQ(backdrop->page, before.page);
+    ASSERT_EQ(backdrop->uvMin, before.uvMin);
+    ASSERT_EQ(backdrop->uvMax, before.uvMax);
+
+    const platform::Bitmap shown = draw(0);
+    layers.Forget();
+    const platform::Bitmap whole = draw(0);
+    size_t differing = 0;
+    for (size_t i = 0; i < whole.pixels.size(); ++i) differing += shown.pixels[i] != whole.pixels[i];
+    EXPECT_EQ(differing, 0U);
 }
 
 }  // namespace
