@@ -185,12 +185,15 @@ void StillLayers::Submit(platform::Display& display, const DrawList& frame) {
         Fill(_scratch, frame, _shown, nullptr);
         return _scratch.Submit(display);
     }
+    // A picture is put back only where this very frame would have drawn it, and only if the display still
+    // holds the one kept for it; otherwise it is drawn and kept anew. Each way starts by covering the whole
+    // window, so nothing that was in the back buffer shows.
     const platform::PixelRect window{0, 0, _window.width, _window.height};
-    const bool lowerKept = _keptLower == _lowerKey;
+    const bool lowerKept = _keptLower == _lowerKey && display.KeptPicture(0) == _lowerPicture;
     if (!lowerKept) {
         Fill(_scratch, frame, _lower, nullptr);
         _scratch.Submit(display);
-        display.KeepPicture(0);
+        _lowerPicture = display.KeepPicture(0);
         _keptLower = _lowerKey;
         _keptUpper = 0;
     }
@@ -199,11 +202,11 @@ void StillLayers::Submit(platform::Display& display, const DrawList& frame) {
         Fill(_scratch, frame, _redrawn, nullptr);
         return _scratch.Submit(display);
     }
-    if (_keptUpper != _upperKey) {
+    if (_keptUpper != _upperKey || display.KeptPicture(1) != _upperPicture) {
         if (lowerKept) display.RestorePicture(0, window);
         Fill(_scratch, frame, _upper, nullptr);
         _scratch.Submit(display);
-        display.KeepPicture(1);
+        _upperPicture = display.KeepPicture(1);
         _keptUpper = _upperKey;
     } else {
         display.RestorePicture(1, window);

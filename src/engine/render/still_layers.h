@@ -80,8 +80,11 @@ private:
     Way _way = Way::Whole;
     uint64_t _lowerKey = 0;
     uint64_t _upperKey = 0;
+    // The frames whose pictures were kept last, and the display's numbers for those pictures.
     uint64_t _keptLower = 0;
     uint64_t _keptUpper = 0;
+    uint64_t _lowerPicture = 0;
+    uint64_t _upperPicture = 0;
     platform::PixelRect _letterbox;
     platform::PixelSize _window;
     double _planned = 0;

@@ -184,7 +184,8 @@ void Display::SetClip(PixelRect clip) {
     SDL_RenderSetClipRect(_renderer.get(), &block);
 }
 
-void Display::KeepPicture(int slot) {
+uint64_t Display::KeepPicture(int slot) {
+    // Read from the buffer that is being drawn, which holds this frame and only this frame since `Clear`.
     const Bitmap picture = ReadPixels();
     Texture& kept = _kept[slot];
     if (kept.Size() != PixelSize{picture.width, picture.height}) {
@@ -194,6 +195,7 @@ void Display::KeepPicture(int slot) {
     }
     kept.Write(0, 0, picture);
     _counts.copied += picture.pixels.size();
+    return _keptNumbers[slot] = ++_picturesKept;
 }
 
 void Display::RestorePicture(int slot, PixelRect area) {

@@ -84,8 +84,11 @@ public:
     // Keeps later drawing inside `clip`, until the next `Clear`.
     void SetClip(PixelRect clip);
     // Keeps what has been drawn since `Clear` as one of two pictures, and puts part of it back later, pixel
-    // for pixel, in place of drawing it again.
-    void KeepPicture(int slot);
+    // for pixel, in place of drawing it again. Each picture kept is given a number that no other picture
+    // kept on this display has had, and the slot tells which it holds, or 0, so that one who kept a
+    // picture knows whether it is still there.
+    uint64_t KeepPicture(int slot);
+    uint64_t KeptPicture(int slot) const { return _keptNumbers[slot]; }
     void RestorePicture(int slot, PixelRect area);
     // What has been drawn since `Clear`; call it before `Present`.
     Bitmap ReadPixels();
@@ -109,6 +112,8 @@ private:
     std::shared_ptr<SDL_Renderer> _renderer;
     std::shared_ptr<FragmentCounter> _counter;
     Texture _kept[2];
+    uint64_t _keptNumbers[2] = {};
+    uint64_t _picturesKept = 0;
     DrawingCounts _counts;
     bool _counting = false;
 };

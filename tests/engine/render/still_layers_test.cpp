@@ -56,6 +56,24 @@ TEST_F(StillLayersTest, WhatOnlyTouchesWhatMovesIsKeptInThePicture) {
 
     // The whole window from the kept picture, and the 100 x 100 pixels of the box that moves.
     EXPECT_NEAR(Play(moving), 1 + 100 * 100 / kWindowPixels, 0.002);
+    // What the back buffer holds beforehand never shows through.
+    display.Clear(0xff00ff, {0, 0, kWindow.width, kWindow.height});
+    EXPECT_EQ(PixelsUnlikeDrawnWhole(renderer), 0U);
+}
+
+// Pictures kept on the display by another renderer, of a frame with one more box, are not taken for these.
+TEST_F(StillLayersTest, APictureIsPutBackOnlyIfItIsTheOneKept) {
+    Image& moving = AddBox({-199.5f, 0}, {200, 200}, 0);
+    Play(moving);
+    Image& extra = AddBox({0.5f, 400}, {200, 200}, 0xffffff);
+    Renderer other(display);
+    for (int frame = 0; frame < kFrames; ++frame) {
+        Step();
+        other.Build();
+        other.Present();
+    }
+    extra.GetNode().SetActive(false);
+    Step();
     EXPECT_EQ(PixelsUnlikeDrawnWhole(renderer), 0U);
 }
 
