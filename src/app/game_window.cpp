@@ -71,6 +71,8 @@ void GameWindow::Handle(const platform::WindowEvent& event) {
             _pacer.Restart(platform::MonotonicSeconds());
             _renderer.PictureLost();
             return _game.SetPaused(false);
+        // The desktop leaves whatever covered the window, or nothing, where it has been uncovered or
+        // resized, and tells of it only by this: the next frame is drawn whatever it shows.
         case Kind::Exposed:
             return _renderer.PictureLost();
         case Kind::Close:

@@ -38,9 +38,13 @@ struct Renderer::State {
     std::vector<DrawItem> items;
     std::vector<DrawnItem> drawn;
     int framesIncomplete = 0;
+    // Whether the frame last built is to be shown.
+    bool builtShown = false;
 
     // What the window shows, so that a picture that has not changed costs no drawing.
     bool windowKept = false;
+    // The window shows what it was not given, so the next frame is drawn even with art missing.
+    bool windowSpoilt = false;
     DrawList shownList;
     platform::PixelSize shownSize;
 };
@@ -70,7 +74,9 @@ FrameStats Renderer::Gather(Rasterising rasterising) {
     stats.drawCalls = state.list.DrawCalls();
     stats.triangles = state.list.Triangles();
     state.framesIncomplete = stats.missing + stats.blurred > 0 ? state.framesIncomplete + 1 : 0;
-    stats.shown = state.framesIncomplete == 0 || state.framesIncomplete > kMostFramesHeld;
+    stats.shown =
+        state.framesIncomplete == 0 || state.framesIncomplete > kMostFramesHeld || state.windowSpoilt;
+    state.builtShown = stats.shown;
     return stats;
 }
 
@@ -97,13 +103,16 @@ void Renderer::Paint() {
     }
 }
 
+// Every pixel of the window is drawn anew: the clear fills it all, and the kept pictures are put back over
+// the whole of it before anything is drawn in part. What the back buffer held before, which after a present
+// may be any earlier frame or nothing, never shows.
 void Renderer::Submit() {
     _state->display->Clear(kLetterboxColor, Letterbox(_state->size));
     _state->layers.Submit(*_state->display, _state->list);
 }
 
 void Renderer::Present() {
-    if (_state->display == nullptr) return;
+    if (_state->display == nullptr || !_state->builtShown) return;
     Submit();
     _state->display->Present();
 }
@@ -117,6 +126,7 @@ FrameStats Renderer::DrawFrame() {
     Present();
     State& state = *_state;
     state.windowKept = true;
+    state.windowSpoilt = false;
     state.shownList = state.list;
     state.shownSize = state.size;
     return stats;
@@ -124,6 +134,7 @@ FrameStats Renderer::DrawFrame() {
 
 void Renderer::PictureLost() {
     _state->windowKept = false;
+    _state->windowSpoilt = true;
 }
 
 // The same triangles from the same sprites, in a window of the same size, make the same picture.

@@ -48,16 +48,17 @@ public:
     ~Renderer();
 
     // Builds a paced frame and presents it, if it is to be shown and differs from what the window shows.
+    // A frame that is not presented draws nothing, so the window keeps the last picture presented.
     FrameStats DrawFrame();
     // The window has lost or spoilt its picture, as when it is uncovered or resized: the next frame is
-    // drawn whatever it shows.
+    // drawn whatever it shows, and even if some of its art is still on its way.
     void PictureLost();
     // What the player sees, with nothing missing.
     platform::Bitmap Capture();
     [[nodiscard]] bool SaveScreenshot(const std::string& pngPath);
     // Makes the draw list and goes no further.
     FrameStats Build(Rasterising rasterising = Rasterising::Paced);
-    // Shows the draw list in the window.
+    // Shows the draw list in the window, if the frame built last is to be shown; otherwise does nothing.
     void Present();
     // Draws the next frames whole, until what holds still is kept again.
     void ForgetStillPictures();

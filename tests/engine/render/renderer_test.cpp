@@ -112,6 +112,23 @@ TEST_F(PixelTest, APictureIsDrawnOnlyWhenItChanges) {
     EXPECT_NE(ColorAt({0, -300}), ColorAt({400, -300}));
 }
 
+// A frame whose art is on its way draws and presents nothing, and the window keeps its last picture; but a
+// window that has lost its picture is given one at the next frame, with whatever art there is.
+TEST_F(PixelTest, AFrameIsPresentedWholeOrNotAtAll) {
+    for (const char* name : {"map/backdrop_meadow", "map/backdrop_peak", "map/backdrop_shore", "map/world"})
+        Canvas().AddChild(name, {}, kCanvasSize).Add<Image>(name);
+    Step();
+    display.TakeCounts();
+    const FrameStats held = renderer.Build();
+    if (held.shown) GTEST_SKIP() << "the art arrived within the frame";
+    renderer.Present();
+    EXPECT_EQ(display.TakeCounts().frames, 0);
+
+    renderer.PictureLost();
+    EXPECT_TRUE(renderer.DrawFrame().shown);
+    EXPECT_EQ(display.TakeCounts().frames, 1);
+}
+
 using RendererTest = EngineTest;
 
 constexpr int kMostFrames = 5000;
