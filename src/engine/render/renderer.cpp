@@ -115,6 +115,7 @@ void Renderer::Present() {
     if (_state->display == nullptr || !_state->builtShown) return;
     Submit();
     _state->display->Present();
+    _state->windowSpoilt = false;
 }
 
 FrameStats Renderer::DrawFrame() {
@@ -126,7 +127,6 @@ FrameStats Renderer::DrawFrame() {
     Present();
     State& state = *_state;
     state.windowKept = true;
-    state.windowSpoilt = false;
     state.shownList = state.list;
     state.shownSize = state.size;
     return stats;
