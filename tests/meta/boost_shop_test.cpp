@@ -95,25 +95,35 @@ TEST_F(BoostShopTest, OnlyAVideoLocksThePileOfSoul) {
     EXPECT_TRUE(pays("boost21/video"));
 }
 
-TEST_F(BoostShopTest, ASoulPackShowsWhatItPays) {
-    // Cats in the merge area add to what a pack pays, as well as the battle row's.
-    OpenShop({{"MoneyGems", "1000"}, {"BeastTraningIndex0", "40"}, {"BeastTraningIndex1", "33"}});
-    for (const std::string row : {"boost4", "boost5", "boost6"}) {
+TEST_F(BoostShopTest, ASoulPackPaysWhatItsRowSaysThoughTheDamageHasChangedSinceTheShopOpened) {
+    // Cats in the merge area add to what a pack pays, as well as the battle row's, and the egg goes on
+    // hatching them under the shop.
+    Open({{"MoneyGems", "1000"}, {"LevelBeast", "30"}, {"BeastBattleIndex2", "30"}, {"LevelMonster", "60"}});
+    // Each pack, by gems or by video, the way its row sells it.
+    for (const auto& [row, buttons] :
+         std::vector<std::pair<std::string, std::vector<std::string>>>{{"boost4", {"buy", "ok"}},
+                                                                       {"boost5", {"buy", "ok"}},
+                                                                       {"boost6", {"buy", "ok"}},
+                                                                       {"boost21", {"buy"}},
+                                                                       {"boost21", {"video"}}}) {
+        game.Tap("boost");
+        const platform::BigInt opened = Board().TotalDamage();
+        game.Wait(10);
+        ASSERT_GT(Board().TotalDamage(), opened);
         ScrollTo(row);
         const std::vector<std::string> shown = drive::Screen().TextsOf(row + "/txtPrice");
         const platform::BigInt before = Hud().CurrentCoin();
-        game.Tap(row + "/buy");
-        game.Until("ok");
-        game.Tap("ok");
+        game.Tap(row + "/" + buttons.front());
+        for (std::size_t i = 1; i < buttons.size(); ++i) {
+            game.Until(buttons[i]);
+            game.Tap(buttons[i]);
+        }
+        const platform::BigInt paid = Hud().CurrentCoin() - before;
+        EXPECT_EQ(shown, std::vector{Utils::FormatNumber(paid)}) << row << " " << buttons.front();
         game.Wait(0.4);
-        EXPECT_EQ(shown, std::vector{Utils::FormatNumber(Hud().CurrentCoin() - before)}) << row;
+        game.Tap("boost_shop/header/back");
+        game.Wait(0.4);
     }
-    // The video row's pile, bought for gems, by the same rule.
-    ScrollTo("boost21");
-    const std::vector<std::string> shown = drive::Screen().TextsOf("boost21/txtPrice");
-    const platform::BigInt before = Hud().CurrentCoin();
-    game.Tap("boost21/buy");
-    EXPECT_EQ(shown, std::vector{Utils::FormatNumber(Hud().CurrentCoin() - before)});
 }
 
 TEST_F(BoostShopTest, TheInventoryKeepsKindsWithNoCardAndIsClearedOnceEmpty) {

@@ -48,12 +48,12 @@ int SecondsUntil(std::int64_t endTime) {
     return Saturate<int>(platform::SaturatingSubtract(endTime, TimeUtil::TimeStampSecond()));
 }
 
-void PayAtOnce(BOOST boost) {
+void PayAtOnce(BOOST boost, const std::optional<platform::BigInt>& soul) {
     if (const int medals = BoostRules::MedalsOf(boost); medals > 0) {
         BoostManager::OnBoostMedalMerge(medals);
         return;
     }
-    BoostManager::OnBoostSoul(BoostManager::SoulOf(boost));
+    BoostManager::OnBoostSoul(soul ? *soul : BoostManager::SoulOf(boost));
 }
 
 void ReportUse(Target target) {
@@ -105,7 +105,7 @@ void BoostManager::OnBoostSoul(const platform::BigInt& soul) {
     UIManager::Instance()->UpdateMoneyCoin(soul);
 }
 
-void BoostManager::AddBoost(BOOST boost, float time) {
+void BoostManager::AddBoost(BOOST boost, float time, const std::optional<platform::BigInt>& soul) {
     platform::LogInfo("Your boost : {}", EnumName(boost));
     const BoostData* record = Boost(boost);
     if (!record) return;
@@ -115,7 +115,7 @@ void BoostManager::AddBoost(BOOST boost, float time) {
     if (effect) {
         Start(boost, seconds);
     } else {
-        PayAtOnce(boost);
+        PayAtOnce(boost, soul);
     }
     boostsChanged.Emit();
     if (effect) ReportUse(effect->target);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <list>
+#include <optional>
 #include <variant>
 
 #include "core/tables/boost_tables.h"
@@ -40,8 +41,9 @@ public:
 
     explicit BoostManager(View view) : _view(std::move(view)) {}
 
-    /// These two start a boost, or add the time to one of that kind that is running.
-    void AddBoost(BOOST boost, float time = kTableTime);
+    /// These two start a boost, or add the time to one of that kind that is running. A kind that pays soul
+    /// at once pays `soul` where it is given: the amount that the buyer was shown.
+    void AddBoost(BOOST boost, float time = kTableTime, const std::optional<platform::BigInt>& soul = {});
     /// `lv` is the boost's strength: levels, a percentage or a multiplier.
     void AddFreeBoost(FREEBOOST boostType, int time, int lv);
     /// Ends a free boost now and runs `cb`; does neither if none of that kind runs.

@@ -52,8 +52,8 @@ void BoostItem::OnCreate() {
 }
 
 void BoostItem::OnShow() {
-    if (_view.soulAmount)
-        _view.soulAmount->SetText(BoostSales::Stressed(Utils::FormatNumber(BoostManager::SoulOf(BoostType))));
+    _soul = BoostManager::SoulOf(BoostType);
+    if (_view.soulAmount) _view.soulAmount->SetText(BoostSales::Stressed(Utils::FormatNumber(_soul)));
     _view.clockCD->GetNode().SetActive(false);
     if (ItemType == BOOSTTYPE::ADS) ShowVideoOffer();
 }
@@ -86,7 +86,7 @@ void BoostItem::OnClickPurchase() {
     // The balance may change while the question is open.
     const auto buy = [this, price] {
         if (!CanAfford()) return;
-        BoostManager::Instance()->AddBoost(BoostType);
+        BoostManager::Instance()->AddBoost(BoostType, BoostManager::kTableTime, _soul);
         Utils::SetRubyMoney(Utils::GetCurrentRubyMoney() - price);
     };
     ScreenManager::Instance()->ShowConfirm(
@@ -98,7 +98,7 @@ void BoostItem::OnClickPurchase() {
 void BoostItem::OnClickWatchAds() {
     AdsManager::Instance()->ShowAds([this] {
         Store::SetDate(CooldownKey(BoostType), platform::Now());
-        BoostManager::Instance()->AddBoost(BoostType);
+        BoostManager::Instance()->AddBoost(BoostType, BoostManager::kTableTime, _soul);
         StartRoutine(IETimeFreeBoost());
     });
 }

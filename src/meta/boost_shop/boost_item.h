@@ -2,6 +2,7 @@
 
 #include "core/defs/enum_define.h"
 #include "core/theme/ui_button.h"
+#include "platform/big_int.h"
 
 namespace Pawlind {
 
@@ -39,6 +40,8 @@ private:
     engine::Routine IETimeFreeBoost();
 
     View _view;
+    /// What a soul pack pays, reckoned when the row was shown, as the row says.
+    platform::BigInt _soul;
 };
 
 }  // namespace Pawlind

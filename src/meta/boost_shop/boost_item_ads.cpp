@@ -42,8 +42,8 @@ void BoostItemAds::OnCreate() {
 }
 
 void BoostItemAds::OnShow() {
-    if (_view.receiveSoul)
-        _view.receiveSoul->SetText(Stressed(Utils::FormatNumber(BoostManager::SoulOf(BOOST::PILE_SOUL))));
+    _soul = BoostManager::SoulOf(_boostType);
+    if (_view.receiveSoul) _view.receiveSoul->SetText(Stressed(Utils::FormatNumber(_soul)));
     _view.buyByAds->SetInteractable(!EndsLater(_boostType));
     if (const char* description = DescriptionOf(_boostType)) {
         const std::string minutes = platform::Format("{0} minutes", CPlayer::GetVipConfig().buffMinute);
@@ -63,7 +63,7 @@ void BoostItemAds::UpdateStatus() const {
 
 void BoostItemAds::OnClickBuyByAds() {
     const auto reward = [this] {
-        StartShortBoost(_boostType);
+        StartShortBoost(_boostType, _soul);
         _view.buyByAds->SetInteractable(false);
         Notify("Buy Success " + NameOf(_boostType));
     };
@@ -84,7 +84,7 @@ void BoostItemAds::DailyActiveBoost() const {
 // Soul that no video bought goes past the boost manager, which would lock the video button.
 void BoostItemAds::Grant() const {
     if (_boostType == BOOST::PILE_SOUL) {
-        UIManager::Instance()->UpdateMoneyCoin(BoostManager::SoulOf(BOOST::PILE_SOUL));
+        UIManager::Instance()->UpdateMoneyCoin(_soul);
     } else {
         StartShortBoost(_boostType);
     }

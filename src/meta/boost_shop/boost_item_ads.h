@@ -2,6 +2,7 @@
 
 #include "core/defs/enum_define.h"
 #include "core/theme/ui_button.h"
+#include "platform/big_int.h"
 
 namespace Pawlind {
 
@@ -24,6 +25,8 @@ public:
     }
 
     BOOST Kind() const { return _boostType; }
+    /// What the pile of soul pays, reckoned when the row was shown, as the row says; 0 for the rest.
+    const platform::BigInt& Soul() const { return _soul; }
     void OnClickBuyByAds();
     void OnClickBuyByGem() const;
     /// Hands it out as the prize of a boost chest.
@@ -40,6 +43,7 @@ private:
 
     View _view;
     BOOST _boostType;
+    platform::BigInt _soul;
 };
 
 }  // namespace Pawlind

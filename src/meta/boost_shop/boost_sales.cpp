@@ -19,12 +19,13 @@ std::int64_t SecondsToEndTime(BOOST boost) {
 
 }  // namespace
 
-void StartShortBoost(BOOST boost) {
+void StartShortBoost(BOOST boost, const std::optional<platform::BigInt>& soul) {
     BoostManager& boosts = *BoostManager::Instance();
     if (boost == BOOST::AUTO_MERGE_1) {
         boosts.AddFreeBoost(FREEBOOST::AUTO_MERGE, Utils::GetBuffMinute(), 0);
     } else {
-        boosts.AddBoost(boost, boost == BOOST::PILE_SOUL ? BoostManager::kTableTime : Utils::GetBuffMinute());
+        boosts.AddBoost(boost, boost == BOOST::PILE_SOUL ? BoostManager::kTableTime : Utils::GetBuffMinute(),
+                        soul);
     }
 }
 

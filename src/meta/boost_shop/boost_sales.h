@@ -1,14 +1,17 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/defs/enum_define.h"
+#include "platform/big_int.h"
 
 /// What the rows, cards and buttons that hand out boosts have in common.
 namespace Pawlind::BoostSales {
 
-/// Starts or extends the five-minute boost that videos and chests give. An instant kind pays at once.
-void StartShortBoost(BOOST boost);
+/// Starts or extends the five-minute boost that videos and chests give. An instant kind pays at once:
+/// `soul` where it is given.
+void StartShortBoost(BOOST boost, const std::optional<platform::BigInt>& soul = {});
 /// How long the boost still runs; for an instant kind, how long until a video may buy it again.
 double SecondsLeft(BOOST boost);
 /// Whether the stored end time lies ahead.

@@ -82,10 +82,9 @@ void DailyBoost::OnClickBoostChest() {
     const BoostItemAds& row = *rows[platform::RandomInt(0, static_cast<int>(rows.size()))];
     const BoostData& prize = *BoostManager::Boost(row.Kind());
     const bool soul = row.Kind() == BOOST::PILE_SOUL;
-    _prizes.popup->Show(
-        {.icon = prize.Icon,
-         .quantity = soul ? "x" + Utils::FormatNumber(BoostManager::SoulOf(BOOST::PILE_SOUL)) : "x1",
-         .name = prize.Name});
+    _prizes.popup->Show({.icon = prize.Icon,
+                         .quantity = soul ? "x" + Utils::FormatNumber(row.Soul()) : "x1",
+                         .name = prize.Name});
     if (soul) {
         row.DailyActiveBoost();
     } else {
