@@ -3,6 +3,7 @@
 
 #include "core/economy/utils.h"
 #include "merge/board/beast_item.h"
+#include "merge/board/owed_rewards.h"
 #include "merge/enemies/data_config.h"
 #include "merge/enemies/enemy_manager.h"
 #include "relaunched_board.h"
@@ -19,6 +20,13 @@ protected:
     static StoreValues FullBoard(StoreValues values) {
         for (int i = 0; i < 18; ++i) values.emplace("BeastTraningIndex" + std::to_string(i), "20");
         return values;
+    }
+
+    // What the welcome-back popup offers, once it is up.
+    std::string Offered() {
+        Game().Until("offline/panel/claim");
+        const std::vector<std::string> texts = drive::Screen().TextsOf("earned/soul/amount");
+        return texts.empty() ? "" : texts.front();
     }
 
     // Taps a time jump of two hours in the shop, and goes back to the board.
@@ -101,6 +109,75 @@ TEST_F(LeavingTest, ATimeJumpThatTheGameWasClosedInGoesOnToWhereItWouldHaveEnded
         EXPECT_EQ(Utils::GetCurrentRubyMoney(), gems) << launch;
         Close();
     }
+}
+
+TEST_F(LeavingTest, TheWelcomeBackSoulIsOwedUntilItIsClaimedThoughTheGameIsClosedOrCrashes) {
+    // An enemy falls every few seconds behind the popup, and each fall saves.
+    Launch({{"LevelMonster", "3"}, {"BeastBattleIndex1", "12"}});
+    Game().Away(12 * 3600);
+    const std::string offered = Offered();
+    ASSERT_NE(offered, "");
+    const platform::BigInt soul = Hud().CurrentCoin();
+    Close();
+
+    Relaunch();
+    EXPECT_EQ(Offered(), offered);
+    Game().Wait(10);
+    ASSERT_GT(Store::GetInt("LevelMonster"), 3);
+    Crash();
+
+    Relaunch();
+    EXPECT_EQ(Offered(), offered);
+    const platform::BigInt owed = OwedRewards::StoredOffline().soul;
+    EXPECT_EQ(Utils::FormatNumber(owed), offered);
+    const platform::BigInt before = Hud().CurrentCoin();
+    Game().Tap("offline/panel/claim");
+    // With the income of the second that the tap takes.
+    const platform::BigInt paid = Hud().CurrentCoin() - before;
+    EXPECT_GE(paid, owed);
+    EXPECT_LE(paid, owed + Board().TotalDameBattle());
+    EXPECT_GT(Hud().CurrentCoin(), soul);
+    Game().Wait(1);
+    Close();
+
+    Relaunch();
+    Game().Wait(1);
+    EXPECT_FALSE(drive::Screen().Shows("offline/panel/claim"));
+}
+
+TEST_F(LeavingTest, ANewCatsRewardComesBackWithItsPopupTillItIsPaidThoughTheGameIsClosedOrCrashes) {
+    // Enemies fall behind the popup, and each fall saves.
+    Launch({{"BeastHigest", "9"},
+            {"BeastTraningIndex0", "9"},
+            {"BeastTraningIndex1", "9"},
+            {"BeastBattleIndex1", "8"}});
+    const platform::BigInt soul = Hud().CurrentCoin();
+    Game().Drag("merge0", "merge1");
+    Game().Until("yay");
+    Game().Expect("new_cat/details/level", "Level 11");
+    Close();
+
+    Relaunch();
+    Game().Until("yay");
+    Game().Expect("new_cat/details/level", "Level 11");
+    Game().Wait(10);
+    ASSERT_GT(Store::GetInt("LevelMonster"), 0);
+    Crash();
+
+    Relaunch();
+    Game().Until("yay");
+    Game().Expect("new_cat/details/level", "Level 11");
+    Game().Tap("yay");
+    EXPECT_EQ(Utils::GetCurrentRubyMoney(), 5);
+    // With the income that has come in meanwhile.
+    EXPECT_GE(Hud().CurrentCoin() - soul, 500 << 10);
+    Game().Wait(1);
+    Close();
+
+    Relaunch();
+    Game().Wait(1);
+    EXPECT_FALSE(drive::Screen().Shows("yay"));
+    EXPECT_EQ(Utils::GetCurrentRubyMoney(), 5);
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ const Consequences kFollowers = {{"Beast", kStrongerCats},
                                  {"MonsterHP", kStrongerCats},
                                  // A sure bonus cat waits in the gift queue until it lands.
                                  {"LEVEL_DOUBLE_SPAWN", {"GiftQueue"}},
+                                 {"OfflineSoul", {"check-point-offline", "OfflineSeconds"}},
                                  {"Crush_BeastData_", {"Crush_Team_Value"}},
                                  {"has_tutorial", {"Key-Quest", "mission-status", "LevelSpam"}},
                                  {"VIP_POINT", {"ListStarShop", "RefreshStarShop"}},

@@ -28,6 +28,13 @@ inline constexpr char CURRENT_SHOP_BEAST[] = "CurrentShopBeast";
 inline constexpr char CHECK_POINT_OFFLINE[] = "check-point-offline";
 // The gift cats still to land, in flight or waiting for room: their ids, joined by commas.
 inline constexpr char GIFT_QUEUE[] = "GiftQueue";
+// What the welcome-back popup has offered and not paid: the soul (decimal text) and the seconds away that
+// it stands for; zeros when nothing is owed.
+inline constexpr char OFFLINE_SOUL[] = "OfflineSoul";
+inline constexpr char OFFLINE_SECONDS[] = "OfflineSeconds";
+// The new cat whose popup has been shown and has not paid, and the levels it rose by; -1 when none.
+inline constexpr char NEW_CAT_UNPAID[] = "NewCatUnpaid";
+inline constexpr char NEW_CAT_LEVELS[] = "NewCatLevels";
 
 // Spawn upgrades and the current enemy.
 inline constexpr char LEVEL_BEAST[] = "LevelBeast";

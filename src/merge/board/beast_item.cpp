@@ -10,6 +10,7 @@
 #include "engine/render/text.h"
 #include "merge/board/cat_drag.h"
 #include "merge/board/game_manager.h"
+#include "merge/board/owed_rewards.h"
 #include "merge/hud/ui_manager.h"
 #include "merge/merge_signals.h"
 
@@ -36,7 +37,12 @@ void RecordCat(int id) {
         Store::SetInt(HIGHEST_LEVEL_BEAST, id);
         // A popup that is open already goes on to this cat by itself.
         ScreenManager* screens = ScreenManager::Instance();
-        if (screens && !screens->IsOpen(SCREEN::NEW_BEAST)) screens->ActiveScreen(SCREEN::NEW_BEAST);
+        if (screens && !screens->IsOpen(SCREEN::NEW_BEAST)) {
+            // Owed from the moment that the cat is stored as the best, so that no save holds one without
+            // the other.
+            OwedRewards::OweNewCat({id, Board().levelBeastDiff});
+            screens->ActiveScreen(SCREEN::NEW_BEAST);
+        }
     }
     if (Store::GetInt(CURRENT_SHOP_BEAST) < id) Store::SetInt(CURRENT_SHOP_BEAST, id);
 }

@@ -1,9 +1,11 @@
 #include "core/defs/string_define.h"
 #include "core/profile/c_player.h"
+#include "core/screens/screen_manager.h"
 #include "core/store/player_prefs_helper.h"
 #include "merge/board/beast_item.h"
 #include "merge/board/board_config.h"
 #include "merge/board/game_manager.h"
+#include "merge/board/owed_rewards.h"
 #include "merge/enemies/data_config.h"
 #include "merge/hud/ui_manager.h"
 #include "merge/merge_signals.h"
@@ -26,24 +28,29 @@ double SecondsAway() {
 void GameManager::CheckOfflineReward() {
     const BoardConfig::Offline& limits = BoardConfig::Instance().offline;
     const double away = SecondsAway();
-    if (away <= limits.minSeconds) {
-        CheckDailyReward();
-        return;
+    platform::BigInt soul;
+    if (away > limits.minSeconds) {
+        const double counted = std::min<double>(away, BoardRules::kMaxOfflineSeconds);
+        const int bestCat = Store::GetInt(CURRENT_SHOP_BEAST, 1);
+        for (const int cat : BoardRules::OfflineGifts(counted, _timeSpawnBeast, _currentIDBeast, bestCat)) {
+            // No egg is missed while the tutorial holds the timer, and a stray cat would upset its lessons.
+            if (!isFirstTime && std::ssize(_listGift) < limits.maxGifts) AddGift(cat);
+        }
+        ReadySpawnGift();
+        soul = BoardRules::OfflineSoul(GetRootDPS(), counted);
     }
-    const double counted = std::min<double>(away, BoardRules::kMaxOfflineSeconds);
-    const int bestCat = Store::GetInt(CURRENT_SHOP_BEAST, 1);
-    for (const int cat : BoardRules::OfflineGifts(counted, _timeSpawnBeast, _currentIDBeast, bestCat)) {
-        // No egg is missed while the tutorial holds the timer, and a stray cat would upset its lessons.
-        if (!isFirstTime && std::ssize(_listGift) < limits.maxGifts) AddGift(cat);
-    }
-    ReadySpawnGift();
-
-    const platform::BigInt soul = BoardRules::OfflineSoul(GetRootDPS(), counted);
-    if (soul > 0) {
-        Merge().offlineSoulEarned.Emit(away, soul, CheckDailyReward);
+    // What an earlier popup offered is still owed, if the game was left before it was claimed.
+    if (soul > 0 || OwedRewards::StoredOffline().soul > 0) {
+        Merge().offlineSoulEarned.Emit(soul > 0 ? away : 0, soul, CheckDailyReward);
     } else {
         CheckDailyReward();
     }
+}
+
+void GameManager::CheckUnpaidNewCat() {
+    ScreenManager* screens = ScreenManager::Instance();
+    if (screens && OwedRewards::StoredNewCat() && !screens->IsOpen(SCREEN::NEW_BEAST))
+        screens->ActiveScreen(SCREEN::NEW_BEAST);
 }
 
 void GameManager::CheckDailyReward() {

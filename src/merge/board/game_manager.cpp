@@ -59,6 +59,7 @@ void GameManager::OnCreate() {
         BoardRules::WriteFirstRun();
     } else {
         _firstOfflineCheck = After(kOfflineCheckDelay, [this] { CheckOfflineReward(); });
+        After(kOfflineCheckDelay, CheckUnpaidNewCat);
     }
     OnBoostHigherLevel(0);
     UpgradeTimeSpam(BoardRules::StoredSpawnSpeed());

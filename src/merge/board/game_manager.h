@@ -112,6 +112,8 @@ public:
     // --- Coming back and starting over (board_occasions.cpp)
 
     void CheckOfflineReward();
+    /// Opens the new-cat popup again for a cat whose reward it had not paid when the game was left.
+    static void CheckUnpaidNewCat();
     /// Just after a start, when the offline popup or the calendar may still be about to open.
     bool IsOfflineCheckDue() const { return _firstOfflineCheck.IsRunning(); }
     static void CheckDailyReward();

@@ -16,6 +16,7 @@
 #include "engine/render/text.h"
 #include "merge/board/cat_figure.h"
 #include "merge/board/game_manager.h"
+#include "merge/board/owed_rewards.h"
 #include "merge/hud/ui_manager.h"
 #include "merge/merge_signals.h"
 #include "platform/random.h"
@@ -38,9 +39,8 @@ int HighestCat() {
     return PlayerPrefsHelper::GetIntClamped(StringDefine::HIGHEST_LEVEL_BEAST, 0, 0, Config::MAX_BEAST);
 }
 
-int BestCatBefore(int newCat) {
-    return std::max(newCat - GameManager::Instance()->levelBeastDiff,
-                    PlayerPrefsHelper::GetInt(StringDefine::HIGHER_LV_BEAST_ASCEND));
+int BestCatBefore(int newCat, int levels) {
+    return std::max(newCat - levels, PlayerPrefsHelper::GetInt(StringDefine::HIGHER_LV_BEAST_ASCEND));
 }
 
 }  // namespace
@@ -52,14 +52,18 @@ void NewBeastScr::OnCreate() {
 }
 
 void NewBeastScr::OnShow() {
-    account::PlayerDataModel::GetInstance().SaveData();
     Reveal();
+    account::PlayerDataModel::GetInstance().SaveData();
 }
 
+// A cat whose reward is owed from before comes first: the game may have been left with its popup up.
 void NewBeastScr::Reveal() {
-    _currentBeast = HighestCat();
+    const std::optional<OwedRewards::NewCat> owed = OwedRewards::StoredNewCat();
+    _currentBeast = owed ? owed->cat : HighestCat();
+    const int levels = owed ? owed->levels : GameManager::Instance()->levelBeastDiff;
+    OwedRewards::OweNewCat({_currentBeast, levels});
     _soulReward = BigInt::Pow(2, _currentBeast) * kFirstSoulReward;
-    _gemReward = GameManager::Instance()->levelBeastDiff * kGemsPerLevel;
+    _gemReward = levels * kGemsPerLevel;
     _hasReward = false;
     ShowCat();
 
@@ -71,7 +75,7 @@ void NewBeastScr::Reveal() {
     _view.x2->GetNode().SetActive(false);
     After(kYayDelay, [this] { ActiveYay(); });
     // A boosted merge or a gift can leap over the cat that opens the world.
-    if (BestCatBefore(_currentBeast) < kWorldCat && _currentBeast >= kWorldCat) _worldEarned = true;
+    if (BestCatBefore(_currentBeast, levels) < kWorldCat && _currentBeast >= kWorldCat) _worldEarned = true;
     Announce();
 }
 
@@ -109,6 +113,7 @@ void NewBeastScr::Announce() const {
 
 void NewBeastScr::Pay(int gems, const BigInt& soul) {
     if (std::exchange(_hasReward, true)) return;
+    OwedRewards::ForgetNewCat();
     Utils::AddRubyCoin(gems);
     UIManager::Instance()->UpdateMoneyCoin(soul);
     Events().Post(EventID::OnUpDateMoney);

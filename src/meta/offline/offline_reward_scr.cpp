@@ -8,6 +8,7 @@
 #include "engine/render/text.h"
 #include "merge/board/board_rules.h"
 #include "merge/board/game_manager.h"
+#include "merge/board/owed_rewards.h"
 #include "merge/hud/ui_manager.h"
 #include "merge/main_plan.h"
 #include "merge/tutorial/lessons.h"
@@ -34,18 +35,18 @@ void OfflineRewardScr::OnCreate() {
     _view.getX3->clicked.Connect(*this, &OfflineRewardScr::OnClickGetX3);
 }
 
+// The offer is owed from the moment the away mark goes, so that no save holds neither.
 void OfflineRewardScr::ShowPopup(double seconds, const platform::BigInt& soul,
                                  std::function<void()> callbackClose) {
+    const OwedRewards::Offline owed = OwedRewards::OweOffline(seconds, soul);
     PlayerPrefsHelper::DeleteKey(StringDefine::CHECK_POINT_OFFLINE);
     _closing.Stop();
-    _secondsAway += seconds;
-    _cacheSoul += soul;
     _callBack = std::move(callbackClose);
 
-    _view.timeOff->SetText(AwayText(_secondsAway));
-    _view.soulIncome->SetText(Utils::FormatNumber(_cacheSoul));
-    _view.getX1->SetPrice(Utils::FormatNumber(_cacheSoul));
-    _view.getX3->SetPrice(Utils::FormatNumber(_cacheSoul * kVideoFactor));
+    _view.timeOff->SetText(AwayText(owed.seconds));
+    _view.soulIncome->SetText(Utils::FormatNumber(owed.soul));
+    _view.getX1->SetPrice(Utils::FormatNumber(owed.soul));
+    _view.getX3->SetPrice(Utils::FormatNumber(owed.soul * kVideoFactor));
     // A lesson would dim it and lay its own buttons over it, so the lesson waits underneath.
     GetNode().SetSortingOrder(Lessons::IsRunning() ? MainPlan::kOverLessonsOrder : kPopupOrder);
     GetNode().SetActive(true).BringToFront();
@@ -59,8 +60,7 @@ void OfflineRewardScr::OnClickGetX3() {
 
 void OfflineRewardScr::Claim(int factor) {
     if (_closing.IsRunning()) return;
-    UIManager::Instance()->UpdateMoneyCoin(std::exchange(_cacheSoul, 0) * factor);
-    _secondsAway = 0;
+    UIManager::Instance()->UpdateMoneyCoin(OwedRewards::TakeOffline() * factor);
     _view.animator->Play(kHideState);
     _closing = StartRoutine(IEHideMe());
 }

@@ -27,7 +27,7 @@ public:
 
     explicit OfflineRewardScr(View view) : _view(std::move(view)) {}
 
-    /// Opens it. The time and the soul add to any that have not been claimed yet.
+    /// Opens it. The time and the soul add to any that have not been claimed yet, in this game or before.
     void ShowPopup(double seconds, const platform::BigInt& soul, std::function<void()> callbackClose);
 
     void OnCreate() override;
@@ -39,8 +39,6 @@ private:
     engine::Routine IEHideMe();
 
     View _view;
-    double _secondsAway = 0;
-    platform::BigInt _cacheSoul;
     std::function<void()> _callBack;
     engine::RoutineHandle _closing;
 };

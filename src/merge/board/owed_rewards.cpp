@@ -1,0 +1,62 @@
+#include "merge/board/owed_rewards.h"
+
+#include <algorithm>
+
+#include "core/defs/config.h"
+#include "core/defs/string_define.h"
+#include "core/store/player_prefs_helper.h"
+#include "platform/numbers.h"
+
+namespace Pawlind::OwedRewards {
+
+using namespace StringDefine;
+using Store = PlayerPrefsHelper;
+
+namespace {
+
+constexpr int kNone = -1;
+
+}  // namespace
+
+Offline StoredOffline() {
+    const platform::BigInt soul = Store::GetBigInt(OFFLINE_SOUL);
+    if (soul <= 0) return {};
+    return {static_cast<double>(std::max<std::int64_t>(Store::GetInt64(OFFLINE_SECONDS), 0)), soul};
+}
+
+Offline OweOffline(double seconds, const platform::BigInt& soul) {
+    Offline owed = StoredOffline();
+    owed.seconds += std::max(seconds, 0.0);
+    owed.soul += std::max(soul, platform::BigInt());
+    Store::SetBigInt(OFFLINE_SOUL, owed.soul);
+    Store::SetInt64(OFFLINE_SECONDS, platform::Saturate<std::int64_t>(owed.seconds));
+    return owed;
+}
+
+platform::BigInt TakeOffline() {
+    const platform::BigInt soul = StoredOffline().soul;
+    Store::SetBigInt(OFFLINE_SOUL, 0);
+    Store::SetInt64(OFFLINE_SECONDS, 0);
+    return soul;
+}
+
+std::optional<NewCat> StoredNewCat() {
+    const int cat = Store::GetInt(NEW_CAT_UNPAID, kNone);
+    const int best = std::min(Store::GetInt(HIGHEST_LEVEL_BEAST), Config::MAX_BEAST);
+    if (cat < 0 || cat > best) return std::nullopt;
+    const int levels = Store::GetInt(NEW_CAT_LEVELS, 1);
+    if (levels < 1 || levels > cat + 1) return std::nullopt;
+    return NewCat{cat, levels};
+}
+
+void OweNewCat(NewCat owed) {
+    Store::SetInt(NEW_CAT_UNPAID, owed.cat);
+    Store::SetInt(NEW_CAT_LEVELS, owed.levels);
+}
+
+void ForgetNewCat() {
+    Store::SetInt(NEW_CAT_UNPAID, kNone);
+    Store::SetInt(NEW_CAT_LEVELS, kNone);
+}
+
+}  // namespace Pawlind::OwedRewards
