@@ -1,4 +1,5 @@
 #include "core/economy/utils.h"
+#include "merge/relaunched_board.h"
 #include "merge/saved_board.h"
 #include "meta/ascend/ascend_rules.h"
 #include "meta/ascend/ascend_wheel_scr.h"
@@ -10,6 +11,14 @@ using AscendRules::Pays;
 using platform::BigInt;
 
 class AscendTest : public SavedBoardTest {
+public:
+    static std::map<Pays, BigInt> Balances() {
+        return {{Pays::Soul, Hud().CurrentCoin()},
+                {Pays::Stars, Utils::GetStar()},
+                {Pays::Gems, Utils::GetCurrentRubyMoney()},
+                {Pays::Medals, Utils::GetMedalMerge()}};
+    }
+
 protected:
     void TapAndSettle(std::string_view target) {
         game.Tap(target);
@@ -18,12 +27,6 @@ protected:
     void OpenAscend() {
         TapAndSettle("menu");
         TapAndSettle("ascend");
-    }
-    static std::map<Pays, BigInt> Balances() {
-        return {{Pays::Soul, Hud().CurrentCoin()},
-                {Pays::Stars, Utils::GetStar()},
-                {Pays::Gems, Utils::GetCurrentRubyMoney()},
-                {Pays::Medals, Utils::GetMedalMerge()}};
     }
 };
 
@@ -75,25 +78,31 @@ TEST_F(AscendTest, ThePaidAscendChecksTheBalanceAndHappensOnce) {
     const engine::Vec2 ok = drive::Screen().Locate("ok");
     game.TapAt(ok);
     game.TapAt(ok);
-    EXPECT_EQ(Utils::GetCurrentRubyMoney(), 50);
+    // The wheel's prize comes with the ascend.
+    const int cell = engine::Scenes().Root().GetInChildren<AscendWheelScr>()->WonCell();
+    const auto prize = AscendRules::WheelPrizes(30).at(static_cast<std::size_t>(cell));
+    const auto won = [&prize](Pays pays) { return prize.pays == pays ? prize.amount : BigInt(); };
+    EXPECT_EQ(Utils::GetCurrentRubyMoney(), 50 + won(Pays::Gems));
     EXPECT_EQ(Utils::GetTotalAscend(), 2 * Utils::GetDPSAscend(30));
-    EXPECT_EQ(Hud().CurrentCoin(), 1 << 20);
+    EXPECT_EQ(Hud().CurrentCoin(), (1 << 20) + won(Pays::Soul));
     EXPECT_EQ(reported[Mission::Ascend], 1);
     EXPECT_TRUE(Hud().View().starShop->IsInteractable());
 }
 
-TEST_F(AscendTest, EachWheelPaysOnceWhetherItIsSpunOrClosed) {
+TEST_F(AscendTest, EachWheelPaysOnceWithItsAscendWhetherItIsSpunOrClosed) {
     Open();
     for (int level = 30; level < 36; ++level) {
         Store::SetInt("LevelMonster", level - 1);
         OpenAscend();
         TapAndSettle("free");
-        TapAndSettle("ok");
         auto expected = Balances();
-        TapAndSettle("to_wheel");
+        expected.at(Pays::Soul) = AscendRules::SoulReward(level);
+        TapAndSettle("ok");
         const int cell = engine::Scenes().Root().GetInChildren<AscendWheelScr>()->WonCell();
         const auto prize = AscendRules::WheelPrizes(level).at(static_cast<std::size_t>(cell));
         expected.at(prize.pays) += prize.amount;
+        EXPECT_EQ(Balances(), expected) << "cell " << cell;
+        TapAndSettle("to_wheel");
         ExpectTooltip("prize4", "wheel/panel/tip", "Received Time Jump in 2h.");
 
         game.Tap(level == 31 ? "spin" : "wheel/panel/close");
@@ -103,6 +112,33 @@ TEST_F(AscendTest, EachWheelPaysOnceWhetherItIsSpunOrClosed) {
         TapAndSettle("collect");
         EXPECT_EQ(Balances(), expected) << "cell " << cell;
     }
+}
+
+// Closing the game at the ascend's reward popup, before the wheel, loses none of its prize.
+class AscendLeavingTest : public RelaunchedBoardTest {};
+
+TEST_F(AscendLeavingTest, TheWheelsPrizeOutlastsClosingAtTheRewardPopup) {
+    Launch({{"LevelMonster", "29"}});
+    for (const char* button : {"menu", "ascend", "free"}) {
+        Game().Tap(button);
+        Game().Wait(0.9);
+    }
+    auto ascended = AscendTest::Balances();
+    ascended.at(Pays::Soul) = AscendRules::SoulReward(30);
+    Game().Tap("ok");
+    Game().Until("to_wheel");
+    Close();
+
+    Relaunch();
+    Game().Wait(1);
+    const auto now = AscendTest::Balances();
+    const auto prizes = AscendRules::WheelPrizes(30);
+    EXPECT_TRUE(std::ranges::any_of(AscendRules::kWinnableCells, [&](int cell) {
+        const auto& prize = prizes.at(static_cast<std::size_t>(cell));
+        auto expected = ascended;
+        expected.at(prize.pays) += prize.amount;
+        return now == expected;
+    }));
 }
 
 }  // namespace

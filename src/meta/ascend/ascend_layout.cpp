@@ -141,7 +141,7 @@ AscendScr& BuildAscendScreen(Node& screens) {
     Node& info = AddInfo(root, view);
     AddConfirm(root, view);
     AddReward(root, view);
-    view.wheel = BuildAscendWheel(root).GetNode();
+    view.wheel = BuildAscendWheel(root);
     view.transition = root.AddChild("transition", {0, 200}).SetScale(1.6F).SetActive(false);
     view.transition->Add<engine::ParticleSystem>("confetti");
 

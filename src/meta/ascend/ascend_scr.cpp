@@ -11,6 +11,7 @@
 #include "merge/hud/ui_manager.h"
 #include "merge/merge_signals.h"
 #include "meta/ascend/ascend_rules.h"
+#include "meta/ascend/ascend_wheel_scr.h"
 #include "meta/common/gem_terms.h"
 #include "platform/format.h"
 
@@ -50,9 +51,9 @@ void AscendScr::OnShow() {
     _view.info->Play(kShowState);
 }
 
-// The wheel pays whenever it is shown, so it must never come back with the screen.
+// The wheel shows the prize of the ascend just made, so it must never come back with the screen.
 void AscendScr::OnHide() {
-    _view.wheel->SetActive(false);
+    _view.wheel->GetNode().SetActive(false);
     _view.confirm->GetNode().SetActive(false);
     _view.reward->GetNode().SetActive(false);
     _view.transition->SetActive(false);
@@ -102,6 +103,7 @@ void AscendScr::Ascend() const {
     Utils::SetTotalAscend(gain);
     Events().Post(EventID::OnAscend);
     PlayerPrefsHelper::SetInt(StringDefine::OLD_LEVEL_ASCEND, _levelMonster);
+    _view.wheel->DrawPrize();
 
     hud.ShowNotify(Format("Ascend Level {0} Success", _levelMonster));
     ReportQuest(DailyQuest::Ascend, Mission::Ascend);
@@ -124,7 +126,7 @@ void AscendScr::OnClickCancelAscend() {
 void AscendScr::OnClickShowWheel() {
     if (IsBusy()) return;
     _view.reward->Play(kHideState);
-    ChangePanel(kNextPanelSeconds, _view.reward->GetNode(), _view.wheel.Get());
+    ChangePanel(kNextPanelSeconds, _view.reward->GetNode(), &_view.wheel->GetNode());
 }
 
 void AscendScr::OnClickClose() {

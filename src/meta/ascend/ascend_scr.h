@@ -8,6 +8,8 @@
 
 namespace Pawlind {
 
+class AscendWheelScr;
+
 /// The prestige screen: it trades the board's progress for a lasting damage bonus, then leads to the wheel.
 class AscendScr : public BaseScreen {
 public:
@@ -35,7 +37,7 @@ public:
         engine::Ref<engine::Text> rewardSoul;
         engine::Ref<UIButton> rewardOk;
 
-        engine::Ref<engine::Node> wheel;
+        engine::Ref<AscendWheelScr> wheel;
         engine::Ref<engine::Node> transition;
     };
 

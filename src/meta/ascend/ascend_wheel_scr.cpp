@@ -52,6 +52,12 @@ void AscendWheelScr::OnCreate() {
     _introWheel = StartRoutine(IdleChase());
 }
 
+void AscendWheelScr::DrawPrize() {
+    const int draw = platform::RandomInt(0, static_cast<int>(kWinnableCells.size()));
+    _cacheIndexReward = kWinnableCells.at(static_cast<std::size_t>(draw));
+    Pay(AscendRules::WheelPrizes(AscendRules::LastLevel(0)).at(static_cast<std::size_t>(_cacheIndexReward)));
+}
+
 void AscendWheelScr::OnShow() {
     _view.spin->SetInteractable(true);
     const auto prizes = AscendRules::WheelPrizes(AscendRules::LastLevel(0));
@@ -59,11 +65,7 @@ void AscendWheelScr::OnShow() {
         _view.cells[i]->ResetState();
         _view.cells[i]->SetPrize(prizes.at(i));
     }
-    const int draw = platform::RandomInt(0, static_cast<int>(kWinnableCells.size()));
-    _cacheIndexReward = kWinnableCells.at(static_cast<std::size_t>(draw));
-    const auto& won = prizes.at(static_cast<std::size_t>(_cacheIndexReward));
-    Pay(won);
-    _view.reward->SetPrize(won);
+    _view.reward->SetPrize(prizes.at(static_cast<std::size_t>(_cacheIndexReward)));
     _view.animator->Play(AscendScr::kShowState);
 }
 

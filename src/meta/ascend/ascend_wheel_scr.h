@@ -7,7 +7,8 @@
 
 namespace Pawlind {
 
-/// The wheel that follows an ascend. Its prize is drawn and paid as it is shown; the spin is only the show.
+/// The wheel that follows an ascend. Its prize is drawn and paid with the ascend itself, so that leaving the
+/// game before the wheel has turned loses nothing; the wheel and its spin only show it.
 class AscendWheelScr : public engine::Behaviour {
 public:
     struct View {
@@ -22,7 +23,9 @@ public:
 
     explicit AscendWheelScr(View view) : _view(std::move(view)) {}
 
-    /// The cell won at this opening.
+    /// Draws the prize of the ascend that has just been stored, and pays it.
+    void DrawPrize();
+    /// The cell won by the last ascend.
     int WonCell() const { return _cacheIndexReward; }
 
     void OnCreate() override;
