@@ -39,8 +39,8 @@ void RecordCat(int id) {
         ScreenManager* screens = ScreenManager::Instance();
         if (screens && !screens->IsOpen(SCREEN::NEW_BEAST)) {
             // Owed from the moment that the cat is stored as the best, so that no save holds one without
-            // the other.
-            OwedRewards::OweNewCat({id, Board().levelBeastDiff});
+            // the other. One still owed from before the launch is shown first, and this one after it.
+            if (!OwedRewards::StoredNewCat()) OwedRewards::OweNewCat({id, Board().levelBeastDiff});
             screens->ActiveScreen(SCREEN::NEW_BEAST);
         }
     }
