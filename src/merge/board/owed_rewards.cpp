@@ -1,6 +1,7 @@
 #include "merge/board/owed_rewards.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/defs/config.h"
 #include "core/defs/string_define.h"
@@ -26,10 +27,12 @@ Offline StoredOffline() {
 
 Offline OweOffline(double seconds, const platform::BigInt& soul) {
     Offline owed = StoredOffline();
-    owed.seconds += std::max(seconds, 0.0);
+    // In whole seconds, so that the popup reads the same before and after a relaunch.
+    const auto whole = platform::Saturate<std::int64_t>(std::floor(owed.seconds + std::max(seconds, 0.0)));
+    owed.seconds = static_cast<double>(whole);
     owed.soul += std::max(soul, platform::BigInt());
     Store::SetBigInt(OFFLINE_SOUL, owed.soul);
-    Store::SetInt64(OFFLINE_SECONDS, platform::Saturate<std::int64_t>(owed.seconds));
+    Store::SetInt64(OFFLINE_SECONDS, whole);
     return owed;
 }
 
