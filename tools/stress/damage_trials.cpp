@@ -34,10 +34,11 @@ const std::set<std::string> kRestless = {"MonsterHP", "TimeBoost0", "BoostFreeSl
 // cat in a cell, or a lesson that has not been had, sets the game on another course.
 using Consequences = std::vector<std::pair<std::string, std::vector<std::string>>>;
 
-// What a stronger board brings about; an enemy it kills is marked until its reward is paid.
-const std::vector<std::string> kStrongerCats = {"Beast",          "CurrentShopBeast", "higher-level",
-                                                "mission-status", "Key-Quest",        "LevelMonster",
-                                                "KilledMonster",  "MoneyGems",        "daily-boost"};
+// What a stronger board brings about; an enemy it kills is marked until its reward is paid, and a new best
+// cat is owed its reward until its popup closes.
+const std::vector<std::string> kStrongerCats = {
+    "Beast",        "CurrentShopBeast", "higher-level", "mission-status", "Key-Quest",
+    "LevelMonster", "KilledMonster",    "MoneyGems",    "daily-boost",    "NewCat"};
 // The keys that follow from a key.
 const Consequences kFollowers = {
     {"Beast", kStrongerCats},
