@@ -4,6 +4,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/clock.h"
 #include "platform/format.h"
@@ -15,6 +16,8 @@ namespace platform {
 struct HttpRequest::Transfer {
     std::shared_ptr<CURLM> multi;  // Shared, so that a handle may outlive its client.
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), curl_easy_cleanup};
+    // The library reads it in place for as long as the transfer runs, whatever its size.
+    std::string postBody;
     HttpResponse response;
 
     ~Transfer() { Detach(); }
@@ -25,13 +28,15 @@ struct HttpRequest::Transfer {
     }
 
     void Finish(CURLcode result) {
-        if (result == CURLE_OK) {
-            long status = 0;
-            curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
-            response.status = static_cast<int>(status);
-        } else {
-            response = {.error = curl_easy_strerror(result)};
-        }
+        long status = 0;
+        if (result == CURLE_OK) result = curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        if (result != CURLE_OK) return Fail(curl_easy_strerror(result));
+        response.status = static_cast<int>(status);
+        Detach();
+    }
+
+    void Fail(std::string error) {
+        response = {.error = std::move(error)};
         Detach();
     }
 };
@@ -40,7 +45,14 @@ namespace {
 
 using Transfer = HttpRequest::Transfer;
 
-constexpr size_t kMaxBodyBytes = size_t{16} << 20;
+// A login's reply holds a saved game of up to 8 MiB, whose every quote and backslash it escapes once more.
+constexpr size_t kMaxBodyBytes = size_t{24} << 20;
+
+// The body of a request is always given whole, so nothing is ever read from elsewhere: left to itself,
+// the library would read standard input.
+size_t RefuseToRead(char*, size_t, size_t, void*) {
+    return CURL_READFUNC_ABORT;
+}
 
 size_t Receive(char* data, size_t, size_t count, void* transfer) {
     std::string& body = static_cast<Transfer*>(transfer)->response.body;
@@ -87,34 +99,60 @@ struct HttpClient::Impl {
     std::shared_ptr<CURLM> multi;  // Made by the first request: starting the library takes a while.
     std::vector<std::weak_ptr<Transfer>> transfers;
 
-    HttpRequest Start(const std::string& url, const std::string* postBody, double timeoutSeconds) {
+    HttpRequest Start(const std::string& url, std::optional<std::string> postBody, double timeoutSeconds) {
         auto transfer = std::make_shared<Transfer>();
         if (!multi) multi.reset(curl_multi_init(), curl_multi_cleanup);
         transfer->multi = multi;
-
+        transfers.push_back(transfer);
         CURL* easy = transfer->easy.get();
-        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        if (!multi || !easy) {
+            transfer->Fail(curl_easy_strerror(CURLE_FAILED_INIT));
+            return HttpRequest(std::move(transfer));
+        }
+
+        CURLcode result = CURLE_OK;
+        const auto set = [&](CURLoption option, auto value) {
+            if (result == CURLE_OK) result = curl_easy_setopt(easy, option, value);
+        };
+        set(CURLOPT_URL, url.c_str());
+        set(CURLOPT_PROTOCOLS_STR, "http,https");
+        set(CURLOPT_SSL_VERIFYPEER, 1L);
+        set(CURLOPT_SSL_VERIFYHOST, 2L);
+        set(CURLOPT_NOSIGNAL, 1L);
         // Without this, giving up on a slow name look-up would wait for it to end.
-        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, Saturate<long>(timeoutSeconds * 1000)));
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-        curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+        set(CURLOPT_QUICK_EXIT, 1L);
+        set(CURLOPT_TIMEOUT_MS, std::max(1L, Saturate<long>(timeoutSeconds * 1000)));
+        set(CURLOPT_WRITEFUNCTION, Receive);
+        set(CURLOPT_WRITEDATA, transfer.get());
+        set(CURLOPT_READFUNCTION, RefuseToRead);
+        set(CURLOPT_PRIVATE, transfer.get());
         if (IsLoopback(WebHost(url))) {
             // Plain text must not leave the machine, and an idle connection would delay a local server's
             // exit.
-            curl_easy_setopt(easy, CURLOPT_PROXY, "");
-            curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+            set(CURLOPT_PROXY, "");
+            set(CURLOPT_FORBID_REUSE, 1L);
         }
-        if (postBody) curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, postBody->c_str());
+        if (postBody) {
+            // A copy made by the library itself is refused past a few megabytes.
+            transfer->postBody = std::move(*postBody);
+            set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->postBody.size()));
+            set(CURLOPT_POSTFIELDS, transfer->postBody.data());
+        }
 
-        if (curl_multi_add_handle(multi.get(), easy) != CURLM_OK) transfer->Finish(CURLE_FAILED_INIT);
-        transfers.push_back(transfer);
+        if (result != CURLE_OK) {
+            transfer->Fail(curl_easy_strerror(result));
+        } else if (const CURLMcode added = curl_multi_add_handle(multi.get(), easy); added != CURLM_OK) {
+            transfer->Fail(curl_multi_strerror(added));
+        }
         return HttpRequest(std::move(transfer));
+    }
+
+    // A fault of the library's own ends every transfer under way.
+    void FailAll(CURLMcode code) {
+        for (const auto& each : transfers) {
+            if (const auto transfer = each.lock(); transfer && transfer->easy)
+                transfer->Fail(curl_multi_strerror(code));
+        }
     }
 };
 
@@ -123,25 +161,28 @@ HttpClient::HttpClient() : _impl(std::make_unique<Impl>()) {}
 HttpClient::~HttpClient() = default;
 
 HttpRequest HttpClient::Get(const std::string& url, double timeoutSeconds) {
-    return _impl->Start(url, nullptr, timeoutSeconds);
+    return _impl->Start(url, std::nullopt, timeoutSeconds);
 }
 
 HttpRequest HttpClient::PostForm(const std::string& url, const FormFields& fields, double timeoutSeconds) {
     std::vector<std::string> pairs;
     for (const auto& [name, value] : fields)
         pairs.push_back(PercentEncode(name) + "=" + PercentEncode(value));
-    const std::string body = Join(pairs, "&");
-    return _impl->Start(url, &body, timeoutSeconds);
+    return _impl->Start(url, Join(pairs, "&"), timeoutSeconds);
 }
 
 void HttpClient::Poll() {
     if (_impl->transfers.empty()) return;
     int count = 0;
-    curl_multi_perform(_impl->multi.get(), &count);
+    if (const CURLMcode performed = curl_multi_perform(_impl->multi.get(), &count); performed != CURLM_OK) {
+        _impl->FailAll(performed);
+    }
     while (const CURLMsg* message = curl_multi_info_read(_impl->multi.get(), &count)) {
         Transfer* transfer = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
-        if (message->msg == CURLMSG_DONE) transfer->Finish(message->data.result);
+        if (message->msg == CURLMSG_DONE &&
+            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer) == CURLE_OK && transfer) {
+            transfer->Finish(message->data.result);
+        }
     }
     std::erase_if(_impl->transfers,
                   [](const auto& transfer) { return HttpRequest(transfer.lock()).IsDone(); });
@@ -157,7 +198,9 @@ bool HttpClient::Await(double seconds) {
     for (Poll(); Pending() > 0; Poll()) {
         const double left = deadline - MonotonicSeconds();
         if (left <= 0) return false;
-        curl_multi_poll(_impl->multi.get(), nullptr, 0, CeilToInt(left * 1000), nullptr);
+        const CURLMcode waited =
+            curl_multi_poll(_impl->multi.get(), nullptr, 0, CeilToInt(left * 1000), nullptr);
+        if (waited != CURLM_OK) _impl->FailAll(waited);
     }
     return true;
 }

@@ -36,6 +36,36 @@ protected:
         return request.data();
     }
 
+    // Reads a request until its length is there, or until it pauses for a second, sends `reply` and returns
+    // the request. A client that asks first whether to go on is told to.
+    std::string AnswerWhole(std::string_view reply) {
+        client.Await(0.05);
+        const Descriptor peer(accept(listener.Number(), nullptr, nullptr));
+        std::string request;
+        std::size_t length = std::string::npos;
+        bool headRead = false;
+        for (int idle = 0; idle < 100 && request.size() < length; ++idle) {
+            client.Poll();
+            pollfd readable{.fd = peer.Number(), .events = POLLIN};
+            if (poll(&readable, 1, 10) == 0) continue;
+            std::array<char, 1 << 16> chunk{};
+            const ssize_t got = recv(peer.Number(), chunk.data(), chunk.size(), 0);
+            if (got <= 0) break;
+            request.append(chunk.data(), got);
+            idle = 0;
+            const std::size_t end = request.find("\r\n\r\n");
+            if (headRead || end == std::string::npos) continue;
+            headRead = true;
+            const std::string head = ToLower(request.substr(0, end));
+            if (const std::size_t field = head.find("content-length: "); field != std::string::npos)
+                length = end + 4 + std::stoul(head.substr(field + 16));
+            if (head.find("expect: 100-continue") != std::string::npos)
+                send(peer.Number(), "HTTP/1.1 100 Continue\r\n\r\n", 25, MSG_NOSIGNAL);
+        }
+        send(peer.Number(), reply.data(), reply.size(), MSG_NOSIGNAL);
+        return request;
+    }
+
     Descriptor listener{socket(AF_INET, SOCK_STREAM, 0)};
     std::string url;
     HttpClient client;
@@ -49,6 +79,31 @@ TEST_F(HttpTest, PostsAFormToThePathAsGiven) {
     ASSERT_TRUE(client.Await(5));
     EXPECT_EQ(request.Response().status, 403);
     EXPECT_EQ(request.Response().body, "nope");
+}
+
+// A body as large as a saved game may grow goes whole, and nothing is ever read from standard input, where
+// the driver takes its commands.
+TEST_F(HttpTest, ALargeFormGoesWholeAndStandardInputIsLeftAlone) {
+    int commands[2];
+    ASSERT_EQ(pipe(commands), 0);
+    ASSERT_EQ(write(commands[1], "quit\n", 5), 5);
+    close(commands[1]);
+    const Descriptor input(dup(STDIN_FILENO));
+    dup2(commands[0], STDIN_FILENO);
+    close(commands[0]);
+
+    const std::string config(9'000'000, 'x');
+    const HttpRequest request = client.PostForm(url, {{"config", config}});
+    const std::string sent = AnswerWhole("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+    ASSERT_TRUE(client.Await(5));
+    std::array<char, 8> left{};
+    const ssize_t unread = read(STDIN_FILENO, left.data(), left.size());
+    dup2(input.Number(), STDIN_FILENO);
+
+    EXPECT_EQ(unread, 5);
+    EXPECT_EQ(request.Response().status, 200) << request.Response().error;
+    ASSERT_NE(sent.find("\r\n\r\n"), std::string::npos);
+    EXPECT_EQ(sent.substr(sent.find("\r\n\r\n") + 4), "config=" + config);
 }
 
 TEST_F(HttpTest, CutOffSilentAndForeignRequestsFail) {
