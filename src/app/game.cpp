@@ -5,6 +5,7 @@
 #include "account/panels/leaving.h"
 #include "app/scene_list.h"
 #include "app/wiring.h"
+#include "core/store/dictionary_json_serializer.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/scene_manager.h"
 #include "platform/clock.h"
@@ -12,6 +13,9 @@
 #include "platform/mixer.h"
 
 namespace Pawlind {
+
+// The local backend keeps any saved game that the game can read back, and no other.
+static_assert(local_backend::kMaxSavedGameBytes == DictionaryJsonSerializer::kMaxBytes);
 
 Game::Game(const GameOptions& options) : _host(options.host) {
     engine::PerGame<account::BackendSettings>().SetAddresses(

@@ -7,6 +7,7 @@
 #include "local_backend/accounts.h"
 #include "local_backend/pages.h"
 #include "local_backend/secrets.h"
+#include "local_backend/server.h"
 
 namespace local_backend {
 namespace {
@@ -121,6 +122,7 @@ Reply PutSavedGame(Accounts& accounts, const Fields& fields) {
     const auto account = Authorised(accounts, fields);
     if (!account) return Refusal(401, kLogInAgain);
     const std::string savedGame = Field(fields, "config");
+    if (savedGame.size() > kMaxSavedGameBytes) return Refusal(413, "The saved game is too large.");
     if (!IsSavedGame(savedGame)) return Refusal(400, "That is not a saved game.");
     if (!accounts.StoreSavedGame(*account, Field(fields, "token"), savedGame))
         return Refusal(401, kLogInAgain);

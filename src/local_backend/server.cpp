@@ -18,7 +18,8 @@ namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr const char* kAnyPath = ".*";
-constexpr std::size_t kMaxRequestBytes = 8 << 20;
+// A form spells a byte in three at most, and the saved game is its only long field.
+constexpr std::size_t kMaxRequestBytes = 3 * kMaxSavedGameBytes + (64 << 10);
 constexpr std::size_t kMaxPathBytes = 256;
 // Browsers open spare connections and leave them idle; the game's requests must not queue behind a few of
 // those.

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace local_backend {
+
+// The longest saved game that is stored, in bytes of its text: the longest that the game reads back.
+inline constexpr std::size_t kMaxSavedGameBytes = std::size_t{8} << 20;
 
 struct Options {
     // The SQLite file. It is made, readable by its owner only, when it does not exist.

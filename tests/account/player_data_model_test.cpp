@@ -3,6 +3,7 @@
 #include "account/client/http_data_manager.h"
 #include "account/panels/leaving.h"
 #include "core/economy/utils.h"
+#include "core/store/dictionary_json_serializer.h"
 #include "core/store/player_prefs_helper.h"
 #include "platform/preferences.h"
 
@@ -135,19 +136,41 @@ TEST_F(PlayerData, OverlappingSavesLandInOrderAndAllReportSuccess) {
 
 TEST_F(PlayerData, FailedSavesSayItOnceUntilOneSucceeds) {
     ASSERT_TRUE(LogIn(kFiveGems));
-    const std::pair<const char*, const char*> saves[] = {
-        {R"({"code":500})", kSaveFailedText},
-        {"", ""},
-        {R"({"code":200})", ""},
-        {"<html>", kSaveFailedText},
+    const struct {
+        const char* reply;
+        const char* toast;
+        const char* logged;
+    } saves[] = {
+        {R"({"code":500,"msg":"Disk full"})", kSaveFailedText,
+         "SetDataByServer refused: code 500, Disk full"},
+        {"", "", "SetDataByServer data error:"},
+        {R"({"code":200})", "", ""},
+        {"<html>", kSaveFailedText, "SetDataByServer data error:"},
     };
-    for (const auto& [reply, toast] : saves) {
+    for (const auto& [reply, toast, logged] : saves) {
         backend.Answer("//api/putconfig", reply);
+        testing::internal::CaptureStderr();
         for (int attempt = 0; attempt < 3; ++attempt) Player().SaveData();
         Settle();
+        const std::string log = testing::internal::GetCapturedStderr();
         EXPECT_EQ(Toast(), toast) << reply;
+        EXPECT_EQ(log.find("SetDataByServer") == std::string::npos, *logged == 0) << log;
+        EXPECT_NE(log.find(logged), std::string::npos) << log;
         StepSeconds(3);
     }
+}
+
+// No login could read it back.
+TEST_F(PlayerData, ASaveTooLongToReadBackIsNotSent) {
+    ASSERT_TRUE(LogIn());
+    PlayerPrefsHelper::SetString("board", std::string(Pawlind::DictionaryJsonSerializer::kMaxBytes, 'x'));
+    testing::internal::CaptureStderr();
+    Player().SaveData();
+    Settle();
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("more than the 8388608 that can be read"),
+              std::string::npos);
+    EXPECT_TRUE(Uploads().empty());
+    EXPECT_EQ(Toast(), kSaveFailedText);
 }
 
 TEST_F(PlayerData, TheBalanceQueryCreditsGemsButNeverCoins) {

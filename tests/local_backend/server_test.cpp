@@ -150,6 +150,15 @@ TEST_F(LocalBackend, KeepsALargeSaveAcrossRestartsAndNoSecretInTheClear) {
               fs::perms::owner_read | fs::perms::owner_write);
 }
 
+// As long a saved game as the game reads back is stored, however long its form: "&" takes three bytes there.
+TEST_F(LocalBackend, TheLongestSavedGameIsStoredAndALongerOneRefused) {
+    const Params keys = Keys(Post("/api/register", kCat));
+    const auto save = [](std::size_t bytes) { return R"({"a":")" + std::string(bytes - 8, '&') + R"("})"; };
+    EXPECT_EQ(Post("/api/putconfig", keys, {{"config", save(kMaxSavedGameBytes + 1)}})["code"], 413);
+    EXPECT_EQ(Post("/api/putconfig", keys, {{"config", save(kMaxSavedGameBytes)}})["code"], 200);
+    EXPECT_TRUE(Post("/api/login", kCat)["config"] == save(kMaxSavedGameBytes));
+}
+
 TEST_F(LocalBackend, BadRequestsAreRefusedAndChangeNothing) {
     const Params keys = Keys(Post("/api/register", kCat));
     const std::string id = keys.find("userid")->second;

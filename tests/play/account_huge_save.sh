@@ -1,5 +1,6 @@
 #!/bin/bash
-# A saved game of a great many keys is restored at once, and one too large to read is refused, not played over.
+# A saved game of a great many keys is restored at once and saved again, and one too large to read is refused,
+# not played over.
 set -euo pipefail
 driver=$1 folder=$2
 export DBUS_SESSION_BUS_ADDRESS=disabled:
@@ -12,7 +13,7 @@ padded() {
 
 padded 150000
 start=$(date +%s%N)
-"$driver" --data-dir "$folder/large" --store "$folder/padded.json" <<SCRIPT >/dev/null
+"$driver" --data-dir "$folder/large" --store "$folder/padded.json" /dev/stdin <<SCRIPT >/dev/null
 login a@b.cc secret1
 expect-key MoneyGems 300
 expect-key pad149000 x149000
@@ -21,6 +22,24 @@ SCRIPT
 seconds=$(( ($(date +%s%N) - start) / 1000000000 ))
 # It took 53 s while each key was looked up among all before it.
 (( seconds < 10 )) || { echo "150,000 keys took $seconds s"; exit 1; }
+
+# One whose upload, as a form, is over 8,000,000 bytes goes up and comes back. A new name is chosen at the
+# first launch, from the seed, and the next launch's seed would choose another. The driver takes its
+# commands from standard input, as a terminal would give them, and must get them all.
+padded 245000
+"$driver" --data-dir "$folder/upload" --store "$folder/padded.json" /dev/stdin <<SCRIPT >"$folder/replies"
+login a@b.cc secret1
+expect-key pad244000 x244000
+quit
+SCRIPT
+[[ $(grep -c '"ok":true' "$folder/replies") == 3 ]]
+name=$(jq -r .key_player_name "$folder/upload/Cat_PlayerPrefs.json")
+"$driver" --data-dir "$folder/upload" --seed 2 /dev/stdin <<SCRIPT >/dev/null
+login a@b.cc secret1
+expect-key key_player_name $name
+expect-key pad244000 x244000
+quit
+SCRIPT
 
 padded 400000
 reply=$("$driver" --data-dir "$folder/absurd" --store "$folder/padded.json" <<<"login a@b.cc secret1" 2>"$folder/log" || true)

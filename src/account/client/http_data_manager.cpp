@@ -4,6 +4,7 @@
 #include "account/client/exchange.h"
 #include "account/player_data_model.h"
 #include "account/toast/common_tips.h"
+#include "core/store/dictionary_json_serializer.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 
@@ -91,6 +92,14 @@ void HttpDataManager::SetData(std::string userID, std::string token, std::string
 
 void HttpDataManager::SetDataByServer(std::string userID, std::string token, std::string json, Action cb,
                                       Action failed) {
+    // No login could read it back, and the account would be lost.
+    if (constexpr auto kMax = Pawlind::DictionaryJsonSerializer::kMaxBytes; json.size() > kMax) {
+        platform::LogError(
+            "SetDataByServer refused: the saved game is {} bytes, more than the {} that can be read",
+            json.size(), kMax);
+        if (failed) failed();
+        return;
+    }
     auto done = [this, cb = std::move(cb), failed = std::move(failed)](bool stored) {
         if (stored && cb) StartRoutine(AfterSettling(cb));
         if (!stored && failed) failed();

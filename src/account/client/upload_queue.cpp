@@ -2,6 +2,7 @@
 
 #include "account/client/exchange.h"
 #include "platform/clock.h"
+#include "platform/log.h"
 
 namespace account {
 namespace {
@@ -40,9 +41,13 @@ void UploadQueue::Poll() {
     if (!_current) return;
     if (_request.IsDone()) {
         const auto reply = ReadReply<putconfig_Json>("SetDataByServer", _request.Response(), Secrecy::Secret);
+        if (reply && reply->code != kSuccessCode) {
+            platform::LogError("SetDataByServer refused: code {}, {:.200}", reply->code, reply->msg);
+        }
         Settle(reply && reply->code == kSuccessCode);
         SendNext();
-    } else if (platform::MonotonicSeconds() - _sentAt > kReplySeconds) {
+    } else if (!_current->callers.empty() && platform::MonotonicSeconds() - _sentAt > kReplySeconds) {
+        platform::LogError("SetDataByServer: no reply within {} s", kReplySeconds);
         Settle(false);
     }
 }

@@ -15,8 +15,8 @@ using StoreDictionary = platform::TextMap;
 namespace DictionaryJsonSerializer {
 
 inline constexpr char fileName[] = "Cat_PlayerPrefs.json";
-// A game holds a few hundred keys. The local backend keeps no more than this, and a text far larger
-// would only stall the login that reads it.
+// A game holds a few hundred keys. No longer one is uploaded, the local backend keeps no longer one, and a
+// text far larger would only stall the login that reads it.
 inline constexpr std::size_t kMaxBytes = std::size_t{8} << 20;
 
 std::string Serialize(const StoreDictionary& dictionary);
