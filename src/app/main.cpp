@@ -9,6 +9,7 @@
 #include "app/game_window.h"
 #include "platform/device.h"
 #include "platform/format.h"
+#include "platform/graphics/display.h"
 #include "platform/http.h"
 #include "platform/memory.h"
 
@@ -19,6 +20,15 @@ constexpr int kBadUsage = 2;
 
 int Refuse(int status, std::string_view reason) {
     fmt::print(stderr, "pawlind: {}\n", platform::ReplaceAll(reason, "\n", " "));
+    return status;
+}
+
+// Started from the desktop's menu, the game has no terminal to say it in.
+int RefuseToRun(std::string_view reason) {
+    const int status = Refuse(kCannotRun, reason);
+    std::string sentence(reason);
+    if (!sentence.empty() && sentence[0] >= 'a' && sentence[0] <= 'z') sentence[0] += 'A' - 'a';
+    platform::ShowErrorBox(platform::AppName() + " cannot start", sentence + ".");
     return status;
 }
 
@@ -68,7 +78,7 @@ int main(int argc, char** argv) {
     try {
         Play(options, *size);
     } catch (const std::exception& error) {
-        return Refuse(kCannotRun, error.what());
+        return RefuseToRun(error.what());
     }
     return 0;
 }

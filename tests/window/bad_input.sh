@@ -4,14 +4,46 @@ source "$(dirname "$0")/common.sh"
 
 snapshot() { find "$work/data" -type f -exec cksum {} + 2>/dev/null | sort || true; }
 
+# A game that cannot start says why in a box too, for a player who started it from the desktop's menu. This
+# screen has no fonts for a box of the window system's own, so the program that draws one on a desktop is
+# stood in for; a box that does show is closed as a player would.
+mkdir "$work/bin"
+cat >"$work/bin/zenity" <<'ZENITY'
+#!/bin/sh
+[ -n "$DISPLAY" ] || exit 1
+printf '%s\n' "$*" >>"$BOXES"
+ZENITY
+chmod +x "$work/bin/zenity"
+export PATH=$work/bin:$PATH BOXES=$work/boxes
+
+close_boxes() {
+    while kill -0 "$1" 2>/dev/null; do
+        for box in $(xdotool search --name '^Pawlind cannot start$' 2>/dev/null); do
+            xdotool key --window "$box" Return 2>/dev/null && echo closed >>"$BOXES"
+        done
+        sleep 0.2
+    done
+}
+
 # refuses WORDS COMMAND...
 refuses() {
-    local status=0 before
+    local status=0 before running
     before=$(snapshot)
-    timeout 20 "${@:2}" >"$work/said" 2>&1 || status=$?
+    : >"$BOXES"
+    timeout 20 "${@:2}" >"$work/said" 2>&1 &
+    running=$!
+    close_boxes "$running"
+    wait "$running" || status=$?
     [[ $status == [12] && $(wc -l <"$work/said") == 1 ]] && grep -q "^pawlind\(-drive\)\?: .*$1" "$work/said" ||
         fail "${*:2} ended with status $status and said: $(<"$work/said")"
     [[ $(snapshot) == "$before" ]] || fail "${*:2} changed the data folder"
+    [[ $status == 1 || ! -s $BOXES ]] || fail "${*:2} showed a box for a wrong option"
+}
+
+# boxed WORDS: the last refusal was shown in a box as well.
+boxed() {
+    grep -qi "title Pawlind cannot start --text .*$1" "$BOXES" || grep -qx closed "$BOXES" ||
+        fail "no box said $1: $(<"$BOXES")"
 }
 
 play=("$game" --data-dir "$work/data")
@@ -22,6 +54,7 @@ refuses "feedback server.*https" env PAWLIND_FEEDBACK=http://example.org:82/ "${
 refuses "no display" env -u DISPLAY XDG_RUNTIME_DIR= "${play[@]}"
 refuses OpenGL env SDL_OPENGL_LIBRARY=/nowhere "${play[@]}"
 refuses "cannot write" "$game" --data-dir /proc
+boxed "cannot write to the data folder /proc"
 # An empty folder name is not taken for the option left out, in the game or in the driver.
 refuses "data-dir.*empty" env XDG_DATA_HOME="$work/home" "$game" --data-dir ""
 refuses "data-dir.*empty" "$build/pawlind-drive" --data-dir "" /dev/null
@@ -30,6 +63,7 @@ refuses "data-dir.*empty" "$build/pawlind-drive" --data-dir "" /dev/null
 launch
 kill -STOP "$pid"
 refuses "another copy" "${play[@]}"
+boxed "another copy of the game is using the data folder"
 kill -CONT "$pid"
 close
 

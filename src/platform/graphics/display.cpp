@@ -250,4 +250,9 @@ void Display::Present() {
     SDL_RenderPresent(_renderer.get());
 }
 
+bool ShowErrorBox(const std::string& title, const std::string& message) {
+    const QuietStderr quiet;
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+}
+
 }  // namespace platform

@@ -118,4 +118,8 @@ private:
     bool _counting = false;
 };
 
+// Tells the player in a box of its own, and returns once it is closed. False at once when there is no
+// screen to show it on.
+bool ShowErrorBox(const std::string& title, const std::string& message);
+
 }  // namespace platform
