@@ -121,6 +121,7 @@ bool Host::Exists() {
 
 void Host::Poll() {
     _services->http.Poll();
+    _services->browser.Poll();
 }
 
 bool Host::AwaitPending(double seconds) {

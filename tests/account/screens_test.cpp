@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "account/account_fixture.h"
 #include "account/link_text/underlined_link_text.h"
 #include "account/toast/common_tips.h"
@@ -6,8 +9,11 @@
 #include "account/window/ui_window_account.h"
 #include "core/economy/utils.h"
 #include "core/theme/theme.h"
+#include "drive/driver.h"
+#include "drive/screen.h"
 #include "engine/scene/scene_manager.h"
 #include "platform/browser.h"
+#include "platform/files.h"
 
 namespace account {
 namespace {
@@ -134,6 +140,35 @@ TEST_F(AccountScreens, AnArticleIsBoughtInTheBrowserAndCollectedOnClosing) {
     TapOn(Named("close"));
     Settle();
     EXPECT_EQ(Pawlind::Utils::GetCurrentRubyMoney(), before + 12000);
+}
+
+// With no browser on the computer the desktop's opener still starts, and fails a moment later.
+TEST(PageOpener, APageThatNoBrowserCouldOpenSaysSo) {
+    const platform::TempFolder folder;
+    const std::string opener = platform::JoinPath(folder.Path(), "xdg-open");
+    ASSERT_TRUE(platform::WriteFileAtomic(opener, "#!/bin/sh\nexit 3\n"));
+    chmod(opener.c_str(), 0700);
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", (folder.Path() + ":" + path).c_str(), 1);
+    Pawlind::GameOptions options;
+    options.host = platform::HostOptions::Simulated(platform::JoinPath(folder.Path(), "data"));
+    options.host.recordUrls = false;
+    drive::Driver driver(options);
+    driver.Until("Start", 60);
+    driver.Tap("start");
+    driver.Wait(0.5);
+    for (const drive::SeenControl& control : drive::Screen().Controls()) {
+        if (control.node->Name() != "hit_area") continue;
+        driver.TapAt(control.position);
+        break;
+    }
+    // The opener runs in true time.
+    for (int step = 0; step < 300 && drive::Screen().TextsOf("tip").empty(); ++step) {
+        usleep(10000);
+        driver.Step();
+    }
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_EQ(drive::Screen().TextsOf("tip"), std::vector<std::string>{kNoBrowserText});
 }
 
 }  // namespace

@@ -75,9 +75,9 @@ TEST(FilesDeathTest, AFailedOrKilledWriteLeavesTheOldFile) {
 TEST(Browser, OpensOnlyWebAddresses) {
     TestHost host;
     for (const char* url : {"", "file:///etc/passwd", "javascript:x()", "--help", "http://", "http://a/ b"}) {
-        EXPECT_FALSE(OpenUrl(url)) << url;
+        EXPECT_TRUE(OpenUrl(url).Failed()) << url;
     }
-    EXPECT_TRUE(OpenUrl("https://example.org//pay?a=1"));
+    EXPECT_TRUE(OpenUrl("https://example.org//pay?a=1").Opened());
     EXPECT_EQ(host.GetBrowser().Recorded(), std::vector<std::string>{"https://example.org//pay?a=1"});
 }
 
@@ -94,10 +94,10 @@ TEST(Browser, GivesTheOpenerNoAddressButAPrivatePageThatLeadsThere) {
     ASSERT_TRUE(MakeFolder(privateFolder));
     const std::string path = std::getenv("PATH");
     setenv("PATH", (folder.Path() + ":" + path).c_str(), 1);
-    const bool opened =
+    const BrowserOpening opening =
         Browser(false, privateFolder).Open("http://127.0.0.1:4000//pay?userid=7&token=5ec7e7");
     setenv("PATH", path.c_str(), 1);
-    ASSERT_TRUE(opened);
+    ASSERT_FALSE(opening.Failed());
     // The opener runs on by itself.
     for (int tries = 0; tries < 500 && !FileExists(arguments); ++tries) usleep(10000);
 
@@ -108,6 +108,35 @@ TEST(Browser, GivesTheOpenerNoAddressButAPrivatePageThatLeadsThere) {
     EXPECT_NE(ReadFile(page).value_or("").find(
                   R"(content="0;url=http://127.0.0.1:4000//pay?userid=7&#38;token=5ec7e7")"),
               std::string::npos);
+}
+
+// The desktop's opener starts at once and says a moment later whether a browser took the page.
+TEST(Browser, KnowsWhetherTheOpenerOpenedThePage) {
+    const struct {
+        const char* opener;  // None: there is no opener.
+        bool opened;
+    } cases[] = {{"exit 0", true}, {"exit 1", false}, {"kill -KILL $$", false}, {nullptr, false}};
+    const std::string path = std::getenv("PATH");
+    for (const auto& [opener, opened] : cases) {
+        const TempFolder folder;
+        if (opener) {
+            const std::string file = JoinPath(folder.Path(), "xdg-open");
+            ASSERT_TRUE(WriteFileAtomic(file, fmt::format("#!/bin/sh\n/bin/sleep 0.1\n{}\n", opener)));
+            chmod(file.c_str(), 0700);
+        }
+        setenv("PATH", folder.Path().c_str(), 1);
+        Browser browser(false, folder.Path());
+        const BrowserOpening opening = browser.Open("https://example.org/");
+        setenv("PATH", path.c_str(), 1);
+        const std::string name = opener ? opener : "no opener";
+        EXPECT_EQ(opening.IsDone(), !opener) << name;
+        for (int tries = 0; tries < 500 && !opening.IsDone(); ++tries) {
+            usleep(10000);
+            browser.Poll();
+        }
+        EXPECT_TRUE(opening.IsDone()) << name;
+        EXPECT_EQ(opening.Opened(), opened) << name;
+    }
 }
 
 TEST(Mixer, WithNoDeviceVoicesFollowTheClock) {

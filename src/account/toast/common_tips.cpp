@@ -24,6 +24,19 @@ void CommonTips::ShowTip(const std::string& message) {
     StartRoutine(Fade());
 }
 
+void CommonTips::Watch(platform::BrowserOpening opening) {
+    _openings.push_back(std::move(opening));
+}
+
+void CommonTips::OnFrame() {
+    bool failed = false;
+    std::erase_if(_openings, [&failed](const platform::BrowserOpening& opening) {
+        failed = failed || opening.Failed();
+        return opening.IsDone();
+    });
+    if (failed) ShowTip(kNoBrowserText);
+}
+
 void CommonTips::DoShowTip(const std::string& message) {
     _currentTip = message;
     _view.tipText->SetText(message);
@@ -54,6 +67,12 @@ void CommonTips::SetOpacity(float opacity) {
 
 void ShowToast(const std::string& message) {
     if (CommonTips* tips = CommonTips::Instance()) tips->ShowTip(message);
+}
+
+void OpenInBrowser(const std::string& url) {
+    platform::BrowserOpening opening = platform::OpenUrl(url);
+    if (opening.Failed()) return ShowToast(kNoBrowserText);
+    if (CommonTips* tips = CommonTips::Instance(); tips && !opening.IsDone()) tips->Watch(std::move(opening));
 }
 
 }  // namespace account

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/node.h"
 #include "engine/scene/per_game.h"
 #include "engine/scene/ref.h"
+#include "platform/browser.h"
 
 namespace engine {
 class Scene;
@@ -12,6 +14,8 @@ class Text;
 }  // namespace engine
 
 namespace account {
+
+inline constexpr const char* kNoBrowserText = "No browser could open the page.";
 
 // The toast of the account screens and the web shop: a text that shows at once, stays a moment and fades.
 class CommonTips : public engine::Behaviour, public engine::Instanced<CommonTips> {
@@ -28,8 +32,11 @@ public:
     void ShowTip(const std::string& message);
     // Changes the text and leaves the opacity alone.
     void DoShowTip(const std::string& message);
+    // Says so if the page is not opened after all.
+    void Watch(platform::BrowserOpening opening);
 
     void OnCreate() override;
+    void OnFrame() override;
 
 private:
     engine::Routine Fade();
@@ -41,10 +48,13 @@ private:
     engine::Ref<engine::Scene> _shownOver;
     std::string _currentTip;
     bool _finishShow = true;
+    std::vector<platform::BrowserOpening> _openings;
 };
 
 // Shows the message, if there is a toast.
 void ShowToast(const std::string& message);
+// Opens the address in the desktop's browser, and says so with a toast if no browser could.
+void OpenInBrowser(const std::string& url);
 
 CommonTips& BuildCommonTips(engine::Node& parent);
 

@@ -6,7 +6,6 @@
 #include "account/toast/common_tips.h"
 #include "account/web_shop/shop_rules.h"
 #include "engine/render/text.h"
-#include "platform/browser.h"
 
 namespace account {
 
@@ -39,8 +38,8 @@ void UIShopPay::JumpToPayOnClick(int paymentid) {
     if (!_view.toggleAdult->IsOn()) return ShowToast("Please Confirm You are an Adult.");
     const PlayerDataModel& player = PlayerDataModel::GetInstance();
     Signals().hudNoticeRequested.Emit("Please complete the payment in the new window.");
-    platform::OpenUrl(PaymentUrl(HttpDataManager::UrlHost(), player.UserID(), player.UserToken(),
-                                 _shopDetail.goodsid, paymentid));
+    OpenInBrowser(PaymentUrl(HttpDataManager::UrlHost(), player.UserID(), player.UserToken(),
+                             _shopDetail.goodsid, paymentid));
 }
 
 void UIShopPay::ButtonClose() {

@@ -2,7 +2,7 @@
 
 #include "account/client/http_data_manager.h"
 #include "account/player_data_model.h"
-#include "platform/browser.h"
+#include "account/toast/common_tips.h"
 #include "platform/log.h"
 
 namespace account {
@@ -33,7 +33,7 @@ void OpenLegalPage(LinkType type) {
     const LegalPage& page = PageOf(type);
     const std::string& configured = (PlayerDataModel::GetInstance().*page.configured)();
     if (!configured.empty()) platform::LogInfo("Opening the configured {} page", page.name);
-    platform::OpenUrl(configured.empty() ? HttpDataManager::UrlHost() + page.fallbackPath : configured);
+    OpenInBrowser(configured.empty() ? HttpDataManager::UrlHost() + page.fallbackPath : configured);
 }
 
 }  // namespace account
