@@ -4,7 +4,8 @@
 save=$(readlink -f "$(dirname "$0")/../play/saves/tile_puzzle.json")
 source "$(dirname "$0")/common.sh"
 
-# The driver makes the account on the local backend, and tells where the controls are on the way.
+# The driver makes the account on the local backend, and tells where the controls are on the way. With no
+# keyring, each later launch has the e-mail filled in and asks for the password.
 printf 'login cat@example.com tuna\nquit\n' |
     "$build/pawlind-drive" --data-dir "$work/data" --store "$save" >/dev/null 2>"$work/log"
 cp -r "$work/data" "$work/seen"
@@ -15,8 +16,6 @@ tap gate/start
 wait 1
 look
 tap Toggle_Link
-tap bg/email
-type cat@example.com
 tap bg/password
 type tuna
 tap log_in
@@ -42,8 +41,6 @@ launch --size 540x960
 sleep 12 # The loading screen.
 click gate/start
 click Toggle_Link
-click bg/email
-xdotool type cat@example.com
 click bg/password
 xdotool type tuna
 click log_in 5

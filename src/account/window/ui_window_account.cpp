@@ -49,6 +49,8 @@ void UIWindowAccount::OnShow() {
     _view.BtnCreat->clicked.Connect(*this, &UIWindowAccount::BtnSignUpOnclick);
 
     const PlayerDataModel& player = PlayerDataModel::GetInstance();
+    // Without a keyring the password is typed at each launch, but the device remembers the e-mail.
+    if (_view.InputEmail->GetText().empty()) _view.InputEmail->SetText(player.Email());
     if (!player.EnterpriseAddress().empty()) {
         _view.addressText->SetText("Address\u00a0:\u00a0" + player.EnterpriseAddress());
     }
