@@ -125,14 +125,18 @@ std::optional<double> ParseDouble(std::string_view text) {
     return ParseNumber<double>(text);
 }
 
+// A saved game of megabytes goes through here at every save.
 std::string PercentEncode(std::string_view text) {
     constexpr std::string_view kAlsoUnreserved = "0123456789-._~";
+    constexpr char kHex[] = "0123456789ABCDEF";
     std::string result;
+    result.reserve(text.size());
     for (char c : text) {
         if (IsLower(c) || IsUpper(c) || kAlsoUnreserved.find(c) != std::string_view::npos) {
             result += c;
         } else {
-            result += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+            const auto byte = static_cast<unsigned char>(c);
+            result += {'%', kHex[byte >> 4], kHex[byte & 15]};
         }
     }
     return result;
