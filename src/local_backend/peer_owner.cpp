@@ -5,6 +5,7 @@
 #include <linux/netlink.h>
 #include <linux/sock_diag.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -58,9 +59,9 @@ private:
     int _descriptor;
 };
 
-// What the kernel's socket table says of the other end: its owner, or nothing when there is no such
-// socket; nothing at all when the table could not be asked.
-std::optional<std::optional<uid_t>> AskSocketTable(const Ends& ends) {
+// What the kernel's socket table says of the TCP socket whose own end is `from` and whose other end is `to`:
+// its owner, or nothing when there is no such socket; nothing at all when the table could not be asked.
+std::optional<std::optional<uid_t>> AskSocketTable(const sockaddr_in& from, const sockaddr_in& to) {
     const Descriptor table(socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG));
     if (*table < 0) return std::nullopt;
     const timeval patience{.tv_sec = 0, .tv_usec = 200'000};
@@ -76,13 +77,12 @@ std::optional<std::optional<uid_t>> AskSocketTable(const Ends& ends) {
     question.request.sdiag_family = AF_INET;
     question.request.sdiag_protocol = IPPROTO_TCP;
     question.request.idiag_states = ~0u;
-    // The other end's own address is our remote one, and the other way round. An IPv6 socket that reached
-    // an IPv4 address is found under the IPv4 addresses too.
+    // An IPv6 socket that reached an IPv4 address is found under the IPv4 addresses too.
     inet_diag_sockid& id = question.request.id;
-    id.idiag_sport = ends.remote.sin_port;
-    id.idiag_src[0] = ends.remote.sin_addr.s_addr;
-    id.idiag_dport = ends.local.sin_port;
-    id.idiag_dst[0] = ends.local.sin_addr.s_addr;
+    id.idiag_sport = from.sin_port;
+    id.idiag_src[0] = from.sin_addr.s_addr;
+    id.idiag_dport = to.sin_port;
+    id.idiag_dst[0] = to.sin_addr.s_addr;
     id.idiag_cookie[0] = id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
     if (send(*table, &question, sizeof question, 0) != static_cast<ssize_t>(sizeof question))
         return std::nullopt;
@@ -125,12 +125,29 @@ std::optional<uid_t> FindInTable(const char* path, const std::string& own, const
     return std::nullopt;
 }
 
+bool IsClosed(int socket) {
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    return getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0 || info.tcpi_state == TCP_CLOSE;
+}
+
+// The table says there is no such socket also when it cannot look at TCP sockets at all, as where the
+// kernel lacks the module for them. This side's own socket is there for as long as the connection is open,
+// and once it is not, the other end no longer matters.
+bool TableTellsOfAbsence(int socket, const Ends& ends) {
+    const auto own = AskSocketTable(ends.local, ends.remote);
+    return (own && *own) || IsClosed(socket);
+}
+
 }  // namespace
 
 std::optional<uid_t> PeerOwner(int socket) {
     const std::optional<Ends> ends = EndsOf(socket);
     if (!ends) return std::nullopt;
-    if (const auto told = AskSocketTable(*ends)) return *told;
+    // The other end's own address is our remote one, and the other way round.
+    if (const auto told = AskSocketTable(ends->remote, ends->local)) {
+        if (*told || TableTellsOfAbsence(socket, *ends)) return *told;
+    }
     return PeerOwnerFromText(socket);
 }
 

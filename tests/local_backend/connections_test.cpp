@@ -5,6 +5,7 @@
 #include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -290,6 +291,37 @@ TEST(PeerOwner, IsTheUserWhoseProcessConnected) {
             close(accepted);
         }
     }
+    close(listener);
+}
+
+// Where the kernel's socket table cannot look at TCP sockets, as without its module, it says that there is
+// no such socket; the tables in text tell then. A thread in a network of its own asks a table that holds
+// none of this process's sockets, while the tables in text are still those of the process.
+TEST(PeerOwner, IsReadFromTheTextTablesWhereTheSocketTableCannotTell) {
+    if (geteuid() != 0) GTEST_SKIP() << "a network of its own takes root";
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 8), 0);
+    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    const int connected = Connect(ntohs(address.sin_port));
+    const int accepted = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+
+    bool isolated = false;
+    std::optional<uid_t> whileOpen, onceClosed;
+    std::thread([&] {
+        isolated = unshare(CLONE_NEWNET) == 0;
+        if (!isolated) return;
+        whileOpen = PeerOwner(accepted);
+        close(connected);
+        std::this_thread::sleep_for(milliseconds(20));
+        onceClosed = PeerOwner(accepted);
+    }).join();
+    ASSERT_TRUE(isolated);
+    EXPECT_EQ(whileOpen, geteuid());
+    EXPECT_EQ(onceClosed, std::nullopt);
+    close(accepted);
     close(listener);
 }
 
