@@ -161,11 +161,14 @@ private:
         return got;
     }
 
+    // Sends what fits now, so that a client that reads nothing holds the worker only until the deadline.
     ssize_t Send(const char* data, size_t size) {
-        if (!AwaitWriting()) return -1;
-        const ssize_t sent = send(_socket, data, size, MSG_NOSIGNAL);
-        if (sent > 0) _written += static_cast<size_t>(sent);
-        return sent;
+        for (;;) {
+            if (!AwaitWriting()) return -1;
+            const ssize_t sent = send(_socket, data, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (sent > 0) _written += static_cast<size_t>(sent);
+            if (sent >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) return sent;
+        }
     }
 
     // Answers in the library's place, which knows no such bound, and then reads on to the end of the head, at

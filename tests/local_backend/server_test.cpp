@@ -478,6 +478,44 @@ TEST_F(LocalBackend, OnlyAFewSteadyRequestsRunOverTheDeadline) {
     EXPECT_EQ(std::count(open.begin(), open.end(), true), 2);
 }
 
+// A client that reads none of a long reply holds its worker until the deadline, or a little longer if it is
+// one of the few that may run over it, and then its reply is given up.
+TEST_F(LocalBackend, RepliesThatAreNotReadAreGivenUp) {
+    const Params keys = Keys(Post("/api/register", kCat));
+    // Longer than the connection's buffers hold.
+    const std::string save = json{{"board", std::string(4 << 20, 'x')}}.dump();
+    ASSERT_EQ(Post("/api/putconfig", keys, {{"config", save}})["code"], 200);
+    const std::string fields = httplib::detail::params_to_query_str(kCat);
+    const std::string login =
+        fmt::format("POST //api/login HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Length: {}\r\n", Port(),
+                    fields.size()) +
+        "Content-Type: application/x-www-form-urlencoded\r\n\r\n" + fields;
+    std::vector<int> sockets;
+    for (int i = 0; i < 3; ++i) {
+        sockets.push_back(Connect(Port()));
+        send(sockets.back(), login.data(), login.size(), MSG_NOSIGNAL);
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    int whole = 0;
+    for (const int socket : sockets) {
+        std::string reply;
+        for (std::array<char, 64 << 10> buffer{};;) {
+            pollfd watched{socket, POLLIN, 0};
+            if (poll(&watched, 1, 1000) <= 0) break;
+            const ssize_t got = recv(socket, buffer.data(), buffer.size(), 0);
+            if (got <= 0) break;
+            reply.append(buffer.data(), static_cast<std::size_t>(got));
+        }
+        close(socket);
+        // Whether the reply came whole, as its length says.
+        const std::size_t body = reply.find("\r\n\r\n");
+        const std::size_t length = reply.find("Content-Length: ");
+        whole += body != std::string::npos && length < body &&
+                 reply.size() - body - 4 == std::stoul(reply.substr(length + 16, 12));
+    }
+    EXPECT_LE(whole, 2);
+}
+
 // What came back on a connection, and when the server closed it.
 struct Exchanged {
     std::string reply;
