@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -48,24 +49,37 @@ std::optional<uid_t> OwnerIfHeld(unsigned long file, uid_t owner) {
 class Descriptor {
 public:
     explicit Descriptor(int descriptor) : _descriptor(descriptor) {}
-    ~Descriptor() {
-        if (_descriptor >= 0) close(_descriptor);
-    }
+    ~Descriptor() { Reset(-1); }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     int operator*() const { return _descriptor; }
+    void Reset(int descriptor) {
+        if (_descriptor >= 0) close(_descriptor);
+        _descriptor = descriptor;
+    }
 
 private:
     int _descriptor;
 };
 
+// The thread that takes connections asks of each: a socket of its own, kept, costs far less than one made
+// each time, and under a flood of connections that is what lets the game's through soon.
+int SocketTable() {
+    thread_local Descriptor table(-1);
+    if (*table < 0) {
+        table.Reset(socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG));
+        const timeval patience{.tv_sec = 0, .tv_usec = 200'000};
+        if (*table >= 0) setsockopt(*table, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    }
+    return *table;
+}
+
 // What the kernel's socket table says of the TCP socket whose own end is `from` and whose other end is `to`:
 // its owner, or nothing when there is no such socket; nothing at all when the table could not be asked.
 std::optional<std::optional<uid_t>> AskSocketTable(const sockaddr_in& from, const sockaddr_in& to) {
-    const Descriptor table(socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG));
-    if (*table < 0) return std::nullopt;
-    const timeval patience{.tv_sec = 0, .tv_usec = 200'000};
-    setsockopt(*table, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    const int table = SocketTable();
+    if (table < 0) return std::nullopt;
+    thread_local std::uint32_t asked = 0;
 
     struct {
         nlmsghdr header;
@@ -74,6 +88,7 @@ std::optional<std::optional<uid_t>> AskSocketTable(const sockaddr_in& from, cons
     question.header.nlmsg_len = sizeof question;
     question.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
     question.header.nlmsg_flags = NLM_F_REQUEST;
+    question.header.nlmsg_seq = ++asked;
     question.request.sdiag_family = AF_INET;
     question.request.sdiag_protocol = IPPROTO_TCP;
     question.request.idiag_states = ~0u;
@@ -84,13 +99,18 @@ std::optional<std::optional<uid_t>> AskSocketTable(const sockaddr_in& from, cons
     id.idiag_dport = to.sin_port;
     id.idiag_dst[0] = to.sin_addr.s_addr;
     id.idiag_cookie[0] = id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
-    if (send(*table, &question, sizeof question, 0) != static_cast<ssize_t>(sizeof question))
+    if (send(table, &question, sizeof question, 0) != static_cast<ssize_t>(sizeof question))
         return std::nullopt;
 
     alignas(nlmsghdr) std::array<char, 1024> answer{};
-    const ssize_t got = recv(*table, answer.data(), answer.size(), 0);
-    if (got < static_cast<ssize_t>(NLMSG_HDRLEN)) return std::nullopt;
-    const auto* header = reinterpret_cast<const nlmsghdr*>(answer.data());
+    ssize_t got = 0;
+    const nlmsghdr* header = nullptr;
+    // An answer that came after its question was given up is passed over.
+    do {
+        got = recv(table, answer.data(), answer.size(), 0);
+        if (got < static_cast<ssize_t>(NLMSG_HDRLEN)) return std::nullopt;
+        header = reinterpret_cast<const nlmsghdr*>(answer.data());
+    } while (header->nlmsg_seq != asked);
     if (header->nlmsg_type == NLMSG_ERROR && got >= static_cast<ssize_t>(NLMSG_LENGTH(sizeof(nlmsgerr)))) {
         const auto* error = static_cast<const nlmsgerr*>(NLMSG_DATA(header));
         if (error->error == -ENOENT) return std::optional<uid_t>();
