@@ -112,6 +112,26 @@ TEST_F(PixelTest, APictureIsDrawnOnlyWhenItChanges) {
     EXPECT_NE(ColorAt({0, -300}), ColorAt({400, -300}));
 }
 
+// A still screen whose large picture gives way to another of its size is drawn again, though the new one is
+// written on the old one's page, in the same place, and so is drawn with the very same corners.
+TEST_F(PixelTest, APictureWrittenWhereTheOneShownWasIsDrawn) {
+    // With these on show there is room for no more large pictures, so the next takes the page of one put
+    // away.
+    for (const char* name : {"map/backdrop_hollow", "map/backdrop_shore", "map/backdrop_temple"})
+        Canvas().AddChild(name, {}, kCanvasSize).Add<Image>(name);
+    Image& backdrop = Canvas().AddChild("backdrop", {}, kCanvasSize).Add<Image>("map/backdrop_meadow");
+    EXPECT_EQ(Draws(60), 1);
+
+    // Frames that are built and not shown, as while art is on its way, leave the meadow in the window.
+    backdrop.GetNode().SetActive(false);
+    for (int frame = 0; frame < 2; ++frame) {
+        Step();
+        renderer.Build();
+    }
+    backdrop.SetPicture("map/backdrop_peak").GetNode().SetActive(true);
+    EXPECT_EQ(Draws(60), 1);
+}
+
 // A frame whose art is on its way draws and presents nothing, and the window keeps its last picture; but a
 // window that has lost its picture is given one at the next frame, with whatever art there is.
 TEST_F(PixelTest, AFrameIsPresentedWholeOrNotAtAll) {
