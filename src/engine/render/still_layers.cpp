@@ -9,6 +9,9 @@ namespace {
 
 // A graphic that has drawn the same for this many frames goes into a kept picture.
 constexpr int kStillFrames = 60;
+// What moves keeps what it has covered in the last this many frames, and as many before, out of the lower
+// picture: long enough to take in a button's pulse and its pause.
+constexpr int kReachFrames = 2 * kStillFrames;
 // Pictures are used only where they save at least this share of the pixels.
 constexpr double kWorthKeeping = 0.8;
 // Each rectangle drawn again has OpenGL finish what came before, which costs about as much as this many
@@ -87,12 +90,25 @@ void StillLayers::Sort(const DrawList& frame, std::span<const DrawnItem> items) 
         if (item.first == item.end || frame.IsCovered(item.first, item.end)) continue;
         const uint64_t signature = frame.Signature(item.first, item.end);
         const auto found = _seen.find(item.graphic);
-        const Seen* seen = found != _seen.end() ? &found->second : nullptr;
+        const Seen* seen =
+            found != _seen.end() && !found->second.lifetime.expired() ? &found->second : nullptr;
         const int frames = seen != nullptr && seen->signature == signature ? seen->frames + 1 : 0;
         const bool still = frames >= kStillFrames;
         const Rect box = frame.Bounds(item.first, item.end);
-        const Placed placed{i, box, still || seen == nullptr ? box : seen->reach.Union(box), !still,
-                            frame.FilledPixels(item.first, item.end)};
+        Rect reach = box;
+        Rect earlier = box;
+        int span = 0;
+        if (!still && seen != nullptr) {
+            span = seen->span + 1;
+            if (span < kReachFrames) {
+                reach = seen->reach.Union(box);
+                earlier = seen->earlier;
+            } else {
+                earlier = seen->reach;
+                span = 0;
+            }
+        }
+        const Placed placed{i, box, reach.Union(earlier), !still, frame.FilledPixels(item.first, item.end)};
         _shown.push_back(placed);
         _shownPixels += placed.pixels;
         bool underRedrawn = false;
@@ -106,7 +122,14 @@ void StillLayers::Sort(const DrawList& frame, std::span<const DrawnItem> items) 
         const bool held = underMoving && seen != nullptr && (seen->lower || seen->waits > 0);
         const int waits = held ? kStillFrames : seen != nullptr ? std::max(seen->waits - 1, 0) : 0;
         const bool lower = still && waits == 0 && !underRedrawn;
-        _nowSeen[item.graphic] = {signature, frames, placed.reach, waits, lower};
+        _nowSeen[item.graphic] = {seen != nullptr ? seen->lifetime : item.graphic->Lifetime(),
+                                  signature,
+                                  frames,
+                                  reach,
+                                  earlier,
+                                  span,
+                                  waits,
+                                  lower};
         if (lower) {
             _lower.push_back(placed);
             Mix(_lowerKey, signature);

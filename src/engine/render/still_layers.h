@@ -1,17 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/scene/ref.h"
 
 namespace engine {
 
 // The polygons that one graphic added to a frame's draw list.
 struct DrawnItem {
-    const void* graphic;
+    const Object* graphic;
     size_t first;
     size_t end;
 };
@@ -28,6 +30,7 @@ public:
               platform::PixelSize window);
     // What that way shades and copies, in pixels.
     double PlannedPixels() const { return _planned; }
+    bool DrawsWhole() const { return _way == Way::Whole; }
     // Draws the frame as planned, keeping pictures where the kept ones no longer match; after `Clear`.
     void Submit(platform::Display& display, const DrawList& frame);
     // From the next frame on, nothing has held still yet.
@@ -37,11 +40,17 @@ private:
     enum class Way { Whole, OverLower, OverUpper };
 
     struct Seen {
+        // A graphic made where one has gone is another graphic.
+        std::weak_ptr<const void> lifetime;
         uint64_t signature;
         int frames;
-        // While it moves, all that it has covered since it last held still, so that the graphics which it
-        // might cover stay out of the lower picture rather than going in and out as it moves.
+        // While it moves, all that it has covered lately, so that the graphics which it might cover stay
+        // out of the lower picture rather than going in and out as it moves: what it has covered in the
+        // last `span` frames, and in the span before those. A graphic that has travelled and now only
+        // moves in place thus leaves its path behind within four seconds.
         Rect reach;
+        Rect earlier;
+        int span;
         // Once something moves under it while it is in the lower picture, for how many frames it stays out
         // after that stops, so that what blinks or comes and goes under it does not have the pictures kept
         // again each time.
@@ -65,8 +74,8 @@ private:
     void Fill(DrawList& list, const DrawList& frame, std::span<const Placed> placed,
               const Rect* within) const;
 
-    std::unordered_map<const void*, Seen> _seen;
-    std::unordered_map<const void*, Seen> _nowSeen;
+    std::unordered_map<const Object*, Seen> _seen;
+    std::unordered_map<const Object*, Seen> _nowSeen;
     std::vector<DrawnItem> _items;
     // In the order drawn: all that is not painted over, the still graphics of the lower picture, the other
     // still ones, and all drawn again.

@@ -1,8 +1,10 @@
-#include "engine/render/still_layers.h"
+#include <optional>
+
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
+#include "engine/render/still_layers.h"
 #include "platform/graphics/display.h"
 #include "support/drawn_whole.h"
 #include "support/test_engine.h"
@@ -108,6 +110,7 @@ TEST_F(StillLayersTest, APictureWrittenWhereAnotherWasIsNotTakenForIt) {
     auto backdrop = add(platform::Bitmap(kWindow.width, kWindow.height, 0xff40a040));
 
     // As the renderer draws a backdrop under a veil, and a box over them that changes every frame.
+    const Object graphics[3];
     DrawList list;
     StillLayers layers;
     const platform::PixelRect window{0, 0, kWindow.width, kWindow.height};
@@ -116,7 +119,7 @@ TEST_F(StillLayersTest, APictureWrittenWhereAnotherWasIsNotTakenForIt) {
         atlas.BeginFrame();
         list.Clear();
         std::vector<DrawnItem> items;
-        const auto quad = [&](const void* graphic, const Sprite& sprite, Rect pixels, uint32_t rgba) {
+        const auto quad = [&](const Object& graphic, const Sprite& sprite, Rect pixels, uint32_t rgba) {
             // The middle of the white sprite, or the whole of the backdrop.
             const bool whole = &sprite == backdrop.get();
             const Vec2 middle = (sprite.uvMin + sprite.uvMax) / 2;
@@ -137,12 +140,12 @@ TEST_F(StillLayersTest, APictureWrittenWhereAnotherWasIsNotTakenForIt) {
                 corner(pixels.max, {high.x, low.y}), corner({pixels.min.x, pixels.max.y}, low)};
             const size_t first = list.Polygons();
             list.Add(sprite, corners, clip);
-            items.push_back({graphic, first, list.Polygons()});
+            items.push_back({&graphic, first, list.Polygons()});
             const_cast<Sprite&>(sprite).lastUsed = atlas.Frame();
         };
-        quad(&backdrop, *backdrop, clip, 0xffffffff);
-        quad(&list, *white, clip, 0x20202080);
-        quad(&items, *white, {{20, 20}, {120, 120}}, frame % 2 == 0 ? 0xe05030ff : 0x30e050ff);
+        quad(graphics[0], *backdrop, clip, 0xffffffff);
+        quad(graphics[1], *white, clip, 0x20202080);
+        quad(graphics[2], *white, {{20, 20}, {120, 120}}, frame % 2 == 0 ? 0xe05030ff : 0x30e050ff);
         layers.Plan(list, items, window, kWindow);
         display.Clear(0, window);
         layers.Submit(display, list);
@@ -167,6 +170,92 @@ TEST_F(StillLayersTest, APictureWrittenWhereAnotherWasIsNotTakenForIt) {
     size_t differing = 0;
     for (size_t i = 0; i < whole.pixels.size(); ++i) differing += shown.pixels[i] != whole.pixels[i];
     EXPECT_EQ(differing, 0U);
+}
+
+constexpr float kWidth = kWindow.width;
+constexpr float kHeight = kWindow.height;
+
+// A box of window pixels that one graphic draws in one frame; another shade is another picture.
+struct Drawn {
+    const Object* graphic;
+    Rect box;
+    uint8_t shade = 0;
+};
+
+// Frames as the renderer hands them to the kept pictures' plan, with no display.
+class Plans {
+public:
+    // The pixels that the plan shades and copies, in windows' worths.
+    double Plan(std::initializer_list<Drawn> frame) {
+        _list.Clear();
+        _items.clear();
+        for (const Drawn& drawn : frame) {
+            const auto [left, top] = drawn.box.min;
+            const auto [right, bottom] = drawn.box.max;
+            const uint8_t shade = drawn.shade;
+            const platform::Vertex corners[] = {{left, top, shade, shade, shade, 255, 0, 0},
+                                                {right, top, shade, shade, shade, 255, 1, 0},
+                                                {right, bottom, shade, shade, shade, 255, 1, 1},
+                                                {left, bottom, shade, shade, shade, 255, 0, 1}};
+            const size_t first = _list.Polygons();
+            _list.Add(_sprite, corners, kWindowBox);
+            _items.push_back({drawn.graphic, first, _list.Polygons()});
+        }
+        _layers.Plan(_list, _items, {0, 0, kWindow.width, kWindow.height}, kWindow);
+        return _layers.PlannedPixels() / kWindowPixels;
+    }
+
+    static constexpr Rect kWindowBox{{0, 0}, {kWidth, kHeight}};
+
+private:
+    AtlasPage _page{{}, {16, 16}, true};
+    Sprite _sprite{.page = &_page};
+    DrawList _list;
+    std::vector<DrawnItem> _items;
+    StillLayers _layers;
+};
+
+constexpr Rect kStrip{{0, 0.9f * kHeight}, {0.2f * kWidth, kHeight}};
+
+// A backdrop, then a graphic that moves, then a panel over most of the window that holds still. Once the
+// graphic moves only in a strip below the panel, the panel must be kept with the backdrop, and only the strip
+// drawn again; drawn whole, the frame would cost 1.8 windows.
+TEST(StillLayersPlan, APanelIsKeptOnceNothingThatMovesCanReachIt) {
+    constexpr Rect kPanel{{0, 0}, {kWidth, 0.8f * kHeight}};
+    struct Case {
+        const char* what;
+        // Its first `kFrames` frames end with the graphic destroyed and another made in its place.
+        bool madeAnew;
+        Rect (*where)(int frame);
+    };
+    const Case cases[] = {
+        // The first held still over the whole window, long enough to be kept.
+        {"a graphic made where another has gone", true,
+         [](int frame) { return frame < kFrames ? Plans::kWindowBox : kStrip; }},
+        {"what has gone up through the panel and now moves in place", false,
+         [](int frame) {
+             const int up = frame < kFrames ? 0 : std::max(10 - std::abs(frame - kFrames - 10), 0);
+             const float lift = 0.08f * kHeight * static_cast<float>(up);
+             return Rect{{kStrip.min.x, kStrip.min.y - lift}, {kStrip.max.x, kStrip.max.y - lift}};
+         }},
+    };
+    const Object backdrop;
+    const Object panel;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Plans plans;
+        std::optional<Object> graphic{std::in_place};
+        double planned = 0;
+        for (int frame = 0; frame < 6 * kFrames; ++frame) {
+            if (test.madeAnew && frame == kFrames) graphic.emplace();
+            const bool moves = !test.madeAnew || frame >= kFrames;
+            const auto shade = static_cast<uint8_t>(moves && frame % 2 == 0 ? 150 : 50);
+            planned = plans.Plan({{&backdrop, Plans::kWindowBox, 10},
+                                  {&*graphic, test.where(frame), shade},
+                                  {&panel, kPanel, 200}});
+        }
+        EXPECT_NEAR(planned, 1 + 0.2 * 0.1, 0.01);
+    }
 }
 
 }  // namespace
