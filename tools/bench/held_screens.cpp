@@ -29,6 +29,9 @@ struct Held {
     // Per frame, in window's worths of pixels.
     double shaded = 0;
     double copied = 0;
+    // Of the frames drawn, how many were drawn whole and how many over the kept pictures.
+    int whole = 0;
+    int overKept = 0;
 };
 
 // The game stepped and drawn in real time, as the window's loop does it.
@@ -44,7 +47,7 @@ public:
         for (const platform::Stopwatch holding; holding.Seconds() < seconds;) {
             const int steps = pacer.TakeDueSteps(platform::MonotonicSeconds());
             for (int i = 0; i < steps; ++i) _driver.Step();
-            if (steps > 0 && _looks.IsDue()) _looks.Saw(!_renderer.DrawFrame().unchanged);
+            if (steps > 0 && _looks.IsDue()) Draw();
             platform::SleepSeconds(pacer.IdleSeconds(platform::MonotonicSeconds()));
         }
     }
@@ -53,6 +56,7 @@ public:
     Held Measure(Report& report, const std::string& stop) {
         Hold(kSettleSeconds);
         _display.TakeCounts();
+        _drawnWhole = _drawnOverKept = 0;
         const double before = ProcessSeconds();
         const platform::Stopwatch clock;
         Hold(kHoldSeconds);
@@ -62,15 +66,25 @@ public:
         const Held held{.core = (ProcessSeconds() - before) / seconds * 100,
                         .frames = counts.frames / seconds,
                         .shaded = static_cast<double>(counts.fragments) / frames / kWindowPixels,
-                        .copied = static_cast<double>(counts.copied) / frames / kWindowPixels};
+                        .copied = static_cast<double>(counts.copied) / frames / kWindowPixels,
+                        .whole = _drawnWhole,
+                        .overKept = _drawnOverKept};
         report.Note(stop + ": share of a core, all threads", held.core, "%");
         report.Note(stop + ": frames drawn a second", held.frames, "");
         report.Note(stop + ": pixels shaded a frame per window pixel", held.shaded, "");
         report.Note(stop + ":   of them copied from kept pictures", held.copied, "");
+        report.Note(stop + ": frames drawn whole", held.whole, "");
+        report.Note(stop + ": frames drawn over kept pictures", held.overKept, "");
         return held;
     }
 
 private:
+    void Draw() {
+        const engine::FrameStats stats = _renderer.DrawFrame();
+        _looks.Saw(!stats.unchanged);
+        if (stats.shown && !stats.unchanged) ++(stats.drawnWhole ? _drawnWhole : _drawnOverKept);
+    }
+
     static Pawlind::GameOptions Options(const platform::TempFolder& data) {
         Pawlind::GameOptions options = SimulatedOptions(data);
         options.host.sound = true;
@@ -83,6 +97,8 @@ private:
     platform::Display& _display;
     engine::Renderer _renderer;
     Pawlind::FrameLooks _looks;
+    int _drawnWhole = 0;
+    int _drawnOverKept = 0;
 };
 
 }  // namespace

@@ -87,6 +87,7 @@ void Renderer::Plan(FrameStats& stats) {
     state.layers.Plan(state.list, state.drawn, Letterbox(state.size), state.size);
     stats.windowsFilled =
         state.layers.PlannedPixels() / (static_cast<double>(state.size.width) * state.size.height);
+    stats.drawnWhole = state.layers.DrawsWhole();
 }
 
 void Renderer::Paint() {

@@ -19,6 +19,8 @@ struct FrameStats {
     int triangles = 0;
     // How many times over the window's pixels are shaded or copied to show it, once what holds still is kept.
     double windowsFilled = 0;
+    // Drawn whole, rather than over the pictures kept of what holds still.
+    bool drawnWhole = true;
     // Pictures, figure parts and glyphs that were rasterised for it.
     int rasterised = 0;
     // Sprites that were not ready in time, and those drawn from too few pixels meanwhile.
