@@ -107,8 +107,9 @@ void Renderer::Paint() {
 // Every pixel of the window is drawn anew: the clear fills it all, and the kept pictures are put back over
 // the whole of it before anything is drawn in part. What the back buffer held before, which after a present
 // may be any earlier frame or nothing, never shows.
-void Renderer::Submit() {
+void Renderer::Submit(Drawing drawing) {
     _state->display->Clear(kLetterboxColor, Letterbox(_state->size));
+    if (drawing == Drawing::Whole) return _state->list.Submit(*_state->display);
     _state->layers.Submit(*_state->display, _state->list);
 }
 
@@ -147,7 +148,12 @@ bool Renderer::ShowsAlready() const {
 platform::Bitmap Renderer::Capture() {
     if (_state->display == nullptr) return {};
     Build(Rasterising::Everything);
-    Submit();
+    return ReadBack();
+}
+
+platform::Bitmap Renderer::ReadBack(Drawing drawing) {
+    if (_state->display == nullptr) return {};
+    Submit(drawing);
     return _state->display->ReadPixels();
 }
 

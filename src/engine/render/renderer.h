@@ -34,6 +34,13 @@ struct FrameStats {
     bool unchanged = false;
 };
 
+enum class Drawing {
+    // Over the pictures kept of what holds still, as planned.
+    AsPlanned,
+    // Every polygon of the list, even those painted over, which leaves the kept pictures as they are.
+    Whole,
+};
+
 enum class Rasterising {
     // On other threads, which a frame waits a few milliseconds for; the rest follows in the next frames.
     Paced,
@@ -57,6 +64,8 @@ public:
     void PictureLost();
     // What the player sees, with nothing missing.
     platform::Bitmap Capture();
+    // Draws the frame last built and reads it back, without showing it.
+    platform::Bitmap ReadBack(Drawing drawing = Drawing::AsPlanned);
     [[nodiscard]] bool SaveScreenshot(const std::string& pngPath);
     // Makes the draw list and goes no further.
     FrameStats Build(Rasterising rasterising = Rasterising::Paced);
@@ -74,7 +83,7 @@ private:
     FrameStats Gather(Rasterising rasterising);
     void Plan(FrameStats& stats);
     void Paint();
-    void Submit();
+    void Submit(Drawing drawing = Drawing::AsPlanned);
     bool ShowsAlready() const;
 
     std::unique_ptr<State> _state;

@@ -11,6 +11,14 @@ Bitmap::Bitmap(int columns, int rows, uint32_t fill)
       height(std::max(rows, 0)),
       pixels(static_cast<size_t>(width) * height, fill) {}
 
+size_t PixelsUnlike(const Bitmap& a, const Bitmap& b) {
+    if (a.Empty() || a.width != b.width || a.height != b.height)
+        return std::max({a.pixels.size(), b.pixels.size(), size_t{1}});
+    size_t differing = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) differing += a.pixels[i] != b.pixels[i];
+    return differing;
+}
+
 PixelRect InkBounds(const Bitmap& bitmap) {
     if (bitmap.Empty()) return {};
     int left = bitmap.width;

@@ -46,6 +46,9 @@ Bitmap Extrude(const Bitmap& bitmap);
 void Desaturate(Bitmap& bitmap);
 // Keeps the shape and paints it white.
 void Whiten(Bitmap& bitmap);
+// How many pixels differ between two pictures. Pictures of two sizes, or empty ones, differ in every pixel,
+// and in one at least.
+size_t PixelsUnlike(const Bitmap& a, const Bitmap& b);
 [[nodiscard]] bool SavePng(const Bitmap& bitmap, const std::string& path);
 
 }  // namespace platform
