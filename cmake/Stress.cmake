@@ -9,6 +9,9 @@ pawlind_stress_test(kill pawlind-stress kill --scale 0.02)
 pawlind_stress_test(damage pawlind-stress damage --scale 0.005)
 pawlind_stress_test(clock pawlind-stress clock --scale 0.03)
 pawlind_stress_test(soak pawlind-stress soak --scale 0.01)
+# The tours take minutes, and come only in the long run.
+pawlind_stress_test(kept_swap pawlind-stress kept --only swapped)
+pawlind_stress_test(kept_monkey pawlind-stress kept --scale 0.0125 --only seed)
 
 if(NOT PAWLIND_SANITIZE)
   return()

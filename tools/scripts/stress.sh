@@ -1,7 +1,8 @@
 #!/bin/bash
 # Tries to break the game under the sanitizers: stress.sh [SCALE]
 # At the default scale of 1 that is a million monkey actions, 200 kills while saving, every damage to a
-# save, every jump of the clock, eight hours of play, and five minutes of each fuzzer.
+# save, every jump of the clock, eight hours of play, both tours and 2,000 actions drawn over kept pictures,
+# and five minutes of each fuzzer.
 # JOBS limits how much runs at once.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/../.."
@@ -11,7 +12,7 @@ export DBUS_SESSION_BUS_ADDRESS=disabled:
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize --target programs -j "$jobs"
 
-for check in kill clock damage monkey soak; do
+for check in kill clock damage monkey soak kept; do
     echo "== $check (at ${SECONDS}s)"
     build/sanitize/pawlind-stress $check --scale "$scale" --jobs "$jobs" || status=1
 done

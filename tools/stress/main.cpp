@@ -6,11 +6,9 @@
 
 namespace {
 
-const std::map<std::string, stress::Trials (*)(double)> kChecks = {{"clock", stress::ClockTrials},
-                                                                   {"damage", stress::DamageTrials},
-                                                                   {"kill", stress::KillTrials},
-                                                                   {"monkey", stress::MonkeyTrials},
-                                                                   {"soak", stress::SoakTrials}};
+const std::map<std::string, stress::Trials (*)(double)> kChecks = {
+    {"clock", stress::ClockTrials}, {"damage", stress::DamageTrials}, {"kept", stress::KeptTrials},
+    {"kill", stress::KillTrials},   {"monkey", stress::MonkeyTrials}, {"soak", stress::SoakTrials}};
 
 // The command line as it was given.
 struct Arguments {
@@ -50,7 +48,7 @@ extern "C" const char* __asan_default_options() {
 }
 
 int main(int argc, char** argv) {
-    CLI::App app("Tries to break Pawlind, in one of five ways.");
+    CLI::App app("Tries to break Pawlind, in one of six ways.");
     Arguments arguments;
     app.add_option("check", arguments.check)->required()->check(CLI::IsMember(kChecks));
     app.add_option("--scale", arguments.scale, "The share of the long run to make")

@@ -26,6 +26,7 @@ Trials KillTrials(double scale);
 Trials DamageTrials(double scale);
 Trials ClockTrials(double scale);
 Trials SoakTrials(double scale);
+Trials KeptTrials(double scale);
 
 // That share of `whole`, and at least 1.
 int Scaled(int whole, double scale);
