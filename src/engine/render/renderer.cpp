@@ -157,10 +157,6 @@ platform::Bitmap Renderer::ReadBack(Drawing drawing) {
     return _state->display->ReadPixels();
 }
 
-void Renderer::ForgetStillPictures() {
-    _state->layers.Forget();
-}
-
 bool Renderer::SaveScreenshot(const std::string& pngPath) {
     const platform::Bitmap picture = Capture();
     return !picture.Empty() && platform::SavePng(picture, pngPath);

@@ -71,8 +71,6 @@ public:
     FrameStats Build(Rasterising rasterising = Rasterising::Paced);
     // Shows the draw list in the window, if the frame built last is to be shown; otherwise does nothing.
     void Present();
-    // Draws the next frames whole, until what holds still is kept again.
-    void ForgetStillPictures();
 
     void SetWindowIcon(std::string_view picture);
 
