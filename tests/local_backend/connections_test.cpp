@@ -130,6 +130,22 @@ std::size_t OpenDescriptors() {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), {}));
 }
 
+// A listening socket on a free port of the loopback, for connections that the test accepts itself.
+int Listen() {
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    EXPECT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(listen(listener, 8), 0);
+    return listener;
+}
+
+int PortOf(int listener) {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    EXPECT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    return ntohs(address.sin_port);
+}
+
 class Connections : public testing::Test {
 protected:
     void SetUp() override {
@@ -256,13 +272,8 @@ TEST_F(Connections, ConnectionsOfThePlayersOwnSideAreBounded) {
 
 // Whose the other end of a connection is, told by the kernel's socket table and by its tables in text.
 TEST(PeerOwner, IsTheUserWhoseProcessConnected) {
-    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(listen(listener, 8), 0);
-    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), 0);
-    const int port = ntohs(address.sin_port);
+    const int listener = Listen();
+    const int port = PortOf(listener);
 
     for (const bool another : {false, true}) {
         if (another && geteuid() != 0) GTEST_SKIP() << kNeedsRoot;
@@ -299,13 +310,8 @@ TEST(PeerOwner, IsTheUserWhoseProcessConnected) {
 // none of this process's sockets, while the tables in text are still those of the process.
 TEST(PeerOwner, IsReadFromTheTextTablesWhereTheSocketTableCannotTell) {
     if (geteuid() != 0) GTEST_SKIP() << "a network of its own takes root";
-    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(listen(listener, 8), 0);
-    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), 0);
-    const int connected = Connect(ntohs(address.sin_port));
+    const int listener = Listen();
+    const int connected = Connect(PortOf(listener));
     const int accepted = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
 
     bool isolated = false;
