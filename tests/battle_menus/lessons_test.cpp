@@ -90,6 +90,36 @@ TEST_F(LessonsTest, TheRingGoesRoundTheFreeChestAndLeavesItsStockReadable) {
     EXPECT_FALSE(ring.Overlaps(onCanvas(stock, engine::Rect::Around({}, size))));
 }
 
+// Whether the ring holds all that a node draws, a caption's letters included.
+bool Holds(const engine::Node& ring, const engine::Node& node) {
+    const engine::Rect held = ring.ToScene().Bounds(ring.LocalRect());
+    std::vector<engine::Rect> drawn{node.LocalRect()};
+    if (const auto* text = node.Get<engine::Text>()) {
+        for (const engine::CharacterBox& box : text->CharacterBoxes()) drawn.push_back(box.rect);
+    }
+    return std::ranges::all_of(drawn, [&](const engine::Rect& rect) {
+        const engine::Rect shown = node.ToScene().Bounds(rect);
+        return rect.IsEmpty() || (held.Contains(shown.min) && held.Contains(shown.max));
+    });
+}
+
+TEST_F(LessonsTest, TheRingHoldsAllOfTheFirstRegionAllTheTime) {
+    OpenAt(1, {{"Crush_TutMap", "0"}});
+    Press("focus_tap");
+    Press("focus_tap");
+    TapReveal();
+    Press("focus_tap");
+    game.Until("focus_tap");
+    const engine::Node& canvas = engine::Scenes().Find(kMapScene)->Canvas();
+    const engine::Node& ring = *canvas.Find("focus")->Find("ring");
+    const engine::Node& region = *canvas.Find("region0");
+    for (int moment = 0; moment < 8; ++moment) {
+        for (const char* part : {"plate", "name", "seal", "stars", "count"})
+            EXPECT_TRUE(Holds(ring, *region.Find(part))) << part << " at " << moment;
+        game.Wait(0.15);
+    }
+}
+
 TEST_F(LessonsTest, AFreeChestThatIsGoneIsPassedOver) {
     OpenAt(1, {{"MoneyGems", "1000"}});
     Press("world/back");

@@ -1,4 +1,3 @@
-#include "battle_menus/tutorials/scale_in_out.h"
 #include "battle_menus/tutorials/tut_base.h"
 #include "core/theme/theme.h"
 #include "core/theme/vignettes.h"
@@ -33,7 +32,6 @@ TutBase::View AddTutorialOverlay(Node& root) {
     view.focus = root.AddChild("focus").SetActive(false);
     view.shade = AddShadeWithHole(*view.focus);
     view.ring = AddPicture(*view.focus, "ring", {}, "map/focus_ring").GetNode();
-    view.ring->Add<ScaleInOut>();
     view.btnAction = view.focus->AddChild("focus_tap").Add<engine::Button>();
 
     view.btnNext = AddTapArea(root, "next_text");
