@@ -24,16 +24,27 @@ constexpr Vec2 kRingSize{230, 230};
 // close beside it stays readable.
 constexpr float kRingPad = 22;
 
-// What a control shows, in its own units: its rectangle and those of all that is shown within it, such as a
-// name plate that hangs below it.
+// What a node draws, in its own units: its rectangle, and a label's letters, which may stand beyond it, as
+// a label laid out with no height does.
+engine::Rect DrawnRect(const Node& node) {
+    engine::Rect rect = node.LocalRect();
+    if (const auto* text = node.Get<engine::Text>(); text && !text->GetText().empty()) {
+        for (const engine::CharacterBox& box : text->CharacterBoxes())
+            rect = rect.IsEmpty() ? box.rect : rect.Union(box.rect);
+    }
+    return rect;
+}
+
+// What a control shows, in its own units: what it draws and all that is shown within it, such as a name
+// plate that hangs below it or the caption under its icon.
 engine::Rect ShownBounds(const Node& control) {
-    engine::Rect bounds = control.LocalRect();
+    engine::Rect bounds = DrawnRect(control);
     const auto add = [&bounds](const auto& self, const Node& node, const engine::Affine& toControl) -> void {
         for (int i = 0; i < node.ChildCount(); ++i) {
             const Node& child = node.Child(i);
             if (!child.IsActive()) continue;
             const engine::Affine toChild = toControl * child.ToParent();
-            if (const engine::Rect rect = child.LocalRect(); !rect.IsEmpty())
+            if (const engine::Rect rect = DrawnRect(child); !rect.IsEmpty())
                 bounds = bounds.Union(toChild.Bounds(rect));
             self(self, child, toChild);
         }
