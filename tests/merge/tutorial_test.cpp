@@ -75,5 +75,30 @@ TEST_F(LaterLessonTest, TheOfflinePopupComesBeforeALessonAndCanBreakInOnIt) {
     game.Tap("spot");
 }
 
+// The bubble's tail touches the control that the hand taps, and the bubble covers neither that control nor
+// the hand: at the foot of the screen, and in the middle of a screen.
+TEST_F(LaterLessonTest, TheBubbleStandsByItsControlWithItsTailOnIt) {
+    Open({{"has_tutorial_upgrade", "0"}, {"MoneyCoins", "9000"}, {"BeastBattleIndex2", "0"}});
+    game.Until("spot");
+    const engine::Node& lesson = *engine::Scenes().Find("Main")->Canvas().Find("upgrade_lesson");
+    const auto onCanvas = [&lesson](std::string_view name) {
+        const engine::Node& node = *lesson.Find(name);
+        return node.ToScene().Bounds(node.LocalRect());
+    };
+    for (const char* step : {"upgrade", "buy"}) {
+        game.Wait(0.6);
+        const engine::Rect target = onCanvas("spot");
+        const engine::Rect bubble = onCanvas("bubble");
+        const engine::Rect tail = onCanvas("tail");
+        EXPECT_FALSE(bubble.Overlaps(target)) << step;
+        EXPECT_FALSE(bubble.Overlaps(onCanvas("hand"))) << step;
+        constexpr float kTouch = 4;
+        EXPECT_TRUE(tail.Overlaps(
+            {target.min - engine::Vec2{kTouch, kTouch}, target.max + engine::Vec2{kTouch, kTouch}}))
+            << step;
+        game.Tap("spot");
+    }
+}
+
 }  // namespace
 }  // namespace Pawlind

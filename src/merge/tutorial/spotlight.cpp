@@ -39,9 +39,9 @@ struct Placement {
 };
 
 // The bubble keeps to a side of the control away from the hand, with its tail on the control's edge, so
-// that it covers neither the control nor what the hand lies over. Above if it fits there; under a control
-// at the top, beside it, where what it covers is beside the point; only where neither fits does it stand
-// beyond the hand.
+// that it covers neither the control nor what the hand lies over. Above if it fits there; where the hand
+// or the canvas's edge takes that room, as under a control at the top or over one at the foot, beside it,
+// where what it covers is beside the point; only where neither fits does it stand beyond the hand.
 Placement PlaceBubble(Rect target, Vec2 bubble, bool handBelow) {
     const Rect canvas = engine::kCanvasRect;
     const Vec2 centre = target.Centre();
@@ -55,14 +55,16 @@ Placement PlaceBubble(Rect target, Vec2 bubble, bool handBelow) {
 
     const float above = target.max.y + kTailReach + half.y;
     if (handBelow && above + half.y <= canvas.max.y - kEdgeMargin) return alongX(above, Side::Above);
-    if (handBelow) {
-        const bool toTheRight = centre.x < 0;
-        const float x = toTheRight ? target.max.x + kTailReach + half.x : target.min.x - kTailReach - half.x;
-        const float y =
-            std::clamp(centre.y, canvas.min.y + kEdgeMargin + half.y, canvas.max.y - kEdgeMargin - half.y);
-        if (std::abs(x) <= xLimit) return {toTheRight ? Side::Right : Side::Left, {x, y}, 0};
-        return alongX(target.min.y - kHandLength - kTailReach - half.y, Side::BeyondHand);
+
+    const bool toTheRight = centre.x < 0;
+    const float x = toTheRight ? target.max.x + kTailReach + half.x : target.min.x - kTailReach - half.x;
+    const float y =
+        std::clamp(centre.y, canvas.min.y + kEdgeMargin + half.y, canvas.max.y - kEdgeMargin - half.y);
+    if (std::abs(x) <= xLimit) {
+        const float reach = std::max(half.y - kTailFromCorner, 0.F);
+        return {toTheRight ? Side::Right : Side::Left, {x, y}, std::clamp(centre.y - y, -reach, reach)};
     }
+    if (handBelow) return alongX(target.min.y - kHandLength - kTailReach - half.y, Side::BeyondHand);
     return alongX(centre.y + kHandLength + kTailReach + half.y, Side::Above);
 }
 
@@ -113,10 +115,10 @@ void Spotlight::OnLateFrame() {
             tail.SetRotation(180).SetAnchor({0.5F, 1}).SetAnchoredPosition({place.tail, -kTailOverlap});
             break;
         case Side::Right:
-            tail.SetRotation(-90).SetAnchor({0, 0.5F}).SetAnchoredPosition({kTailOverlap, 0});
+            tail.SetRotation(-90).SetAnchor({0, 0.5F}).SetAnchoredPosition({kTailOverlap, place.tail});
             break;
         case Side::Left:
-            tail.SetRotation(90).SetAnchor({1, 0.5F}).SetAnchoredPosition({-kTailOverlap, 0});
+            tail.SetRotation(90).SetAnchor({1, 0.5F}).SetAnchoredPosition({-kTailOverlap, place.tail});
             break;
     }
 }
