@@ -117,6 +117,15 @@ TEST_F(EnemyTest, NumbersThatRiseAtOnceKeepApartAndClearOfTheBanner) {
         EXPECT_FALSE(way->Overlaps(rect("enemy_skill")));
         for (auto other = std::next(way); other != ways.end(); ++other) EXPECT_FALSE(way->Overlaps(*other));
     }
+
+    // Once a number is gone, the place that it rose from is free, whichever place it rises from next: after
+    // many hits one at a time, two at once both show.
+    for (int hit = 0; hit < 30; ++hit) {
+        game.Wait(EnemyEffects::kNumberSeconds + 0.05);
+        Enemy().Attack(BigInt(1), 0);
+    }
+    Enemy().Attack(BigInt(1), 0);
+    EXPECT_EQ(RisingNumbers(*arena.Find("numbers")).size(), 2U);
 }
 
 TEST_F(EnemyTest, ATimeJumpCarriesOnAlongTheChainEvenIfTheRowIsEmptied) {

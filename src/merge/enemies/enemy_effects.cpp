@@ -87,6 +87,10 @@ std::optional<Vec2> EnemyEffects::PlaceForNumber(Node& number) {
     const Node* skill = _view.skillButton.Get();
     const bool skillShown = skill && skill->IsShown();
 
+    // The number is idle, so the places that it rose from before are free.
+    for (auto& placed : _placed) {
+        if (placed.Get() == &number) placed = {};
+    }
     std::vector<std::size_t> free;
     for (std::size_t i = 0; i < _placed.size(); ++i) {
         if (_placed[i] && _placed[i]->IsActive()) continue;
