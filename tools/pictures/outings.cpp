@@ -27,7 +27,8 @@ constexpr Outing kOutings[] = {
      "login cat@example.com tuna; tap hud/battle; wait 0.6; tap enter; until region0; tap region0; wait 0.6;"
      "tap stage1/battle; wait 0.6; tap start_battle; wait 0.5; =battle_loading; until ultimate_vlad 12;"
      "tap retreat; wait 0.6; tap yes; until lose; wait 1; =battle_lost"},
-    {"full", "full_board", "login cat@example.com tuna; tap buy; wait 2.5; =full_board"},
+    {"full", "full_board",
+     "login cat@example.com tuna; wait 1; tap buy; until full_hint 4; wait 0.5; =full_board"},
     {"gifts", "first_free_boost",
      "login cat@example.com tuna; until lesson_take 185; wait 0.6; =lesson_free_boost; tap lesson_take;"
      "until lesson_ok; wait 0.6; =free_boost; tap lesson_ok; until sky/bat; tap sky/bat; wait 0.6; "
