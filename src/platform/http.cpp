@@ -48,6 +48,10 @@ using Transfer = HttpRequest::Transfer;
 // A login's reply holds a saved game of up to 8 MiB, whose every quote and backslash it escapes once more.
 constexpr size_t kMaxBodyBytes = size_t{24} << 20;
 
+// At each poll, once a frame, the library sends no more of a body than this. At its own 64 KiB, the form of
+// a saved game of megabytes took longer to go than its reply is waited for.
+constexpr long kUploadChunkBytes = 1L << 20;
+
 // The body of a request is always given whole, so nothing is ever read from elsewhere: left to itself,
 // the library would read standard input.
 size_t RefuseToRead(char*, size_t, size_t, void*) {
@@ -137,6 +141,7 @@ struct HttpClient::Impl {
             transfer->postBody = std::move(*postBody);
             set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->postBody.size()));
             set(CURLOPT_POSTFIELDS, transfer->postBody.data());
+            set(CURLOPT_UPLOAD_BUFFERSIZE, kUploadChunkBytes);
         }
 
         if (result != CURLE_OK) {

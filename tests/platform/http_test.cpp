@@ -5,6 +5,7 @@
 #include <poll.h>
 
 #include <array>
+#include <thread>
 
 #include "platform/descriptor.h"
 #include "platform/format.h"
@@ -104,6 +105,38 @@ TEST_F(HttpTest, ALargeFormGoesWholeAndStandardInputIsLeftAlone) {
     EXPECT_EQ(request.Response().status, 200) << request.Response().error;
     ASSERT_NE(sent.find("\r\n\r\n"), std::string::npos);
     EXPECT_EQ(sent.substr(sent.find("\r\n\r\n") + 4), "config=" + config);
+}
+
+// The game polls once a frame, and the longest saved game makes a form of 24 MiB, whose reply is waited for
+// 3 s: at 64 KiB a poll it took 389 frames.
+TEST_F(HttpTest, ALargeFormIsSentInAFewFrames) {
+    std::string received;
+    std::thread peer([&] {
+        const Descriptor connection(accept(listener.Number(), nullptr, nullptr));
+        std::array<char, 1 << 16> chunk{};
+        std::size_t length = std::string::npos;
+        while (received.size() < length) {
+            const ssize_t got = recv(connection.Number(), chunk.data(), chunk.size(), 0);
+            if (got <= 0) return;
+            received.append(chunk.data(), got);
+            const std::size_t end = received.find("\r\n\r\n");
+            if (length != std::string::npos || end == std::string::npos) continue;
+            const std::string head = ToLower(received.substr(0, end));
+            length = end + 4 + std::stoul(head.substr(head.find("content-length: ") + 16));
+            if (head.find("expect: 100-continue") != std::string::npos)
+                send(connection.Number(), "HTTP/1.1 100 Continue\r\n\r\n", 25, MSG_NOSIGNAL);
+        }
+        send(connection.Number(), "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n", 38, MSG_NOSIGNAL);
+    });
+    const HttpRequest request = client.PostForm(url, {{"config", std::string(8 << 20, '"')}});
+    int frames = 0;
+    for (; frames < 600 && !request.IsDone(); ++frames) {
+        client.Poll();
+        usleep(16'000);
+    }
+    peer.join();
+    EXPECT_EQ(request.Response().status, 200) << request.Response().error;
+    EXPECT_LT(frames, 60) << frames;
 }
 
 TEST_F(HttpTest, CutOffSilentAndForeignRequestsFail) {
