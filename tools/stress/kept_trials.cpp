@@ -19,7 +19,7 @@ namespace stress {
 namespace {
 
 constexpr platform::PixelSize kWindow{540, 960};
-// Each frame is drawn three times and read back twice: in a release build, 200 actions take four minutes of
+// Each frame is drawn twice and read back twice: in a release build, 200 actions take four minutes of
 // processor time, and the tours ten.
 constexpr int kAllActions = 2000;
 constexpr int kActionsPerTrial = 500;
@@ -31,6 +31,7 @@ constexpr std::array kSaves = {"middle_game", "end_game"};
 class Comparison {
 public:
     explicit Comparison(drive::Driver& game) : _game(game) {
+        _renderer.ReadBackWhenPresenting();
         _game.stepped.Connect([this] { Draw(); });
     }
     Comparison(const Comparison&) = delete;
@@ -56,8 +57,9 @@ private:
         StillAlive();
         ++_frames;
         _overKept += stats.drawnWhole ? 0 : 1;
-        const platform::Bitmap kept = _renderer.ReadBack();
-        const size_t differing = platform::PixelsUnlike(kept, _renderer.ReadBack(engine::Drawing::Whole));
+        // The frame as it was presented, not drawn again once its pictures are kept.
+        const size_t differing =
+            platform::PixelsUnlike(_renderer.LastPresented(), _renderer.ReadBack(engine::Drawing::Whole));
         _differing = std::max(_differing, differing);
     }
 

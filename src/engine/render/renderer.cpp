@@ -45,6 +45,8 @@ struct Renderer::State {
     bool windowKept = false;
     // The window shows what it was not given, so the next frame is drawn even with art missing.
     bool windowSpoilt = false;
+    bool readingBack = false;
+    platform::Bitmap lastPresented;
     DrawList shownList;
     platform::PixelSize shownSize;
 };
@@ -116,8 +118,17 @@ void Renderer::Submit(Drawing drawing) {
 void Renderer::Present() {
     if (_state->display == nullptr || !_state->builtShown) return;
     Submit();
+    if (_state->readingBack) _state->lastPresented = _state->display->ReadPixels();
     _state->display->Present();
     _state->windowSpoilt = false;
+}
+
+void Renderer::ReadBackWhenPresenting() {
+    _state->readingBack = true;
+}
+
+const platform::Bitmap& Renderer::LastPresented() const {
+    return _state->lastPresented;
 }
 
 FrameStats Renderer::DrawFrame() {

@@ -71,6 +71,9 @@ public:
     FrameStats Build(Rasterising rasterising = Rasterising::Paced);
     // Shows the draw list in the window, if the frame built last is to be shown; otherwise does nothing.
     void Present();
+    // From now on, each frame presented is read back first, exactly as drawn, for `LastPresented`.
+    void ReadBackWhenPresenting();
+    const platform::Bitmap& LastPresented() const;
 
     void SetWindowIcon(std::string_view picture);
 
