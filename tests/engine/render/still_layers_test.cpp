@@ -222,22 +222,26 @@ constexpr Rect kStrip{{0, 0.9f * kHeight}, {0.2f * kWidth, kHeight}};
 // drawn again; drawn whole, the frame would cost 1.8 windows.
 TEST(StillLayersPlan, APanelIsKeptOnceNothingThatMovesCanReachIt) {
     constexpr Rect kPanel{{0, 0}, {kWidth, 0.8f * kHeight}};
+    constexpr int kFourSeconds = 240;
     struct Case {
         const char* what;
         // Its first `kFrames` frames end with the graphic destroyed and another made in its place.
         bool madeAnew;
         Rect (*where)(int frame);
+        // From this frame on, the panel is kept.
+        int keptFrom;
     };
     const Case cases[] = {
-        // The first held still over the whole window, long enough to be kept.
+        // The first held still over the whole window, long enough to be kept; the new one owes it nothing.
         {"a graphic made where another has gone", true,
-         [](int frame) { return frame < kFrames ? Plans::kWindowBox : kStrip; }},
+         [](int frame) { return frame < kFrames ? Plans::kWindowBox : kStrip; }, kFrames},
         {"what has gone up through the panel and now moves in place", false,
          [](int frame) {
              const int up = frame < kFrames ? 0 : std::max(10 - std::abs(frame - kFrames - 10), 0);
              const float lift = 0.08f * kHeight * static_cast<float>(up);
              return Rect{{kStrip.min.x, kStrip.min.y - lift}, {kStrip.max.x, kStrip.max.y - lift}};
-         }},
+         },
+         kFrames + 20 + kFourSeconds},
     };
     const Object backdrop;
     const Object panel;
@@ -245,16 +249,17 @@ TEST(StillLayersPlan, APanelIsKeptOnceNothingThatMovesCanReachIt) {
         SCOPED_TRACE(test.what);
         Plans plans;
         std::optional<Object> graphic{std::in_place};
-        double planned = 0;
+        double mostPlanned = 0;
         for (int frame = 0; frame < 6 * kFrames; ++frame) {
             if (test.madeAnew && frame == kFrames) graphic.emplace();
             const bool moves = !test.madeAnew || frame >= kFrames;
             const auto shade = static_cast<uint8_t>(moves && frame % 2 == 0 ? 150 : 50);
-            planned = plans.Plan({{&backdrop, Plans::kWindowBox, 10},
-                                  {&*graphic, test.where(frame), shade},
-                                  {&panel, kPanel, 200}});
+            const double planned = plans.Plan({{&backdrop, Plans::kWindowBox, 10},
+                                               {&*graphic, test.where(frame), shade},
+                                               {&panel, kPanel, 200}});
+            if (frame >= test.keptFrom) mostPlanned = std::max(mostPlanned, planned);
         }
-        EXPECT_NEAR(planned, 1 + 0.2 * 0.1, 0.01);
+        EXPECT_NEAR(mostPlanned, 1 + 0.2 * 0.1, 0.01);
     }
 }
 
