@@ -1,3 +1,8 @@
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "core/economy/utils.h"
 #include "merge/board/beast_item.h"
 #include "merge/saved_board.h"
@@ -30,6 +35,34 @@ TEST_F(BoardPopupsTest, UnclaimedOfflineSoulAddsUpAndIsPaidOnce) {
     EXPECT_EQ(Hud().CurrentCoin(), 3000);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(popup.IsActive());
+}
+
+TEST_F(BoardPopupsTest, OwedOfflineSoulIsBelievedOnlyWithTheTimeAwayThatEarnedIt) {
+    const std::string vast(400, '9');
+    // The soul and the seconds of a saved game, and what its popup pays.
+    const std::vector<std::tuple<std::string, std::optional<std::string>, int>> cases = {
+        {"2147483647", "0", 0}, {vast, "0", 0},       {"5000", std::nullopt, 0},
+        {"5000", "-7", 0},      {"5000", vast, 0},    {"5000", "}|7;x", 0},
+        {"-7", "3600", 0},      {"}|7;x", "3600", 0}, {"5000", "3600", 5000}};
+    Open();
+    for (const auto& [soul, seconds, paid] : cases) {
+        Store::DeleteAll();
+        Values values{{"OfflineSoul", soul}};
+        if (seconds) values.emplace("OfflineSeconds", *seconds);
+        WriteSavedPlayer(values);
+        Reopen();
+        game.Wait(1);
+        const bool shown = drive::Screen().Shows("offline/panel/claim");
+        EXPECT_EQ(shown, paid > 0) << soul.substr(0, 12) << " " << seconds.value_or("none");
+        if (shown) game.Tap("offline/panel/claim");
+        EXPECT_EQ(Hud().CurrentCoin(), paid) << soul.substr(0, 12) << " " << seconds.value_or("none");
+    }
+    // Soul that comes with less than a second away is owed all the same.
+    game.Wait(1);
+    Merge().offlineSoulEarned.Emit(0.25, 700, [] {});
+    game.Wait(0.4);
+    game.Tap("offline/panel/claim");
+    EXPECT_EQ(Hud().CurrentCoin(), 5000 + 700);
 }
 
 TEST_F(BoardPopupsTest, EachNewCatIsPaidOnceEvenWhenFoundBehindThePopup) {

@@ -40,25 +40,22 @@ const std::vector<std::string> kStrongerCats = {
     "Beast",        "CurrentShopBeast", "higher-level", "mission-status", "Key-Quest",
     "LevelMonster", "KilledMonster",    "MoneyGems",    "daily-boost",    "NewCat"};
 // The keys that follow from a key.
-const Consequences kFollowers = {
-    {"Beast", kStrongerCats},
-    {"LevelBeast", kStrongerCats},
-    {"LevelMonster", kStrongerCats},
-    {"total_dps_ascend", kStrongerCats},
-    {"MonsterHP", kStrongerCats},
-    // A sure bonus cat waits in the gift queue until it lands.
-    {"LEVEL_DOUBLE_SPAWN", {"GiftQueue"}},
-    // Soul owed from an earlier absence is offered again, which ends the away mark.
-    {"OfflineSoul", {"check-point-offline", "OfflineSeconds"}},
-    {"Crush_BeastData_", {"Crush_Team_Value"}},
-    {"has_tutorial", {"Key-Quest", "mission-status", "LevelSpam"}},
-    {"VIP_POINT", {"ListStarShop", "RefreshStarShop"}},
-    {"RefreshStarShop", {"ListStarShop"}},
-    {"Quest-Day", {"Key-Quest"}},
-    {"DAY_INTERSTITIAL", {"TOTAL_FREE_VIDEO"}},
-    {"LAST_DAY_TILE", {"COUNT_TILE_TURN"}},
-    {"LAST_DAY_BUY_TURN", {"COUNT_BUY_TURN"}},
-    {"Crush_TutMap", {"Crush_"}}};
+const Consequences kFollowers = {{"Beast", kStrongerCats},
+                                 {"LevelBeast", kStrongerCats},
+                                 {"LevelMonster", kStrongerCats},
+                                 {"total_dps_ascend", kStrongerCats},
+                                 {"MonsterHP", kStrongerCats},
+                                 // A sure bonus cat waits in the gift queue until it lands.
+                                 {"LEVEL_DOUBLE_SPAWN", {"GiftQueue"}},
+                                 {"Crush_BeastData_", {"Crush_Team_Value"}},
+                                 {"has_tutorial", {"Key-Quest", "mission-status", "LevelSpam"}},
+                                 {"VIP_POINT", {"ListStarShop", "RefreshStarShop"}},
+                                 {"RefreshStarShop", {"ListStarShop"}},
+                                 {"Quest-Day", {"Key-Quest"}},
+                                 {"DAY_INTERSTITIAL", {"TOTAL_FREE_VIDEO"}},
+                                 {"LAST_DAY_TILE", {"COUNT_TILE_TURN"}},
+                                 {"LAST_DAY_BUY_TURN", {"COUNT_BUY_TURN"}},
+                                 {"Crush_TutMap", {"Crush_"}}};
 // The stops that a key unlocks.
 const Consequences kUnlocked = {{"Crush_MaxStage", {"stage_info", "sweep", "preparation"}},
                                 {"Crush_MyStage_6", {"sweep"}},

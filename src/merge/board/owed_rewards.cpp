@@ -19,18 +19,23 @@ constexpr int kNone = -1;
 
 }  // namespace
 
+// Soul is owed only with the time away that earned it, so that a damaged amount alone pays nothing.
 Offline StoredOffline() {
     const platform::BigInt soul = Store::GetBigInt(OFFLINE_SOUL);
-    if (soul <= 0) return {};
-    return {static_cast<double>(std::max<std::int64_t>(Store::GetInt64(OFFLINE_SECONDS), 0)), soul};
+    const std::int64_t seconds = Store::GetInt64(OFFLINE_SECONDS);
+    if (soul <= 0 || seconds < 1) return {};
+    return {static_cast<double>(seconds), soul};
 }
 
 Offline OweOffline(double seconds, const platform::BigInt& soul) {
     Offline owed = StoredOffline();
     // In whole seconds, so that the popup reads the same before and after a relaunch.
-    const auto whole = platform::Saturate<std::int64_t>(std::floor(owed.seconds + std::max(seconds, 0.0)));
-    owed.seconds = static_cast<double>(whole);
     owed.soul += std::max(soul, platform::BigInt());
+    // At least one, which soul that is owed always comes with.
+    const auto whole = std::max<std::int64_t>(
+        platform::Saturate<std::int64_t>(std::floor(owed.seconds + std::max(seconds, 0.0))),
+        owed.soul > 0 ? 1 : 0);
+    owed.seconds = static_cast<double>(whole);
     Store::SetBigInt(OFFLINE_SOUL, owed.soul);
     Store::SetInt64(OFFLINE_SECONDS, whole);
     return owed;

@@ -14,7 +14,7 @@ struct Offline {
     platform::BigInt soul;
 };
 
-/// Nothing when the store holds none, or nothing that can be believed.
+/// Nothing when the store holds none, or nothing that can be believed: soul without a second away.
 Offline StoredOffline();
 /// Adds to what is owed, and returns all of it.
 Offline OweOffline(double seconds, const platform::BigInt& soul);
