@@ -180,5 +180,19 @@ TEST_F(LeavingTest, ANewCatsRewardComesBackWithItsPopupTillItIsPaidThoughTheGame
     EXPECT_EQ(Utils::GetCurrentRubyMoney(), 5);
 }
 
+TEST_F(LeavingTest, TheLevel15CatsPopupShownAgainAfterARelaunchStillLeadsToTheBattleLesson) {
+    Launch({{"BeastHigest", "13"}, {"BeastTraningIndex0", "13"}, {"BeastTraningIndex1", "13"}});
+    Game().Drag("merge0", "merge1");
+    Game().Until("yay");
+    Game().Expect("new_cat/details/level", "Level 15");
+    Close();
+
+    Relaunch();
+    Game().Until("yay");
+    Game().Expect("new_cat/details/level", "Level 15");
+    Game().Tap("yay");
+    Game().Until("bubble/line");
+}
+
 }  // namespace
 }  // namespace Pawlind

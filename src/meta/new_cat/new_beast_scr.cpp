@@ -108,12 +108,13 @@ void NewBeastScr::Announce() const {
     UIManager::Instance()->CheckNoticeBook();
     if (_currentBeast >= UIManager::kStarShopCat) UIManager::Instance()->ActiveShopStar();
     ReportQuest(DailyQuest::None, Mission::UnlockBeast);
-    PlayerPrefsHelper::SetInt(StringDefine::HIGHER_LV_BEAST_ASCEND, _currentBeast);
 }
 
 void NewBeastScr::Pay(int gems, const BigInt& soul) {
     if (std::exchange(_hasReward, true)) return;
     OwedRewards::ForgetNewCat();
+    // Only now, so that a popup shown again after a relaunch still knows the best cat before this one.
+    PlayerPrefsHelper::SetInt(StringDefine::HIGHER_LV_BEAST_ASCEND, _currentBeast);
     Utils::AddRubyCoin(gems);
     UIManager::Instance()->UpdateMoneyCoin(soul);
     Events().Post(EventID::OnUpDateMoney);
