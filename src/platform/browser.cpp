@@ -75,11 +75,12 @@ bool BrowserOpening::Opened() const {
     return _state && _state->done && _state->opened;
 }
 
+namespace {
+
+// Whether the desktop's opener, having ended with this status from waitpid, opened the page.
 bool OpenerSucceeded(int waitStatus) {
     return WIFEXITED(waitStatus) && WEXITSTATUS(waitStatus) == 0;
 }
-
-namespace {
 
 std::string ExitText(int status) {
     if (WIFSIGNALED(status)) return fmt::format("signal {}", WTERMSIG(status));

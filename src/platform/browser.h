@@ -25,9 +25,6 @@ private:
     std::shared_ptr<State> _state;
 };
 
-// Whether the desktop's opener, having ended with this status from waitpid, opened the page.
-bool OpenerSucceeded(int waitStatus);
-
 // Opens web addresses in the desktop's browser, or only notes them down.
 class Browser {
 public:
