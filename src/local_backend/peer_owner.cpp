@@ -159,6 +159,15 @@ bool TableTellsOfAbsence(int socket, const Ends& ends) {
     return (own && *own) || IsClosed(socket);
 }
 
+std::optional<uid_t> OwnerFromText(const Ends& ends) {
+    const std::string own = TableAddress(ends.remote);
+    const std::string other = TableAddress(ends.local);
+    if (const auto owner = FindInTable("/proc/net/tcp", own, other)) return owner;
+    // An IPv6 socket writes the IPv4 address it reached after the prefix that marks one.
+    const std::string mapped = "0000000000000000FFFF0000";
+    return FindInTable("/proc/net/tcp6", mapped + own, mapped + other);
+}
+
 }  // namespace
 
 std::optional<uid_t> PeerOwner(int socket) {
@@ -168,18 +177,13 @@ std::optional<uid_t> PeerOwner(int socket) {
     if (const auto told = AskSocketTable(ends->remote, ends->local)) {
         if (*told || TableTellsOfAbsence(socket, *ends)) return *told;
     }
-    return PeerOwnerFromText(socket);
+    return OwnerFromText(*ends);
 }
 
 std::optional<uid_t> PeerOwnerFromText(int socket) {
     const std::optional<Ends> ends = EndsOf(socket);
     if (!ends) return std::nullopt;
-    const std::string own = TableAddress(ends->remote);
-    const std::string other = TableAddress(ends->local);
-    if (const auto owner = FindInTable("/proc/net/tcp", own, other)) return owner;
-    // An IPv6 socket writes the IPv4 address it reached after the prefix that marks one.
-    const std::string mapped = "0000000000000000FFFF0000";
-    return FindInTable("/proc/net/tcp6", mapped + own, mapped + other);
+    return OwnerFromText(*ends);
 }
 
 }  // namespace local_backend
