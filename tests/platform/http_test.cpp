@@ -13,6 +13,33 @@
 namespace platform {
 namespace {
 
+// A request as its bytes come in on `peer`, whole once the length its head gives is there. A client that
+// asks first whether to go on is told to.
+class IncomingRequest {
+public:
+    explicit IncomingRequest(int peer) : _peer(peer) {}
+
+    void Take(const char* data, std::size_t size) {
+        text.append(data, size);
+        const std::size_t end = text.find("\r\n\r\n");
+        if (_headRead || end == std::string::npos) return;
+        _headRead = true;
+        const std::string head = ToLower(text.substr(0, end));
+        if (const std::size_t field = head.find("content-length: "); field != std::string::npos)
+            _length = end + 4 + std::stoul(head.substr(field + 16));
+        if (head.find("expect: 100-continue") != std::string::npos)
+            send(_peer, "HTTP/1.1 100 Continue\r\n\r\n", 25, MSG_NOSIGNAL);
+    }
+    bool Whole() const { return text.size() >= _length; }
+
+    std::string text;
+
+private:
+    int _peer;
+    std::size_t _length = std::string::npos;
+    bool _headRead = false;
+};
+
 // A port that accepts connections and says nothing unless told to.
 class HttpTest : public testing::Test {
 protected:
@@ -37,34 +64,24 @@ protected:
         return request.data();
     }
 
-    // Reads a request until its length is there, or until it pauses for a second, sends `reply` and returns
-    // the request. A client that asks first whether to go on is told to.
+    // Reads a request until it is whole, or until it pauses for a second, sends `reply` and returns the
+    // request.
     std::string AnswerWhole(std::string_view reply) {
         client.Await(0.05);
         const Descriptor peer(accept(listener.Number(), nullptr, nullptr));
-        std::string request;
-        std::size_t length = std::string::npos;
-        bool headRead = false;
-        for (int idle = 0; idle < 100 && request.size() < length; ++idle) {
+        IncomingRequest request(peer.Number());
+        for (int idle = 0; idle < 100 && !request.Whole(); ++idle) {
             client.Poll();
             pollfd readable{.fd = peer.Number(), .events = POLLIN};
             if (poll(&readable, 1, 10) == 0) continue;
             std::array<char, 1 << 16> chunk{};
             const ssize_t got = recv(peer.Number(), chunk.data(), chunk.size(), 0);
             if (got <= 0) break;
-            request.append(chunk.data(), got);
+            request.Take(chunk.data(), got);
             idle = 0;
-            const std::size_t end = request.find("\r\n\r\n");
-            if (headRead || end == std::string::npos) continue;
-            headRead = true;
-            const std::string head = ToLower(request.substr(0, end));
-            if (const std::size_t field = head.find("content-length: "); field != std::string::npos)
-                length = end + 4 + std::stoul(head.substr(field + 16));
-            if (head.find("expect: 100-continue") != std::string::npos)
-                send(peer.Number(), "HTTP/1.1 100 Continue\r\n\r\n", 25, MSG_NOSIGNAL);
         }
         send(peer.Number(), reply.data(), reply.size(), MSG_NOSIGNAL);
-        return request;
+        return request.text;
     }
 
     Descriptor listener{socket(AF_INET, SOCK_STREAM, 0)};
@@ -110,21 +127,13 @@ TEST_F(HttpTest, ALargeFormGoesWholeAndStandardInputIsLeftAlone) {
 // The game polls once a frame, and the longest saved game makes a form of 24 MiB, whose reply is waited for
 // 3 s: at 64 KiB a poll it took 389 frames.
 TEST_F(HttpTest, ALargeFormIsSentInAFewFrames) {
-    std::string received;
     std::thread peer([&] {
         const Descriptor connection(accept(listener.Number(), nullptr, nullptr));
         std::array<char, 1 << 16> chunk{};
-        std::size_t length = std::string::npos;
-        while (received.size() < length) {
+        for (IncomingRequest request(connection.Number()); !request.Whole();) {
             const ssize_t got = recv(connection.Number(), chunk.data(), chunk.size(), 0);
             if (got <= 0) return;
-            received.append(chunk.data(), got);
-            const std::size_t end = received.find("\r\n\r\n");
-            if (length != std::string::npos || end == std::string::npos) continue;
-            const std::string head = ToLower(received.substr(0, end));
-            length = end + 4 + std::stoul(head.substr(head.find("content-length: ") + 16));
-            if (head.find("expect: 100-continue") != std::string::npos)
-                send(connection.Number(), "HTTP/1.1 100 Continue\r\n\r\n", 25, MSG_NOSIGNAL);
+            request.Take(chunk.data(), got);
         }
         send(connection.Number(), "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n", 38, MSG_NOSIGNAL);
     });
