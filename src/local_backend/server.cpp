@@ -113,7 +113,7 @@ void Route(httplib::Server& http, Accounts& accounts) {
             std::rethrow_exception(error);
         } catch (const Busy&) {
             // Not the reply of a refusal: the game forgets the password of an account whose login is
-            // refused, and another user of the computer could keep the server busy as the game starts.
+            // refused.
             response.status = 503;
             response.set_content("The game is busy. Please try again in a moment.", "text/plain");
         } catch (...) {
