@@ -122,7 +122,7 @@ Answer Ask(int port, int family, const std::string& request) {
 
 std::string Form(int port, const char* path, const std::string& fields) {
     return std::string("POST ") + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
-           "\r\nContent-Type: " + "application/x-www-form-urlencoded\r\nContent-Length: " +
+           "\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
            std::to_string(fields.size()) + "\r\n\r\n" + fields;
 }
 
