@@ -281,7 +281,7 @@ TEST_F(LocalBackend, ANewLoginEndsTheOlderTokens) {
     EXPECT_EQ(Post("/api/login", kCat)["config"], save);
 }
 
-// Another user of the computer may post what the game's form never would, and a web page in the player's
+// A program of the player's may post what the game's form never would, and a web page in the player's
 // browser may post to the server too.
 TEST_F(LocalBackend, FeedbackIsBoundedAndComesOnlyFromTheGame) {
     std::string longest;
@@ -344,7 +344,7 @@ TEST_F(LocalBackend, AFloodOfRegistrationsTakesLittleMemoryAndTheGameStillLogsIn
 #endif
 }
 
-// Another user of the computer may log in to an account of his own again and again. The game forgets the
+// A program of the player's may log in to an account of its own again and again. The game forgets the
 // password of an account whose login is refused, so that the server is busy must not read as a refusal.
 TEST_F(LocalBackend, AFloodOfLoginsIsNeverARefusalOfThePlayersAccount) {
     Restart({}, false);
@@ -381,7 +381,7 @@ int Connect(int port) {
     return socket;
 }
 
-// Connections that send a byte now and then, as another user of the computer could open them.
+// Connections that send a byte now and then, as a program of the player's could open them.
 class SlowClients {
 public:
     SlowClients(int port, int count) : _port(port) {
@@ -456,7 +456,7 @@ TEST_F(LocalBackend, ALargeSaveSentAtTheGamesPaceIsStored) {
     EXPECT_EQ(Post("/api/login", kCat)["config"], save);
 }
 
-// Keeping that pace costs another user of the computer little, so only a few requests may run over.
+// Keeping that pace costs a client little, so only a few requests may run over.
 TEST_F(LocalBackend, OnlyAFewSteadyRequestsRunOverTheDeadline) {
     std::vector<int> sockets;
     for (int i = 0; i < 6; ++i) {
