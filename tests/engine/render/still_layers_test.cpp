@@ -5,6 +5,7 @@
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
 #include "engine/render/still_layers.h"
+#include "platform/graphics/bitmap.h"
 #include "platform/graphics/display.h"
 #include "support/drawn_whole.h"
 #include "support/test_engine.h"
@@ -165,11 +166,10 @@ TEST_F(StillLayersTest, APictureWrittenWhereAnotherWasIsNotTakenForIt) {
     ASSERT_EQ(backdrop->uvMax, before.uvMax);
 
     const platform::Bitmap shown = draw(0);
-    layers.Forget();
-    const platform::Bitmap whole = draw(0);
-    size_t differing = 0;
-    for (size_t i = 0; i < whole.pixels.size(); ++i) differing += shown.pixels[i] != whole.pixels[i];
-    EXPECT_EQ(differing, 0U);
+    // The same frame with every polygon drawn.
+    display.Clear(0, window);
+    list.Submit(display);
+    EXPECT_EQ(platform::PixelsUnlike(shown, display.ReadPixels()), 0U);
 }
 
 constexpr float kWidth = kWindow.width;
