@@ -198,11 +198,6 @@ void StillLayers::Fill(DrawList& list, const DrawList& frame, std::span<const Pl
     }
 }
 
-void StillLayers::Forget() {
-    _seen.clear();
-    _keptLower = _keptUpper = 0;
-}
-
 void StillLayers::Submit(platform::Display& display, const DrawList& frame) {
     if (_way == Way::Whole) {
         Fill(_scratch, frame, _shown, nullptr);

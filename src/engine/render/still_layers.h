@@ -33,8 +33,6 @@ public:
     bool DrawsWhole() const { return _way == Way::Whole; }
     // Draws the frame as planned, keeping pictures where the kept ones no longer match; after `Clear`.
     void Submit(platform::Display& display, const DrawList& frame);
-    // From the next frame on, nothing has held still yet.
-    void Forget();
 
 private:
     enum class Way { Whole, OverLower, OverUpper };
