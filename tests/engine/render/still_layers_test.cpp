@@ -120,7 +120,7 @@ TEST_F(StillLayersTest, APictureWrittenWhereAnotherWasIsNotTakenForIt) {
         atlas.BeginFrame();
         list.Clear();
         std::vector<DrawnItem> items;
-        const auto quad = [&](const Object& graphic, const Sprite& sprite, Rect pixels, uint32_t rgba) {
+        const auto quad = [&](const Object& graphic, Sprite& sprite, Rect pixels, uint32_t rgba) {
             // The middle of the white sprite, or the whole of the backdrop.
             const bool whole = &sprite == backdrop.get();
             const Vec2 middle = (sprite.uvMin + sprite.uvMax) / 2;
@@ -142,7 +142,7 @@ TEST_F(StillLayersTest, APictureWrittenWhereAnotherWasIsNotTakenForIt) {
             const size_t first = list.Polygons();
             list.Add(sprite, corners, clip);
             items.push_back({&graphic, first, list.Polygons()});
-            const_cast<Sprite&>(sprite).lastUsed = atlas.Frame();
+            sprite.lastUsed = atlas.Frame();
         };
         quad(graphics[0], *backdrop, clip, 0xffffffff);
         quad(graphics[1], *white, clip, 0x20202080);
