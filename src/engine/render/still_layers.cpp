@@ -122,14 +122,8 @@ void StillLayers::Sort(const DrawList& frame, std::span<const DrawnItem> items) 
         const bool held = underMoving && seen != nullptr && (seen->lower || seen->waits > 0);
         const int waits = held ? kStillFrames : seen != nullptr ? std::max(seen->waits - 1, 0) : 0;
         const bool lower = still && waits == 0 && !underRedrawn;
-        _nowSeen[item.graphic] = {seen != nullptr ? seen->lifetime : item.graphic->Lifetime(),
-                                  signature,
-                                  frames,
-                                  reach,
-                                  earlier,
-                                  span,
-                                  waits,
-                                  lower};
+        _nowSeen[item.graphic] = {
+            item.graphic->Lifetime(), signature, frames, reach, earlier, span, waits, lower};
         if (lower) {
             _lower.push_back(placed);
             Mix(_lowerKey, signature);
