@@ -88,7 +88,7 @@ void DrawList::Add(const Sprite& sprite, std::span<const Vertex> corners, const 
     }
 }
 
-void DrawList::AddClipped(const AtlasPage& page, int64_t sprite, std::span<const Vertex> corners,
+void DrawList::AddClipped(const AtlasPage& page, int64_t written, std::span<const Vertex> corners,
                           const Rect& clip) {
     Polygon polygon;
     for (const Vertex& corner : corners) polygon.Add(corner);
@@ -96,17 +96,17 @@ void DrawList::AddClipped(const AtlasPage& page, int64_t sprite, std::span<const
     polygon = Cut(polygon, [&](const Vertex& v) { return clip.max.x - v.x; });
     polygon = Cut(polygon, [&](const Vertex& v) { return v.y - clip.min.y; });
     polygon = Cut(polygon, [&](const Vertex& v) { return clip.max.y - v.y; });
-    if (polygon.count >= 3) Append(page, sprite, {polygon.corners.data(), polygon.count});
+    if (polygon.count >= 3) Append(page, written, {polygon.corners.data(), polygon.count});
 }
 
-void DrawList::Append(const AtlasPage& page, int64_t sprite, std::span<const Vertex> corners) {
+void DrawList::Append(const AtlasPage& page, int64_t written, std::span<const Vertex> corners) {
     if (_batches.empty() || _batches.back().page != &page)
         _batches.push_back({&page, _vertexCount, _indexCount});
     if (_vertexCount + corners.size() > _vertices.size()) {
         _vertices.resize(2 * (_vertexCount + corners.size()));
         _indices.resize(3 * _vertices.size());
     }
-    _polygons.push_back({&page, sprite, _vertexCount, corners.size(), Area(corners), BoundsOf(corners)});
+    _polygons.push_back({&page, written, _vertexCount, corners.size(), Area(corners), BoundsOf(corners)});
     const auto first = static_cast<int>(_vertexCount - _batches.back().firstVertex);
     for (const Vertex& corner : corners) _vertices[_vertexCount++] = corner;
     for (int i = 2; i < static_cast<int>(corners.size()); ++i) {
@@ -125,7 +125,7 @@ bool DrawList::operator==(const DrawList& other) const {
     return std::memcmp(_vertices.data(), other._vertices.data(), _vertexCount * sizeof(Vertex)) == 0 &&
            std::equal(_indices.begin(), _indices.begin() + static_cast<ptrdiff_t>(_indexCount),
                       other._indices.begin()) &&
-           std::ranges::equal(_polygons, other._polygons, {}, &Shape::sprite, &Shape::sprite);
+           std::ranges::equal(_polygons, other._polygons, {}, &Shape::written, &Shape::written);
 }
 
 Rect DrawList::Bounds(size_t first, size_t end) const {
@@ -151,7 +151,7 @@ uint64_t DrawList::Signature(size_t first, size_t end) const {
     for (size_t i = first; i < end; ++i) {
         const Shape& polygon = _polygons[i];
         Mix(hash, reinterpret_cast<uintptr_t>(polygon.page));
-        Mix(hash, static_cast<uint64_t>(polygon.sprite));
+        Mix(hash, static_cast<uint64_t>(polygon.written));
         Mix(hash, polygon.corners);
         for (size_t v = polygon.firstVertex; v < polygon.firstVertex + polygon.corners; ++v) {
             std::array<uint32_t, sizeof(Vertex) / 4> words{};
@@ -214,7 +214,7 @@ double DrawList::FilledPixels(size_t first, size_t end) const {
 void DrawList::Copy(const DrawList& from, size_t first, size_t end) {
     for (size_t i = first; i < end; ++i) {
         const Shape& polygon = from._polygons[i];
-        Append(*polygon.page, polygon.sprite, {&from._vertices[polygon.firstVertex], polygon.corners});
+        Append(*polygon.page, polygon.written, {&from._vertices[polygon.firstVertex], polygon.corners});
     }
 }
 

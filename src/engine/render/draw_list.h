@@ -46,8 +46,8 @@ public:
 private:
     struct Shape {
         const AtlasPage* page;
-        // The sprite's `written`.
-        int64_t sprite;
+        // The `written` of the sprite it comes from.
+        int64_t written;
         size_t firstVertex;
         size_t corners;
         float area;
@@ -63,9 +63,9 @@ private:
         bool operator==(const Batch&) const = default;
     };
 
-    void AddClipped(const AtlasPage& page, int64_t sprite, std::span<const platform::Vertex> corners,
+    void AddClipped(const AtlasPage& page, int64_t written, std::span<const platform::Vertex> corners,
                     const Rect& clip);
-    void Append(const AtlasPage& page, int64_t sprite, std::span<const platform::Vertex> corners);
+    void Append(const AtlasPage& page, int64_t written, std::span<const platform::Vertex> corners);
 
     std::vector<Batch> _batches;
     std::vector<Shape> _polygons;
