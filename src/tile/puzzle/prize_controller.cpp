@@ -124,7 +124,7 @@ void PrizeController::CollectItem() {
     PlayerPrefsHelper::SetInt(StringDefine::TOTAL_PIECE, TotalPiece() - kPuzzlePieces);
     const int opened = platform::SaturatingAdd(PuzzlesOpened(), 1);
     PlayerPrefsHelper::SetInt(StringDefine::PUZZLE_INDEX, opened);
-    CollectPuzzle::GetItem(opened);
+    if (const Prize* prize = PrizeOf(opened)) prize->pay();
     _view.shield->SetActive(true);
     TweenShake(_view.btn->GetNode(), kShakeSeconds, kShakeStrength, kShakeVibrato).OnComplete(*this, [this] {
         OpenPrize();
@@ -138,20 +138,11 @@ void PrizeController::OpenPrize() const {
     ShowPiece();
 }
 
-std::string CollectPuzzle::GetText(int index) {
-    const Prize* prize = PrizeOf(index);
-    return prize ? prize->name : "";
-}
-
-void CollectPuzzle::GetItem(int index) {
-    if (const Prize* prize = PrizeOf(index)) prize->pay();
-}
-
 void CollectPuzzle::OnShow() {
     const int index = PuzzlesOpened();
     const Prize* prize = PrizeOf(index);
     _icon->SetPicture(prize ? prize->picture : "icons/puzzle");
-    _txtPrizeName->SetText(GetText(index));
+    _txtPrizeName->SetText(prize ? prize->name : "");
     TweenScale(_icon->GetNode().SetScale(1), kPrizeScale, kPrizeGrowSeconds);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "core/theme/ui_button.h"
@@ -62,14 +61,9 @@ public:
     CollectPuzzle(engine::Image& icon, engine::Text& txtPrizeName)
         : _icon(icon), _txtPrizeName(txtPrizeName) {}
 
-    // Pays the prize of that puzzle, counted from 1. Only the first three have one.
-    static void GetItem(int index);
-
     void OnShow() override;
 
 private:
-    static std::string GetText(int index);
-
     engine::Ref<engine::Image> _icon;
     engine::Ref<engine::Text> _txtPrizeName;
 };
