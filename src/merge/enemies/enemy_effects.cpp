@@ -61,8 +61,8 @@ engine::Routine CoinRewardFX::Flight(Vec2 target) {
     GetNode().SetActive(false);
 }
 
-Vec2 EnemyEffects::PointOnEnemy(float reachRight) const {
-    return _view.enemy->Position() + Vec2{RandomFloat(-1.5F, reachRight), RandomFloat(-0.5F, 1.5F)};
+Vec2 EnemyEffects::PointOnEnemy() const {
+    return _view.enemy->Position() + Vec2{RandomFloat(-1.5F, 1), RandomFloat(-0.5F, 1.5F)};
 }
 
 // A free place at random, so that a run of numbers does not march across in order. It draws as much
@@ -117,7 +117,7 @@ void EnemyEffects::ShowTextDmg(engine::Color color, const std::string& dmg) {
 }
 
 void EnemyEffects::ShowHit(int catId) const {
-    const Vec2 point = PointOnEnemy(1);
+    const Vec2 point = PointOnEnemy();
     if (auto* pools = PoolManager::Instance()) pools->PlayFXGetHit(catId, point.x, point.y);
 }
 

@@ -59,7 +59,8 @@ public:
 
 private:
     static void ShowDrop(const Drops& drops);
-    engine::Vec2 PointOnEnemy(float reachRight) const;
+    /// A point on the enemy at random, where a hit shows.
+    engine::Vec2 PointOnEnemy() const;
     /// A place of its own for a number, or none while every place holds one.
     std::optional<engine::Vec2> PlaceForNumber(engine::Node& number);
 
