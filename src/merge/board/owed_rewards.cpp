@@ -29,9 +29,9 @@ Offline StoredOffline() {
 
 Offline OweOffline(double seconds, const platform::BigInt& soul) {
     Offline owed = StoredOffline();
-    // In whole seconds, so that the popup reads the same before and after a relaunch.
     owed.soul += std::max(soul, platform::BigInt());
-    // At least one, which soul that is owed always comes with.
+    // In whole seconds, so that the popup reads the same before and after a relaunch, and at least one,
+    // which soul that is owed always comes with.
     const auto whole = std::max<std::int64_t>(
         platform::Saturate<std::int64_t>(std::floor(owed.seconds + std::max(seconds, 0.0))),
         owed.soul > 0 ? 1 : 0);
