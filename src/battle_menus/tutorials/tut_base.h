@@ -45,12 +45,10 @@ public:
     void ResetAllEffect();
     /// One tap of the hand toward a world position.
     void HandTouch(engine::Vec2 pos) const;
-    void ShowOnlyHand(engine::Vec2 pos) const { HandTouch(pos); }
 
     /// Types a line. The first tap completes it, and the next runs `cb`.
     void ShowText(const std::string& msg, Action cb = {});
     void HideText() const;
-    void SetSkipAction(Action cb) { _nextAction = std::move(cb); }
 
     void OnFirstFrame() override;
     void OnLateFrame() override;
