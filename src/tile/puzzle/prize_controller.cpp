@@ -132,7 +132,6 @@ void PrizeController::CollectItem() {
 }
 
 void PrizeController::OpenPrize() const {
-    if (!_view.shield->IsActive()) return;
     _view.shield->SetActive(false);
     _view.popupCollectPuzzle->SetActive(true);
     ShowPiece();
