@@ -12,7 +12,7 @@ void BoostNotify::SetBoost(const std::string& icon, const std::string& des) cons
 
 void BoostNotify::UpdateTime(double seconds) {
     const int whole = BoostRules::ShownSeconds(seconds);
-    if (std::exchange(_shownSeconds, whole) != whole) _view.time->SetText(BoostRules::CountdownText(seconds));
+    if (std::exchange(_shownSeconds, whole) != whole) _view.time->SetText(BoostRules::CountdownText(whole));
 }
 
 void BoostNotify::DestroyMe() const {
