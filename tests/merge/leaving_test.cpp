@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "core/economy/utils.h"
@@ -27,6 +28,12 @@ protected:
         Game().Until("offline/panel/claim");
         const std::vector<std::string> texts = drive::Screen().TextsOf("earned/soul/amount");
         return texts.empty() ? "" : texts.front();
+    }
+
+    // Waits for the new cat's popup and checks the level that it tells.
+    void ExpectNewCat(std::string_view level) {
+        Game().Until("yay");
+        Game().Expect("new_cat/details/level", level);
     }
 
     // Taps a time jump of two hours in the shop, and goes back to the board.
@@ -153,20 +160,17 @@ TEST_F(LeavingTest, ANewCatsRewardComesBackWithItsPopupTillItIsPaidThoughTheGame
             {"BeastBattleIndex1", "8"}});
     const platform::BigInt soul = Hud().CurrentCoin();
     Game().Drag("merge0", "merge1");
-    Game().Until("yay");
-    Game().Expect("new_cat/details/level", "Level 11");
+    ExpectNewCat("Level 11");
     Close();
 
     Relaunch();
-    Game().Until("yay");
-    Game().Expect("new_cat/details/level", "Level 11");
+    ExpectNewCat("Level 11");
     Game().Wait(10);
     ASSERT_GT(Store::GetInt("LevelMonster"), 0);
     Crash();
 
     Relaunch();
-    Game().Until("yay");
-    Game().Expect("new_cat/details/level", "Level 11");
+    ExpectNewCat("Level 11");
     Game().Tap("yay");
     EXPECT_EQ(Utils::GetCurrentRubyMoney(), 5);
     // With the income that has come in meanwhile.
@@ -183,13 +187,11 @@ TEST_F(LeavingTest, ANewCatsRewardComesBackWithItsPopupTillItIsPaidThoughTheGame
 TEST_F(LeavingTest, TheLevel15CatsPopupShownAgainAfterARelaunchStillLeadsToTheBattleLesson) {
     Launch({{"BeastHigest", "13"}, {"BeastTraningIndex0", "13"}, {"BeastTraningIndex1", "13"}});
     Game().Drag("merge0", "merge1");
-    Game().Until("yay");
-    Game().Expect("new_cat/details/level", "Level 15");
+    ExpectNewCat("Level 15");
     Close();
 
     Relaunch();
-    Game().Until("yay");
-    Game().Expect("new_cat/details/level", "Level 15");
+    ExpectNewCat("Level 15");
     Game().Tap("yay");
     Game().Until("bubble/line");
 }
