@@ -10,10 +10,7 @@ play_tiles <<SCRIPT
 $(continue_level)
 $(pick 0 1 2 3 4 5)
 wait 1
-tap next
-wait 2
-expect pieces 9/9
-tap puzzle
+$(open_full_puzzle)
 wait 0.5
 away 5
 SCRIPT

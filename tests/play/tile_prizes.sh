@@ -23,10 +23,7 @@ $(pick 0 1 2 3 4 5)
 wait 1
 expect level_complete/panel/ribbon Complete Level 1
 expect-key MoneyGems 35
-tap next
-wait 2
-expect pieces 9/9
-tap puzzle
+$(open_full_puzzle)
 until prize 3
 wait 0.6
 expect prize Gem x50

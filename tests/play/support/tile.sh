@@ -37,4 +37,6 @@ JSON
 
 continue_level() { printf 'tap level1/play\nwait 0.5\ntap continue\nwait 0.6\n'; }
 pick() { printf 'tap pile/0/%s\nwait 0.5\n' "$@"; }
+# From a completed level's panel to the puzzle that its piece fills, and a tap on it.
+open_full_puzzle() { printf 'tap next\nwait 2\nexpect pieces 9/9\ntap puzzle\n'; }
 pause_and_quit() { printf 'tap pause\nwait 0.5\ntap quit\nwait 0.5\n'; }
