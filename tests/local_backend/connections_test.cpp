@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "local_backend/loopback.h"
 #include "local_backend/peer_owner.h"
 #include "local_backend/server.h"
 
@@ -35,22 +36,6 @@ using std::chrono::milliseconds;
 
 constexpr uid_t kNobody = 65534;
 constexpr const char* kNeedsRoot = "running a process as another user takes root";
-
-// A socket connected, or connecting, to `port` on the loopback; an IPv6 socket reaches it at its IPv4
-// address. It makes no allocation, so a forked child may call it.
-int Connect(int port, int family = AF_INET, bool wait = true) {
-    const int socket = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC | (wait ? 0 : SOCK_NONBLOCK), 0);
-    if (family == AF_INET) {
-        const sockaddr_in address{
-            .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-    } else {
-        sockaddr_in6 address{.sin6_family = AF_INET6, .sin6_port = htons(port)};
-        inet_pton(AF_INET6, "::ffff:127.0.0.1", &address.sin6_addr);
-        connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-    }
-    return socket;
-}
 
 // A process of another user, forked from this one, that runs `role` with a descriptor on which to report
 // to this one; it is killed when the object goes. The copy of a process with threads may make only system

@@ -20,6 +20,8 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "local_backend/loopback.h"
+
 namespace local_backend {
 namespace {
 
@@ -370,15 +372,6 @@ TEST_F(LocalBackend, AFloodOfLoginsIsNeverARefusalOfThePlayersAccount) {
     for (std::thread& each : flood) each.join();
     EXPECT_GT(busy, 0);
     EXPECT_EQ(refusals, 0);
-}
-
-// A socket connected to `port` on this computer.
-int Connect(int port) {
-    const sockaddr_in address{
-        .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-    return socket;
 }
 
 // Connections that send a byte now and then, as a program of the player's could open them.
