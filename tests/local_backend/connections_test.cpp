@@ -105,12 +105,6 @@ Answer Ask(int port, int family, const std::string& request) {
     return answer;
 }
 
-std::string Form(int port, const char* path, const std::string& fields) {
-    return std::string("POST ") + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
-           "\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
-           std::to_string(fields.size()) + "\r\n\r\n" + fields;
-}
-
 std::size_t OpenDescriptors() {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), {}));
 }

@@ -4,6 +4,8 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <string>
+
 namespace local_backend {
 
 // A socket connected, or connecting, to `port` on the loopback; an IPv6 socket reaches it at its IPv4
@@ -20,6 +22,13 @@ inline int Connect(int port, int family = AF_INET, bool wait = true) {
         connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
     }
     return socket;
+}
+
+// A whole request that posts `fields` as a form to `path` of the server at `port`.
+inline std::string Form(int port, const char* path, const std::string& fields) {
+    return std::string("POST ") + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+           "\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+           std::to_string(fields.size()) + "\r\n\r\n" + fields;
 }
 
 }  // namespace local_backend

@@ -478,11 +478,7 @@ TEST_F(LocalBackend, RepliesThatAreNotReadAreGivenUp) {
     // Longer than the connection's buffers hold.
     const std::string save = json{{"board", std::string(4 << 20, 'x')}}.dump();
     ASSERT_EQ(Post("/api/putconfig", keys, {{"config", save}})["code"], 200);
-    const std::string fields = httplib::detail::params_to_query_str(kCat);
-    const std::string login =
-        fmt::format("POST //api/login HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Length: {}\r\n", Port(),
-                    fields.size()) +
-        "Content-Type: application/x-www-form-urlencoded\r\n\r\n" + fields;
+    const std::string login = Form(Port(), "//api/login", httplib::detail::params_to_query_str(kCat));
     std::vector<int> sockets;
     for (int i = 0; i < 3; ++i) {
         sockets.push_back(Connect(Port()));
