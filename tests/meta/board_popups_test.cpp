@@ -46,6 +46,7 @@ TEST_F(BoardPopupsTest, OwedOfflineSoulIsBelievedOnlyWithTheTimeAwayThatEarnedIt
         {"-7", "3600", 0},      {"}|7;x", "3600", 0}, {"5000", "3600", 5000}};
     Open();
     for (const auto& [soul, seconds, paid] : cases) {
+        SCOPED_TRACE(soul.substr(0, 12) + " " + seconds.value_or("none"));
         Store::DeleteAll();
         Values values{{"OfflineSoul", soul}};
         if (seconds) values.emplace("OfflineSeconds", *seconds);
@@ -53,9 +54,9 @@ TEST_F(BoardPopupsTest, OwedOfflineSoulIsBelievedOnlyWithTheTimeAwayThatEarnedIt
         Reopen();
         game.Wait(1);
         const bool shown = drive::Screen().Shows("offline/panel/claim");
-        EXPECT_EQ(shown, paid > 0) << soul.substr(0, 12) << " " << seconds.value_or("none");
+        EXPECT_EQ(shown, paid > 0);
         if (shown) game.Tap("offline/panel/claim");
-        EXPECT_EQ(Hud().CurrentCoin(), paid) << soul.substr(0, 12) << " " << seconds.value_or("none");
+        EXPECT_EQ(Hud().CurrentCoin(), paid);
     }
     // Soul that comes with less than a second away is owed all the same.
     game.Wait(1);
