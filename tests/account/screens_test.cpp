@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,8 @@
 #include "core/economy/utils.h"
 #include "core/theme/theme.h"
 #include "drive/driver.h"
+#include "drive/login.h"
+#include "drive/sample_save.h"
 #include "drive/screen.h"
 #include "engine/scene/scene_manager.h"
 #include "platform/browser.h"
@@ -142,18 +145,44 @@ TEST_F(AccountScreens, AnArticleIsBoughtInTheBrowserAndCollectedOnClosing) {
     EXPECT_EQ(Pawlind::Utils::GetCurrentRubyMoney(), before + 12000);
 }
 
+// The desktop's opener, first on the PATH while this lives, runs `script`; the game opens pages with it.
+class FakeOpener {
+public:
+    explicit FakeOpener(const std::string& script) : _path(std::getenv("PATH")) {
+        const std::string opener = platform::JoinPath(folder.Path(), "xdg-open");
+        EXPECT_TRUE(platform::WriteFileAtomic(opener, "#!/bin/sh\n" + script));
+        chmod(opener.c_str(), 0700);
+        setenv("PATH", (folder.Path() + ":" + _path).c_str(), 1);
+    }
+    ~FakeOpener() { setenv("PATH", _path.c_str(), 1); }
+
+    Pawlind::GameOptions Game() const {
+        Pawlind::GameOptions options;
+        options.host = platform::HostOptions::Simulated(platform::JoinPath(folder.Path(), "data"));
+        options.host.recordUrls = false;
+        return options;
+    }
+
+    const platform::TempFolder folder;
+
+private:
+    const std::string _path;
+};
+
+// The opener runs in true time: steps the game until the toast or the HUD's notice says something.
+void AwaitWord(drive::Driver& driver) {
+    for (int step = 0;
+         step < 1000 && drive::Screen().TextsOf("tip").empty() && drive::Screen().TextsOf("notify").empty();
+         ++step) {
+        usleep(10000);
+        driver.Step();
+    }
+}
+
 // With no browser on the computer the desktop's opener still starts, and fails a moment later.
 TEST(PageOpener, APageThatNoBrowserCouldOpenSaysSo) {
-    const platform::TempFolder folder;
-    const std::string opener = platform::JoinPath(folder.Path(), "xdg-open");
-    ASSERT_TRUE(platform::WriteFileAtomic(opener, "#!/bin/sh\nexit 3\n"));
-    chmod(opener.c_str(), 0700);
-    const std::string path = std::getenv("PATH");
-    setenv("PATH", (folder.Path() + ":" + path).c_str(), 1);
-    Pawlind::GameOptions options;
-    options.host = platform::HostOptions::Simulated(platform::JoinPath(folder.Path(), "data"));
-    options.host.recordUrls = false;
-    drive::Driver driver(options);
+    const FakeOpener opener("exit 3\n");
+    drive::Driver driver(opener.Game());
     driver.Until("Start", 60);
     driver.Tap("start");
     driver.Wait(0.5);
@@ -162,13 +191,48 @@ TEST(PageOpener, APageThatNoBrowserCouldOpenSaysSo) {
         driver.TapAt(control.position);
         break;
     }
-    // The opener runs in true time.
-    for (int step = 0; step < 300 && drive::Screen().TextsOf("tip").empty(); ++step) {
-        usleep(10000);
-        driver.Step();
-    }
-    setenv("PATH", path.c_str(), 1);
+    AwaitWord(driver);
     EXPECT_EQ(drive::Screen().TextsOf("tip"), std::vector<std::string>{kNoBrowserText});
+}
+
+// The pay window's notice speaks of a window that has opened, so it waits for the opener's word; when no
+// browser could open the page, the player is told only that.
+TEST(PageOpener, ThePaymentNoticeComesOnlyOnceThePageIsOpen) {
+    const struct {
+        int status;
+        const char* tip;
+        const char* notice;
+    } cases[] = {{0, nullptr, "Please complete the payment in the new window."},
+                 {3, kNoBrowserText, nullptr}};
+    for (const auto& [status, tip, notice] : cases) {
+        SCOPED_TRACE(status);
+        // The opener answers only when let, so that the game cannot hear from it while the finger is down.
+        const platform::TempFolder gate;
+        const std::string answer = platform::JoinPath(gate.Path(), "answer");
+        const FakeOpener opener(
+            fmt::format("while [ -d '{}' ] && [ ! -e '{}' ]; do /bin/sleep 0.01; done\nexit {}\n",
+                        gate.Path(), answer, status));
+        Pawlind::GameOptions options = opener.Game();
+        options.localBackend = {.cheapPasswords = true, .startingSave = drive::SampleSave("shopper")};
+        drive::Driver driver(options);
+        drive::LogIn(driver, "a@b.cc", "secret1");
+        for (const char* target : {"gems/add", "ToggleCoin", "ShopItem_1/buy", "adult"}) {
+            driver.Until(target);
+            driver.Tap(target);
+        }
+        driver.Tap("method1");
+        driver.Wait(0.5);
+        EXPECT_TRUE(drive::Screen().TextsOf("notify").empty());
+        EXPECT_TRUE(drive::Screen().TextsOf("tip").empty());
+
+        ASSERT_TRUE(platform::WriteFileAtomic(answer, ""));
+        AwaitWord(driver);
+        const auto said = [](const char* text) {
+            return text ? std::vector<std::string>{text} : std::vector<std::string>{};
+        };
+        EXPECT_EQ(drive::Screen().TextsOf("tip"), said(tip));
+        EXPECT_EQ(drive::Screen().TextsOf("notify"), said(notice));
+    }
 }
 
 }  // namespace

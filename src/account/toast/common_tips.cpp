@@ -24,17 +24,21 @@ void CommonTips::ShowTip(const std::string& message) {
     StartRoutine(Fade());
 }
 
-void CommonTips::Watch(platform::BrowserOpening opening) {
-    _openings.push_back(std::move(opening));
+void CommonTips::Watch(platform::BrowserOpening opening, std::function<void()> opened) {
+    _openings.push_back({std::move(opening), std::move(opened)});
 }
 
 void CommonTips::OnFrame() {
     bool failed = false;
-    std::erase_if(_openings, [&failed](const platform::BrowserOpening& opening) {
-        failed = failed || opening.Failed();
-        return opening.IsDone();
+    std::vector<std::function<void()>> opened;
+    std::erase_if(_openings, [&](Watched& watched) {
+        failed = failed || watched.opening.Failed();
+        if (watched.opening.Opened() && watched.opened) opened.push_back(std::move(watched.opened));
+        return watched.opening.IsDone();
     });
     if (failed) ShowTip(kNoBrowserText);
+    // Run after the list is settled: one of them may open another page.
+    for (const std::function<void()>& action : opened) action();
 }
 
 void CommonTips::DoShowTip(const std::string& message) {
@@ -69,10 +73,14 @@ void ShowToast(const std::string& message) {
     if (CommonTips* tips = CommonTips::Instance()) tips->ShowTip(message);
 }
 
-void OpenInBrowser(const std::string& url) {
+void OpenInBrowser(const std::string& url, std::function<void()> opened) {
     platform::BrowserOpening opening = platform::OpenUrl(url);
     if (opening.Failed()) return ShowToast(kNoBrowserText);
-    if (CommonTips* tips = CommonTips::Instance(); tips && !opening.IsDone()) tips->Watch(std::move(opening));
+    if (opening.Opened()) {
+        if (opened) opened();
+        return;
+    }
+    if (CommonTips* tips = CommonTips::Instance()) tips->Watch(std::move(opening), std::move(opened));
 }
 
 }  // namespace account

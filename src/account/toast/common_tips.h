@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,13 +33,18 @@ public:
     void ShowTip(const std::string& message);
     // Changes the text and leaves the opacity alone.
     void DoShowTip(const std::string& message);
-    // Says so if the page is not opened after all.
-    void Watch(platform::BrowserOpening opening);
+    // Says so if the page is not opened after all; otherwise runs `opened` once it is.
+    void Watch(platform::BrowserOpening opening, std::function<void()> opened);
 
     void OnCreate() override;
     void OnFrame() override;
 
 private:
+    struct Watched {
+        platform::BrowserOpening opening;
+        std::function<void()> opened;
+    };
+
     engine::Routine Fade();
     void SetOpacity(float opacity);
     // A tip speaks of the scene it was shown over, so it goes when that scene does.
@@ -48,13 +54,14 @@ private:
     engine::Ref<engine::Scene> _shownOver;
     std::string _currentTip;
     bool _finishShow = true;
-    std::vector<platform::BrowserOpening> _openings;
+    std::vector<Watched> _openings;
 };
 
 // Shows the message, if there is a toast.
 void ShowToast(const std::string& message);
-// Opens the address in the desktop's browser, and says so with a toast if no browser could.
-void OpenInBrowser(const std::string& url);
+// Opens the address in the desktop's browser and runs `opened` once the page is open; if no browser could
+// open it, a toast says only that.
+void OpenInBrowser(const std::string& url, std::function<void()> opened = {});
 
 CommonTips& BuildCommonTips(engine::Node& parent);
 

@@ -37,9 +37,11 @@ void UIShopPay::OpenPayWindow(const shopdetail& article) {
 void UIShopPay::JumpToPayOnClick(int paymentid) {
     if (!_view.toggleAdult->IsOn()) return ShowToast("Please Confirm You are an Adult.");
     const PlayerDataModel& player = PlayerDataModel::GetInstance();
-    Signals().hudNoticeRequested.Emit("Please complete the payment in the new window.");
-    OpenInBrowser(PaymentUrl(HttpDataManager::UrlHost(), player.UserID(), player.UserToken(),
-                             _shopDetail.goodsid, paymentid));
+    // The notice speaks of a window that is open, so it waits for the browser's word.
+    OpenInBrowser(
+        PaymentUrl(HttpDataManager::UrlHost(), player.UserID(), player.UserToken(), _shopDetail.goodsid,
+                   paymentid),
+        [] { Signals().hudNoticeRequested.Emit("Please complete the payment in the new window."); });
 }
 
 void UIShopPay::ButtonClose() {
