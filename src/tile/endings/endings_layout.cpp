@@ -23,7 +23,8 @@ Summary AddSummary(Node& panel) {
                     .txtRecord = AddFigureLine(panel, "record", 210, "icons/trophy")};
     Node& winnings =
         AddColumn(AddShowcase(panel, "prizes", {0, -185}, {824, 350}, Honey), "winnings", {}, 18);
-    summary.txtNote = AddLabel(winnings, "note", {}, "Goals reached").GetNode();
+    // The rows below show what each reached goal paid, not the goal itself.
+    summary.txtNote = AddLabel(winnings, "note", {}, "Rewards for goals reached").GetNode();
     Node& rewards = AddRow(winnings, "rewards", {}, 24);
     for (int i = 0; i < kGoalPlaces; ++i) {
         summary.listItem.push_back(AddLootPill(rewards, "reward" + std::to_string(i)));
