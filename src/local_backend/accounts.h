@@ -58,6 +58,8 @@ public:
     // False, keeping nothing, once the day's share of feedback is full.
     bool StoreFeedback(const std::string& comment, const std::string& version);
 
+    const std::optional<std::filesystem::path>& SetAsideFile() const { return _database.SetAsideFile(); }
+
 private:
     // Runs `work`, which hashes a password, when its turn comes.
     template <typename Work>

@@ -78,7 +78,7 @@ bool FitsSchema(const std::filesystem::path& file, std::span<const char* const> 
 
 // A damaged file would keep the game from ever starting. It is kept under another name, with its journal,
 // for whatever can be rescued from it.
-void SetAside(const std::filesystem::path& file) {
+std::filesystem::path SetAside(const std::filesystem::path& file) {
     std::string name = file.string() + ".damaged";
     while (std::filesystem::exists(name)) name += "+";
     std::filesystem::rename(file, name);
@@ -87,6 +87,7 @@ void SetAside(const std::filesystem::path& file) {
     fmt::print(stderr,
                "The account database is damaged or of another kind. It is now {}, and a new one is made.\n",
                name);
+    return name;
 }
 
 int Bind(sqlite3_stmt* statement, int index, const Database::Value& value) {
@@ -112,7 +113,7 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
 
 Database::Database(const std::filesystem::path& file, std::span<const char* const> schema)
     : _connection(nullptr, sqlite3_close) {
-    if (IsDamaged(file) || !FitsSchema(file, schema)) SetAside(file);
+    if (IsDamaged(file) || !FitsSchema(file, schema)) _setAsideFile = SetAside(file);
     CreatePrivately(file);
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(file.c_str(), &connection);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,10 +28,14 @@ public:
     // Runs one statement, which is a transaction of its own, and returns its rows as text.
     std::vector<Row> Run(const char* sql, std::initializer_list<Value> values = {});
 
+    // Where the file that stood in this one's place is kept, when it was damaged or of another kind.
+    const std::optional<std::filesystem::path>& SetAsideFile() const { return _setAsideFile; }
+
 private:
     [[noreturn]] void Fail() const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+    std::optional<std::filesystem::path> _setAsideFile;
 };
 
 }  // namespace local_backend

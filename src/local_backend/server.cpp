@@ -169,4 +169,8 @@ std::string Server::Url() const {
     return fmt::format("http://{}:{}/", kLoopback, _running->port);
 }
 
+const std::optional<std::filesystem::path>& Server::SetAsideFile() const {
+    return _running->accounts.SetAsideFile();
+}
+
 }  // namespace local_backend

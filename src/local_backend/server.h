@@ -32,6 +32,9 @@ public:
 
     // The base address, ending in "/".
     std::string Url() const;
+    // Where the accounts file found at the start is kept, when it was damaged or of another kind and a new
+    // one was made in its place. Its accounts are there, and no longer here.
+    const std::optional<std::filesystem::path>& SetAsideFile() const;
 
 private:
     struct Running;

@@ -110,6 +110,7 @@ TEST_F(LocalBackend, SetsADamagedDatabaseAsideAndStartsAfresh) {
         EXPECT_EQ(Post("/api/register", kCat)["code"], 200);
         EXPECT_EQ(Post("/api/login", kCat)["code"], 200);
         EXPECT_EQ(fs::file_size(folder / "accounts.db.damaged"), damaged);
+        EXPECT_EQ(server->SetAsideFile(), folder / "accounts.db.damaged");
         fs::remove(folder / "accounts.db.damaged");
     }
 }
@@ -129,6 +130,7 @@ TEST_F(LocalBackend, KeepsADatabaseOfItsOwnSchema) {
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << change;
         EXPECT_EQ(Post("/api/login", kCat)["code"], 200) << change;
         EXPECT_FALSE(fs::exists(folder / "accounts.db.damaged")) << change;
+        EXPECT_EQ(server->SetAsideFile(), std::nullopt) << change;
     }
 }
 
