@@ -3,6 +3,7 @@
 #include "account/account_signals.h"
 #include "account/client/backend_settings.h"
 #include "account/panels/leaving.h"
+#include "account/start/set_aside_notice.h"
 #include "app/scene_list.h"
 #include "app/wiring.h"
 #include "core/store/dictionary_json_serializer.h"
@@ -34,7 +35,9 @@ Game::Game(const GameOptions& options) : _host(options.host) {
 
 std::string Game::StartLocalBackend(local_backend::Options options) {
     options.databaseFile = platform::DataPath("accounts.db");
-    return _localBackend.emplace(options).Url();
+    const local_backend::Server& server = _localBackend.emplace(options);
+    if (const auto& keptAs = server.SetAsideFile()) account::NoteAccountsSetAside(keptAs->string());
+    return server.Url();
 }
 
 void Game::Step() {

@@ -60,6 +60,8 @@ void LogIn(Driver& driver, const std::string& email, const std::string& password
     if (InMain()) throw CommandError("the game is already past the title");
     driver.Until("Start", kLoadingSeconds);
     driver.Wait(kSettleSeconds);
+    // The notice of an accounts file set aside stands over the title until the player has read it.
+    if (Screen().Shows("accounts_kept/panel/ok")) driver.Tap("accounts_kept/panel/ok");
     const PlayerDataModel& player = PlayerDataModel::GetInstance();
     if (player.IsLogin() && player.Email() == email && Send(driver, "gate/start")) return;
     if (player.IsLogin()) LogOut(driver);

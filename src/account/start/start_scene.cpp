@@ -2,6 +2,7 @@
 
 #include "account/panels/panels_layout.h"
 #include "account/player_data_model.h"
+#include "account/start/set_aside_notice.h"
 #include "account/start/start_gate.h"
 #include "account/window/ui_window_account.h"
 #include "core/theme/theme.h"
@@ -45,6 +46,7 @@ void BuildStartScene(engine::Scene& scene) {
     Node& window = BuildAccountWindow(canvas).GetNode();
     BuildAccountHeader(canvas, window);
     window.BringToFront();
+    BuildSetAsideNotice(canvas);
     start.clicked.Connect(pulse.Add<TestMono>(window), &TestMono::BtnOnClick);
 
     // A second chance for a remembered account whose login got no answer while the game was loading.
