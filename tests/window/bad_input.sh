@@ -4,9 +4,11 @@ source "$(dirname "$0")/common.sh"
 
 snapshot() { find "$work/data" -type f -exec cksum {} + 2>/dev/null | sort || true; }
 
-# A game that cannot start says why in a box too, for a player who started it from the desktop's menu. This
-# screen has no fonts for a box of the window system's own, so the program that draws one on a desktop is
-# stood in for; a box that does show is closed as a player would.
+# A game that cannot start says why in a box too, for a player who started it from the desktop's menu. Where the
+# screen has fonts the window system draws a box of its own; elsewhere the library asks zenity, which is stood
+# in for here so that its words can be read. A box of either kind is found by its title and closed as a player
+# would. The window system's box types its WM_NAME by the locale's character set, which xdotool cannot decode,
+# so the title is read by xwininfo, which takes _NET_WM_NAME first.
 mkdir "$work/bin"
 cat >"$work/bin/zenity" <<'ZENITY'
 #!/bin/sh
@@ -16,9 +18,13 @@ ZENITY
 chmod +x "$work/bin/zenity"
 export PATH=$work/bin:$PATH BOXES=$work/boxes
 
+boxes_on_screen() {
+    xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) "Pawlind cannot start": .*/\1/p'
+}
+
 close_boxes() {
     while kill -0 "$1" 2>/dev/null; do
-        for box in $(xdotool search --name '^Pawlind cannot start$' 2>/dev/null); do
+        for box in $(boxes_on_screen); do
             xdotool key --window "$box" Return 2>/dev/null && echo closed >>"$BOXES"
         done
         sleep 0.2
