@@ -79,6 +79,21 @@ TEST_F(FreeBoostTest, AnUntakenOfferShowsAHandAndThenGoes) {
     EXPECT_EQ(Store::GetString("BoostFreeSlot1", "unset"), "");
 }
 
+// A lesson's hand is the only one while it points at another control.
+TEST_F(FreeBoostTest, TheOffersHandWaitsForALessonToEnd) {
+    OpenWithOffer({.id = static_cast<int>(DPS)}, 43,
+                  {{"has_tutorial_upgrade", "0"}, {"MoneyCoins", "9000"}, {"BeastBattleIndex2", "0"}});
+    const engine::Node& hint = *FreeBoostCtrl::Instance()->GetNode().Find("hint");
+    game.Until("spot");
+    game.Wait(4);
+    EXPECT_FALSE(hint.IsShown());
+    Press("spot");
+    game.Wait(0.2);
+    Press("spot");
+    Press("upgrades/panel/close");
+    EXPECT_TRUE(hint.IsShown());
+}
+
 TEST_F(FreeBoostTest, ATakenBoostComesBackForTheRestOfItsTime) {
     OpenWithOffer({.id = static_cast<int>(SPAWN_LEVEL), .value = 2, .remainTime = 10});
     Press("free_slot1/take");

@@ -2,6 +2,7 @@
 
 #include "engine/render/image.h"
 #include "merge/free_boosts/boost_free_data.h"
+#include "merge/tutorial/lessons.h"
 
 namespace Pawlind {
 
@@ -30,7 +31,8 @@ void ButtonBoost::OnFrame() {
         return;
     }
     _view.lifeTimeImage->SetFillAmount(1 - _timeCount / _lifeTime);
-    if (!_stopTutorial) _view.hand->SetActive(_timeCount >= _lifeTime / 3);
+    // While a lesson points at another control, a second hand would send the player two ways at once.
+    if (!_stopTutorial) _view.hand->SetActive(_timeCount >= _lifeTime / 3 && !Lessons::IsRunning());
 }
 
 }  // namespace Pawlind
