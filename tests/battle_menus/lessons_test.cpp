@@ -90,9 +90,14 @@ TEST_F(LessonsTest, TheRingGoesRoundTheFreeChestAndLeavesItsStockReadable) {
     EXPECT_FALSE(ring.Overlaps(onCanvas(stock, engine::Rect::Around({}, size))));
 }
 
-// Whether the ring holds all that a node draws, a caption's letters included.
+// Whether all that a node draws, a caption's letters included, lies within the ring's stroke, which the
+// picture draws in the outer 18 units of its box, with a gap between them: four pixels at 540 x 960.
 bool Holds(const engine::Node& ring, const engine::Node& node) {
-    const engine::Rect held = ring.ToScene().Bounds(ring.LocalRect());
+    constexpr float kStroke = 18;
+    constexpr float kGap = 8;
+    constexpr engine::Vec2 kInset{kStroke + kGap, kStroke + kGap};
+    const engine::Rect frame = ring.ToScene().Bounds(ring.LocalRect());
+    const engine::Rect held{frame.min + kInset, frame.max - kInset};
     std::vector<engine::Rect> drawn{node.LocalRect()};
     if (const auto* text = node.Get<engine::Text>()) {
         for (const engine::CharacterBox& box : text->CharacterBoxes()) drawn.push_back(box.rect);

@@ -20,9 +20,11 @@ constexpr float kTextDelay = 0.5f;
 constexpr float kLetterSeconds = 0.01f;
 // Round a place with no control of its own.
 constexpr Vec2 kRingSize{230, 230};
-// From a control's edge to the ring's: the ring's stroke then just clears the control, and what stands
-// close beside it stays readable.
-constexpr float kRingPad = 22;
+// The ring's picture draws its stroke from its edge this far in.
+constexpr float kRingStroke = 18;
+// From a control's edge to the ring's: a gap shows between the stroke and all that the control draws, and
+// what stands close beside it stays clear of the ring.
+constexpr float kRingPad = kRingStroke + 9;
 
 // What a node draws, in its own units: its rectangle, and a label's letters, which may stand beyond it, as
 // a label laid out with no height does.
