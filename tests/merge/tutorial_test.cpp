@@ -2,6 +2,7 @@
 
 #include "core/events/game_events.h"
 #include "merge/saved_board.h"
+#include "merge/upgrades/upgrade_screen.h"
 #include "platform/clock.h"
 
 namespace Pawlind {
@@ -75,27 +76,33 @@ TEST_F(LaterLessonTest, TheOfflinePopupComesBeforeALessonAndCanBreakInOnIt) {
     game.Tap("spot");
 }
 
-// The bubble's tail touches the control that the hand taps, and the bubble covers neither that control nor
-// the hand: at the foot of the screen, and in the middle of a screen.
-TEST_F(LaterLessonTest, TheBubbleStandsByItsControlWithItsTailOnIt) {
+// The bubble covers neither the control that the hand taps nor the hand. At the foot of the screen its tail
+// touches the control; in the list of upgrades, where words fill the room beside the button, it keeps inside
+// the popup and off the rows' descriptions.
+TEST_F(LaterLessonTest, TheBubbleStandsByItsControlAndOffWhatTheScreenSays) {
     Open({{"has_tutorial_upgrade", "0"}, {"MoneyCoins", "9000"}, {"BeastBattleIndex2", "0"}});
     game.Until("spot");
-    const engine::Node& lesson = *engine::Scenes().Find("Main")->Canvas().Find("upgrade_lesson");
-    const auto onCanvas = [&lesson](std::string_view name) {
-        const engine::Node& node = *lesson.Find(name);
-        return node.ToScene().Bounds(node.LocalRect());
-    };
+    const engine::Node& canvas = engine::Scenes().Find("Main")->Canvas();
+    const engine::Node& lesson = *canvas.Find("upgrade_lesson");
+    const auto onCanvas = [](const engine::Node& node) { return node.ToScene().Bounds(node.LocalRect()); };
+    const auto part = [&](std::string_view name) { return onCanvas(*lesson.Find(name)); };
     for (const char* step : {"upgrade", "buy"}) {
         game.Wait(0.6);
-        const engine::Rect target = onCanvas("spot");
-        const engine::Rect bubble = onCanvas("bubble");
-        const engine::Rect tail = onCanvas("tail");
+        const engine::Rect target = part("spot");
+        const engine::Rect bubble = part("bubble");
         EXPECT_FALSE(bubble.Overlaps(target)) << step;
-        EXPECT_FALSE(bubble.Overlaps(onCanvas("hand"))) << step;
-        constexpr float kTouch = 4;
-        EXPECT_TRUE(tail.Overlaps(
-            {target.min - engine::Vec2{kTouch, kTouch}, target.max + engine::Vec2{kTouch, kTouch}}))
-            << step;
+        EXPECT_FALSE(bubble.Overlaps(part("hand"))) << step;
+        if (std::string_view(step) == "upgrade") {
+            constexpr float kTouch = 4;
+            EXPECT_TRUE(part("tail").Overlaps(
+                {target.min - engine::Vec2{kTouch, kTouch}, target.max + engine::Vec2{kTouch, kTouch}}));
+        } else {
+            const engine::Node& panel = canvas.GetInChildren<UpgradeScreen>()->Panel();
+            const engine::Rect frame = onCanvas(panel);
+            EXPECT_TRUE(frame.Contains(bubble.min) && frame.Contains(bubble.max));
+            for (const char* row : {"spawn_level", "spawn_time", "double_spawn", "level_merge"})
+                EXPECT_FALSE(bubble.Overlaps(onCanvas(*panel.Find(row)->Find("description")))) << row;
+        }
         game.Tap("spot");
     }
 }

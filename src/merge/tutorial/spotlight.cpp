@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/theme/theme.h"
+#include "engine/render/text.h"
 #include "merge/main_plan.h"
 
 namespace Pawlind {
@@ -28,6 +30,8 @@ constexpr float kTailOverlap = -6.5F;
 constexpr float kTailReach = 21;
 // From the tail to the bubble's corner, where the outline turns.
 constexpr float kTailFromCorner = 50;
+// A popup's contents stand 50 in from its panel's edge, the bubble's own margin included.
+constexpr float kPanelBorder = 50 - kEdgeMargin;
 
 enum class Side { Above, Right, Left, BeyondHand };
 
@@ -38,34 +42,65 @@ struct Placement {
     float tail = 0;
 };
 
+// Where the bubble may stand: inside a frame, the canvas or a popup's panel, and over none of the words
+// written in that frame.
+struct Room {
+    Rect frame;
+    std::vector<Rect> words;
+
+    bool Fits(Rect bubble) const {
+        const bool inside = frame.Contains(bubble.min) && frame.Contains(bubble.max);
+        return inside && std::ranges::none_of(words, [&](const Rect& word) { return word.Overlaps(bubble); });
+    }
+};
+
 // The bubble keeps to a side of the control away from the hand, with its tail on the control's edge, so
-// that it covers neither the control nor what the hand lies over. Above if it fits there; where the hand
-// or the canvas's edge takes that room, as under a control at the top or over one at the foot, beside it,
-// where what it covers is beside the point; only where neither fits does it stand beyond the hand.
-Placement PlaceBubble(Rect target, Vec2 bubble, bool handBelow) {
-    const Rect canvas = engine::kCanvasRect;
+// that it covers neither the control nor what the hand lies over. Above if it fits there; where the hand,
+// the frame's edge or words take that room, as under a control at the top, over one at the foot or in a
+// list, beside it; only where neither fits does it stand beyond the hand.
+Placement PlaceBubble(Rect target, Vec2 bubble, bool handBelow, const Room& room) {
+    const Rect inner{room.frame.min + Vec2{kEdgeMargin, kEdgeMargin},
+                     room.frame.max - Vec2{kEdgeMargin, kEdgeMargin}};
     const Vec2 centre = target.Centre();
     const Vec2 half = bubble / 2;
-    const float xLimit = canvas.max.x - kEdgeMargin - half.x;
+    const auto fits = [&](const Placement& place) { return room.Fits(Rect::Around(place.centre, bubble)); };
     const auto alongX = [&](float y, Side side) {
-        const float x = std::clamp(centre.x, -xLimit, xLimit);
+        const float x = std::clamp(centre.x, inner.min.x + half.x, inner.max.x - half.x);
         const float reach = half.x - kTailFromCorner;
         return Placement{side, {x, y}, std::clamp(centre.x - x, -reach, reach)};
     };
 
-    const float above = target.max.y + kTailReach + half.y;
-    if (handBelow && above + half.y <= canvas.max.y - kEdgeMargin) return alongX(above, Side::Above);
+    if (const Placement above = alongX(target.max.y + kTailReach + half.y, Side::Above);
+        handBelow && fits(above))
+        return above;
 
-    const bool toTheRight = centre.x < 0;
+    const bool toTheRight = centre.x < inner.Centre().x;
     const float x = toTheRight ? target.max.x + kTailReach + half.x : target.min.x - kTailReach - half.x;
-    const float y =
-        std::clamp(centre.y, canvas.min.y + kEdgeMargin + half.y, canvas.max.y - kEdgeMargin - half.y);
-    if (std::abs(x) <= xLimit) {
-        const float reach = std::max(half.y - kTailFromCorner, 0.F);
-        return {toTheRight ? Side::Right : Side::Left, {x, y}, std::clamp(centre.y - y, -reach, reach)};
-    }
-    if (handBelow) return alongX(target.min.y - kHandLength - kTailReach - half.y, Side::BeyondHand);
+    const float y = std::clamp(centre.y, inner.min.y + half.y, inner.max.y - half.y);
+    const float reach = std::max(half.y - kTailFromCorner, 0.F);
+    if (const Placement beside{
+            toTheRight ? Side::Right : Side::Left, {x, y}, std::clamp(centre.y - y, -reach, reach)};
+        fits(beside))
+        return beside;
+    // The hand reaches this far from the control's middle, where its finger is.
+    if (handBelow) return alongX(centre.y - kHandLength - kTailReach - half.y, Side::BeyondHand);
     return alongX(centre.y + kHandLength + kTailReach + half.y, Side::Above);
+}
+
+// The room that the bubble has: the canvas, or within a panel its contents, less what the control writes.
+Room RoomIn(const Node* within, const Node& target) {
+    if (!within) return {engine::kCanvasRect, {}};
+    const Rect panel = within->ToScene().Bounds(within->LocalRect());
+    Room room{{panel.min + Vec2{kPanelBorder, kPanelBorder}, panel.max - Vec2{kPanelBorder, kPanelBorder}},
+              {}};
+    for (const engine::Text* text : within->GetAllInChildren<engine::Text>()) {
+        const Node& node = text->GetNode();
+        if (!node.IsShown() || node.IsWithin(target)) continue;
+        for (const engine::CharacterBox& box : text->CharacterBoxes()) {
+            if (!box.rect.IsEmpty()) room.words.push_back(node.ToScene().Bounds(box.rect));
+        }
+    }
+    return room;
 }
 
 }  // namespace
@@ -76,9 +111,11 @@ void Spotlight::OnCreate() {
     });
 }
 
-void Spotlight::PointAt(Node* target, const std::string& caption, std::function<void()> action) {
+void Spotlight::PointAt(Node* target, const std::string& caption, std::function<void()> action,
+                        const Node* within) {
     GetNode().SetActive(true);
     Lift(target);
+    _within = within;
     _view.caption->SetText(caption);
     const float width = std::min(_view.caption->PreferredWidth() + 2 * kCaptionPadding, kMaxBubbleWidth);
     _view.bubble->SetSize({width, kBubbleHeight});
@@ -103,7 +140,8 @@ void Spotlight::OnLateFrame() {
     const bool handBelow = target.Centre().y - kHandLength >= engine::kCanvasRect.min.y;
     _view.hand->SetScale({1, handBelow ? 1.F : -1.F});
 
-    const Placement place = PlaceBubble(target, _view.bubble->Size(), handBelow);
+    const Placement place =
+        PlaceBubble(target, _view.bubble->Size(), handBelow, RoomIn(_within.Get(), *_target));
     _view.bubble->SetLocalPosition(place.centre);
     // The tail leaves the edge that faces the control; it is drawn pointing down.
     Node& tail = *_view.tail;

@@ -26,7 +26,9 @@ public:
     explicit Spotlight(View view) : _view(std::move(view)) {}
 
     /// Shows the spotlight on `target`; `action` runs at the first tap. With no target it stays where it is.
-    void PointAt(engine::Node* target, const std::string& caption, std::function<void()> action);
+    /// The bubble keeps to the canvas, or to the contents of the panel `within`, clear of the words there.
+    void PointAt(engine::Node* target, const std::string& caption, std::function<void()> action,
+                 const engine::Node* within = nullptr);
     void Hide() const { GetNode().SetActive(false); }
 
     void OnCreate() override;
@@ -38,6 +40,7 @@ private:
 
     View _view;
     engine::Ref<engine::Node> _target;
+    engine::Ref<const engine::Node> _within;
     std::function<void()> _action;
 };
 

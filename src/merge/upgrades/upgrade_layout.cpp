@@ -49,7 +49,7 @@ UpgradeScreen& BuildUpgradeScreen(Node& screens) {
     const Popup popup = AddPopup(screens, "upgrades",
                                  {.size = {1000, 1370}, .title = "Upgrades", .color = Leaf, .at = {0, -80}});
     popup.root.SetActive(false);
-    UpgradeScreen::View view{.close = popup.close};
+    UpgradeScreen::View view{.close = popup.close, .panel = popup.panel};
     Node& list = AddColumn(popup.panel, "rows", {0, -30}, 16);
     for (const UpgradeItemType type : kUpgradeTypes) view.rows.emplace_back(AddUpgradeRow(list, type));
     return popup.root.Add<UpgradeScreen>(view);

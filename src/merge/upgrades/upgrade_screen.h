@@ -50,6 +50,8 @@ class UpgradeScreen : public BaseScreen {
 public:
     struct View {
         engine::Ref<UIButton> close;
+        /// Holds the rows.
+        engine::Ref<engine::Node> panel;
         std::vector<engine::Ref<UpgradeItem>> rows;
     };
 
@@ -57,6 +59,7 @@ public:
 
     /// The first row that can be bought now, or null.
     UpgradeItem* FirstAffordableRow() const;
+    const engine::Node& Panel() const { return *_view.panel; }
 
     void OnCreate() override;
     void OnHide() override;

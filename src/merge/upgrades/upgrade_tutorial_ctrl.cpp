@@ -36,8 +36,9 @@ void UpgradeTutorialCtrl::Offer() {
 void UpgradeTutorialCtrl::OnClickOpenTabUpgrade(UpgradeItem& row) {
     _view.openUpgrades->clicked.Emit();
     const UIButton& buy = row.BuyButton();
-    _view.spotlight->PointAt(&buy.GetNode(), "Buy it for <icon=icons/soul> " + buy.Price().GetText(),
-                             [this, &row] { OnClickUpgrade(row); });
+    _view.spotlight->PointAt(
+        &buy.GetNode(), "Buy it for <icon=icons/soul> " + buy.Price().GetText(),
+        [this, &row] { OnClickUpgrade(row); }, &_view.screen->Panel());
 }
 
 void UpgradeTutorialCtrl::OnClickUpgrade(const UpgradeItem& row) const {
