@@ -7,7 +7,6 @@
 #include "engine/render/text.h"
 #include "merge/hud/notice_upgrade.h"
 #include "merge/tutorial/lessons.h"
-#include "platform/log.h"
 
 namespace Pawlind {
 
@@ -26,7 +25,6 @@ void UpgradeTutorialCtrl::Offer() {
     if (!row) return;
     NoticeUpgrade::Instance()->lit.Disconnect(*this);
     PlayerPrefsHelper::SetInt(StringDefine::HAS_TUTORIAL_UPGRADE, 1);
-    platform::LogError("zzzz");
     ScreenManager::Instance()->DeActiveScreen();
     Lessons::Begin(GetNode());
     _view.spotlight->PointAt(&opener, "You can afford an upgrade!",
