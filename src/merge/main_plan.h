@@ -13,6 +13,9 @@ constexpr float FromTop(float distance) {
 // The enemy stands under its name and health, between the side buttons.
 inline constexpr float kEnemyFeet = FromTop(640);
 
+// The toast, over the board and over the screens that name no place of their own for it.
+inline constexpr float kToast = FromTop(640);
+
 // The board: the battle row, the rail with the income on it, and the three rows of merge cells.
 inline constexpr float kBattleRow = FromTop(820);
 inline constexpr float kRail = FromTop(942);

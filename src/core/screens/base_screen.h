@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/defs/enum_define.h"
 #include "engine/scene/behaviour.h"
 
@@ -14,6 +16,11 @@ public:
     // The key that opens it.
     const SCREEN Screen;
 
+    // The height on the canvas at which a toast over this screen stands: a band that covers none of the
+    // rows whose purchases and claims the toasts confirm. Without one, a toast keeps its own place.
+    std::optional<float> ToastHeight() const { return _toastHeight; }
+    void SetToastHeight(float height) { _toastHeight = height; }
+
 protected:
     // Closes this screen once its hiding animation has had time to play. Until then IsClosing is true:
     // a handler that must not run twice begins by asking.
@@ -22,6 +29,7 @@ protected:
 
 private:
     engine::RoutineHandle _closing;
+    std::optional<float> _toastHeight;
 };
 
 }  // namespace Pawlind

@@ -64,6 +64,12 @@ bool ScreenManager::IsOpen(SCREEN scr) const {
     return std::ranges::any_of(_stackScr, [scr](const auto& open) { return open && open->Screen == scr; });
 }
 
+const BaseScreen* ScreenManager::Top() const {
+    const auto open = std::find_if(_stackScr.rbegin(), _stackScr.rend(),
+                                   [](const auto& screen) { return screen.Get() != nullptr; });
+    return open == _stackScr.rend() ? nullptr : open->Get();
+}
+
 void ScreenManager::ShowConfirm(int id, const std::string& mgs, Action action, Action cancle) {
     if (_dictionCheck.contains(id)) {
         if (action && id != kQuestionAnsweredNo) action();

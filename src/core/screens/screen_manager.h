@@ -26,6 +26,8 @@ public:
     void DeActiveScreen(SCREEN scr);
     bool IsOpen(SCREEN scr) const;
     bool IsAnyOpen() const { return !_stackScr.empty(); }
+    // The screen opened last that is still open, if any.
+    const BaseScreen* Top() const;
 
     // Asks a yes-or-no question. Once the player has ticked "Don't ask again" under a question with this
     // `id`, `action` runs at once instead. Either action may be empty.

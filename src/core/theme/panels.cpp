@@ -102,6 +102,13 @@ Popup AddPopup(Node& parent, std::string name, const PopupOptions& options) {
     return popup;
 }
 
+float ToastHeightUnder(const Popup& popup) {
+    // Off the panel's wooden rim, which the strip only reaches as it fades.
+    constexpr float kGap = 25;
+    const float bottom = popup.panel.AnchoredPosition().y - popup.panel.Size().y / 2;
+    return bottom - kGap - kToastSize.y / 2;
+}
+
 Page AddPage(Node& parent, std::string name, const PageOptions& options) {
     Node& root = parent.AddChild(std::move(name), {}, engine::kCanvasSize);
     AddFrame(root, "backdrop", {}, options.backdrop, engine::kCanvasSize)
@@ -146,17 +153,18 @@ engine::ScrollView& AddScrollList(Node& parent, std::string name, Vec2 at, const
 }
 
 Toast AddToast(Node& parent, std::string name, Vec2 at, const std::string& showState) {
-    Node& root = parent.AddChild(std::move(name), at, {860, 140}).SetIgnoresPointer(true);
+    Node& root = parent.AddChild(std::move(name), at, kToastSize).SetIgnoresPointer(true);
     Node& strip = AddFrame(root, "strip", {}, "ui/toast", root.Size()).SetAlpha(0);
     engine::Text& text =
         AddLabel(strip, "text", {0, 4}, "", {.style = Number, .size = {780, 104}, .outline = kNight});
-    Animator& animator = root.Add<Animator>(TimeBase::Real)
-                             .AddState(kRestState, Clip().Alpha(strip, {{0, 0}}))
-                             .AddState(showState, Clip(2)
-                                                      .Scale(strip, {{0, 0.7f}, {0.25f, 1, Ease::OutBack}})
-                                                      .Move(strip, {{1.7f, {}}, {2, {0, 60}, Ease::InQuad}})
-                                                      .Alpha(strip, {{0, 0}, {0.1f, 1}, {1.7f, 1}, {2, 0}}))
-                             .SetEntryState(kRestState);
+    Animator& animator =
+        root.Add<Animator>(TimeBase::Real)
+            .AddState(kRestState, Clip().Alpha(strip, {{0, 0}}))
+            .AddState(showState, Clip(2)
+                                     .Scale(strip, {{0, 0.7f}, {0.25f, 1, Ease::OutBack}})
+                                     .Move(strip, {{1.7f, {}}, {2, {0, kToastRise}, Ease::InQuad}})
+                                     .Alpha(strip, {{0, 0}, {0.1f, 1}, {1.7f, 1}, {2, 0}}))
+            .SetEntryState(kRestState);
     return {root, text, animator};
 }
 

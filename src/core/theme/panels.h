@@ -48,6 +48,8 @@ struct Popup {
 
 // A panel over a dimmer, with a ribbon and a close button. It is active: hide `root` once it is furnished.
 Popup AddPopup(Node& parent, std::string name, const PopupOptions& options);
+// The height at which a toast stands just under the popup's panel, clear of all that the panel holds.
+float ToastHeightUnder(const Popup& popup);
 
 // A page's header covers the canvas above this height.
 inline constexpr float kPageTop = 780;
@@ -88,6 +90,10 @@ struct ListOptions {
 
 // A scrolling list: add the items, up to `size.x - 32` wide, to its `Content()`.
 engine::ScrollView& AddScrollList(Node& parent, std::string name, Vec2 at, const ListOptions& options);
+
+inline constexpr Vec2 kToastSize{860, 140};
+// As it fades, a toast rises by this much.
+inline constexpr float kToastRise = 60;
 
 struct Toast {
     Node& root;

@@ -169,7 +169,7 @@ void AddOverlays(Node& overlay, HudView& view) {
     view.loading = AddDimmer(overlay, "loading").SetActive(false);
     AddSpinner(*view.loading, "spinner", {});
 
-    const Toast toast = AddToast(overlay, "notify", {0, FromTop(640)});
+    const Toast toast = AddToast(overlay, "notify", {0, MainPlan::kToast});
     view.toastText = toast.text;
     view.toast = toast.animator;
 }

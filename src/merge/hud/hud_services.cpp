@@ -1,4 +1,5 @@
 #include "core/economy/utils.h"
+#include "core/screens/screen_manager.h"
 #include "core/theme/motions.h"
 #include "engine/motion/animator.h"
 #include "engine/render/text.h"
@@ -6,6 +7,7 @@
 #include "merge/effects/gift_beast_fx.h"
 #include "merge/effects/merge_effect.h"
 #include "merge/hud/ui_manager.h"
+#include "merge/main_plan.h"
 #include "platform/format.h"
 
 namespace Pawlind {
@@ -52,6 +54,10 @@ void Notify(const std::string& message) {
 }
 
 void UIManager::ShowNotify(const std::string& mgs) const {
+    const ScreenManager* screens = ScreenManager::Instance();
+    const BaseScreen* screen = screens ? screens->Top() : nullptr;
+    const float height = screen ? screen->ToastHeight().value_or(MainPlan::kToast) : MainPlan::kToast;
+    _view.toast->GetNode().SetAnchoredPosition({0, height});
     _view.toastText->SetText(mgs);
     _view.toast->Play("show");
 }

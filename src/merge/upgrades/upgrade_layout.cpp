@@ -52,7 +52,9 @@ UpgradeScreen& BuildUpgradeScreen(Node& screens) {
     UpgradeScreen::View view{.close = popup.close, .panel = popup.panel};
     Node& list = AddColumn(popup.panel, "rows", {0, -30}, 16);
     for (const UpgradeItemType type : kUpgradeTypes) view.rows.emplace_back(AddUpgradeRow(list, type));
-    return popup.root.Add<UpgradeScreen>(view);
+    UpgradeScreen& screen = popup.root.Add<UpgradeScreen>(view);
+    screen.SetToastHeight(ToastHeightUnder(popup));
+    return screen;
 }
 
 }  // namespace Pawlind

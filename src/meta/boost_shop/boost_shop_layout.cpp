@@ -14,13 +14,25 @@ namespace Pawlind {
 
 using namespace theme;
 
+namespace {
+
+// The list stops short of the foot of the page, where the toasts that confirm its purchases stand and rise
+// as they fade.
+constexpr float kToastMargin = 15;
+constexpr float kToastAt = engine::kCanvasRect.min.y + kToastMargin + kToastSize.y / 2;
+constexpr float kListTop = kPageTop + 10;
+constexpr float kListBottom = kToastAt + kToastSize.y / 2 + kToastRise + kToastMargin;
+
+}  // namespace
+
 BoostScreen& BuildBoostScreen(Node& screens) {
     const BoostShopConfig& config = ShopCatalog::Instance().boosts;
     const Page page = AddPage(screens, "boost_shop", {.title = "Boosts", .backdrop = "ui/page_plum"});
     page.root.SetActive(false);
     AddBalance(page.header, {370, 4}, Currency::Gems);
     engine::ScrollView& list =
-        AddScrollList(page.body, "list", {0, -85}, {.size = {kShopListWidth, 1750}, .well = false});
+        AddScrollList(page.body, "list", {0, (kListTop + kListBottom) / 2},
+                      {.size = {kShopListWidth, kListTop - kListBottom}, .well = false});
     Node& items = list.Content();
 
     BoostScreen::View view{
@@ -37,7 +49,9 @@ BoostScreen& BuildBoostScreen(Node& screens) {
     AddDealTiles(items, config.deals);
     AddListHeading(items, "mighty", "Mighty Boosts", Sky);
     for (const auto& [boost, type] : config.rows) AddBoostRow(items, boost, type);
-    return page.root.Add<BoostScreen>(view);
+    BoostScreen& screen = page.root.Add<BoostScreen>(view);
+    screen.SetToastHeight(kToastAt);
+    return screen;
 }
 
 void BuildBoostButtons(const HudView& hud) {

@@ -93,7 +93,10 @@ IAPScr& BuildGemShop(Node& screens) {
         if (view.listItem.size() % kPacksPerLine == 0) shelf = &AddListShelf(list, "packs", kPackHeight);
         view.listItem.push_back(AddPackTile(*shelf, pack));
     }
-    return page.root.Add<IAPScr>(view);
+    // Over the status, clear of the offers.
+    IAPScr& screen = page.root.Add<IAPScr>(view);
+    screen.SetToastHeight(status.AnchoredPosition().y);
+    return screen;
 }
 
 }  // namespace Pawlind

@@ -50,7 +50,9 @@ ShopSoulSrc& BuildSoulShop(Node& screens) {
                            .watchAds = AddFreeOffer(popup.panel, {0, -380}, offers.front())};
     Node& row = AddRow(popup.panel, "offers", {0, 70}, 15);
     for (const SoulOffer& offer : offers) view.offers.push_back(AddOffer(row, offer));
-    return popup.root.Add<ShopSoulSrc>(view);
+    ShopSoulSrc& screen = popup.root.Add<ShopSoulSrc>(view);
+    screen.SetToastHeight(ToastHeightUnder(popup));
+    return screen;
 }
 
 }  // namespace Pawlind

@@ -96,7 +96,10 @@ VipController& BuildVipScreen(Node& screens, const HudView& hud) {
         if (tier.index > 0) AddTierPage(*view.scroll, tier);
     }
     AddMenuEntry(hud, "vip", "icons/vip", "VIP", SCREEN::VIP);
-    return page.root.Add<VipController>(view);
+    // Over the status, clear of the tier's benefits and its reward.
+    VipController& screen = page.root.Add<VipController>(view);
+    screen.SetToastHeight(status.AnchoredPosition().y);
+    return screen;
 }
 
 }  // namespace Pawlind
