@@ -15,9 +15,9 @@ notice() { tail -n 1 | jq -r '[.texts[] | select(.path | contains("accounts_kept
 
 launch <<<"login cat@example.com tuna" >/dev/null
 change "ALTER TABLE accounts ADD COLUMN nickname TEXT"
-seen=$(launch <<SCRIPT | notice
+said=$(launch <<SCRIPT
 until accounts_kept/panel/ok
-expect accounts_kept/panel/file/path $folder/accounts.db.damaged
+look
 tap accounts_kept/panel/ok
 login cat@example.com salmon
 tap top/menu
@@ -31,6 +31,10 @@ until gate/start
 look
 SCRIPT
 )
+# The file's name stands on a line of its own, under its folder.
+kept_as=$(sed -n 2p <<<"$said" | jq -r '.texts[] | select(.path | endswith("accounts_kept/panel/file/path")) | .text')
+[[ $kept_as == "$folder/"$'\n'"accounts.db.damaged" ]]
+seen=$(notice <<<"$said")
 [[ -z $seen ]]
 kept=$(python3 -c 'import sqlite3, sys; print(sqlite3.connect(sys.argv[1]).execute("SELECT email FROM accounts").fetchall())' \
     "$folder/accounts.db.damaged")
