@@ -10,6 +10,7 @@
 #include "engine/render/text.h"
 #include "platform/clock.h"
 #include "platform/graphics/display.h"
+#include "support/build_whole.h"
 #include "support/test_engine.h"
 
 namespace engine {
@@ -36,10 +37,16 @@ protected:
             Step();
             const FrameStats stats = renderer.DrawFrame();
             drawn += stats.shown && !stats.unchanged ? 1 : 0;
-            // Art is made on other threads, in real time.
-            if (!stats.shown) platform::SleepSeconds(0.005);
+            if (!stats.shown) AwaitArt();
         }
         return drawn;
+    }
+    // Art is made on other threads, in real time, which on a busy machine can outlast the frames that the
+    // window is held for it. Frames built and not shown, as while it is on its way, leave the window as it
+    // is until the art has all arrived.
+    void AwaitArt() {
+        const FrameStats stats = BuildWhole(renderer);
+        if (stats.missing + stats.blurred > 0) ADD_FAILURE() << "the art did not arrive";
     }
 
     platform::Display display{{.size = {400, 480}, .offscreen = true}};
@@ -152,17 +159,6 @@ TEST_F(PixelTest, AFrameIsPresentedWholeOrNotAtAll) {
 using RendererTest = EngineTest;
 
 constexpr int kMostFrames = 5000;
-
-// Builds frames until one lacks nothing. `rasterised` counts them all.
-FrameStats BuildWhole(Renderer& renderer) {
-    FrameStats stats = renderer.Build();
-    for (int frame = 0; frame < kMostFrames && stats.missing + stats.blurred > 0; ++frame) {
-        const int before = stats.rasterised;
-        stats = renderer.Build();
-        stats.rasterised += before;
-    }
-    return stats;
-}
 
 TEST_F(RendererTest, APopInRasterisesOnceAndASettledSizeOnceMore) {
     Renderer renderer(kWindow);
