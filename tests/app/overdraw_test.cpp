@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "drive/login.h"
 #include "drive/sample_save.h"
 #include "engine/render/renderer.h"
 #include "platform/graphics/display.h"
+#include "support/build_whole.h"
 #include "support/drawn_whole.h"
 #include "support/test_driver.h"
 
@@ -30,12 +32,21 @@ protected:
         std::vector<double> filled;
         for (int i = 0; i < 2 * kFrames; ++i) {
             driver.Step();
-            const engine::FrameStats stats = renderer.Build();
+            const engine::FrameStats stats = HeldForArt();
             renderer.Present();
             if (i >= kFrames) filled.push_back(stats.windowsFilled);
         }
         std::ranges::sort(filled);
         return {filled[filled.size() / 2], filled.back()};
+    }
+
+    // Art is made on other threads, in real time, and a busy machine can take longer over it than the frames
+    // counted above. The game is held, and the frame built again, until its art has arrived, so that what is
+    // measured is the same game however busy the machine is.
+    engine::FrameStats HeldForArt() {
+        const engine::FrameStats stats = engine::BuildWhole(renderer);
+        if (stats.missing + stats.blurred > 0) throw std::runtime_error("the art of a frame did not arrive");
+        return stats;
     }
 
     drive::TestDriver driver{
