@@ -31,6 +31,7 @@ using nlohmann::json;
 using Clock = std::chrono::steady_clock;
 
 const Params kCat{{"email", "cat@example.com"}, {"passwd", "tuna & cream=100%"}};
+constexpr std::chrono::seconds kReplyPatience(60);
 
 class LocalBackend : public testing::Test {
 protected:
@@ -52,9 +53,13 @@ protected:
         const std::string url = server->Url();
         return std::stoi(url.substr(url.rfind(':') + 1));
     }
+    // It waits for the reply as long as a busy machine takes to give it, since what the tests hold the
+    // server to are its own deadlines, not the library's five seconds for a reply.
     httplib::Client Client() const {
         const std::string url = server->Url();
-        return httplib::Client(url.substr(0, url.size() - 1));
+        httplib::Client client(url.substr(0, url.size() - 1));
+        client.set_read_timeout(kReplyPatience);
+        return client;
     }
     json Post(const std::string& path, Params fields, const Params& more = {},
               const httplib::Headers& headers = {}) const {
