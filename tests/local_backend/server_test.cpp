@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -478,6 +479,37 @@ TEST_F(LocalBackend, OnlyAFewSteadyRequestsRunOverTheDeadline) {
     EXPECT_EQ(std::count(open.begin(), open.end(), true), 2);
 }
 
+// Whether the server, which runs in this process, still holds the other end of the connection `socket`.
+bool ServerHolds(int socket) {
+    sockaddr_storage own{};
+    socklen_t ownSize = sizeof own;
+    if (getsockname(socket, reinterpret_cast<sockaddr*>(&own), &ownSize) != 0) return false;
+    for (const fs::directory_entry& entry : fs::directory_iterator("/proc/self/fd")) {
+        sockaddr_storage peer{};
+        socklen_t peerSize = sizeof peer;
+        const int descriptor = std::stoi(entry.path().filename());
+        if (getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0) continue;
+        if (peerSize == ownSize && std::memcmp(&peer, &own, ownSize) == 0) return true;
+    }
+    return false;
+}
+
+// Waits until the server has taken each connection and then let it go; false if one is still held after a
+// reply's patience.
+bool TakenAndLetGo(const std::vector<int>& sockets) {
+    std::vector<bool> taken(sockets.size()), letGo(sockets.size());
+    for (const auto start = Clock::now(); Clock::now() - start < kReplyPatience;
+         std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
+        for (std::size_t i = 0; i < sockets.size(); ++i) {
+            const bool held = ServerHolds(sockets[i]);
+            letGo[i] = letGo[i] || (taken[i] && !held);
+            taken[i] = taken[i] || held;
+        }
+        if (std::count(letGo.begin(), letGo.end(), true) == std::ssize(sockets)) return true;
+    }
+    return false;
+}
+
 // A client that reads none of a long reply holds its worker until the deadline, or a little longer if it is
 // one of the few that may run over it, and then its reply is given up.
 TEST_F(LocalBackend, RepliesThatAreNotReadAreGivenUp) {
@@ -491,7 +523,8 @@ TEST_F(LocalBackend, RepliesThatAreNotReadAreGivenUp) {
         sockets.push_back(Connect(Port()));
         send(sockets.back(), login.data(), login.size(), MSG_NOSIGNAL);
     }
-    std::this_thread::sleep_for(std::chrono::seconds(3));
+    // A reply's time starts with its first byte, which a busy machine may send late.
+    ASSERT_TRUE(TakenAndLetGo(sockets)) << "a reply that is not read holds its worker";
     int whole = 0;
     for (const int socket : sockets) {
         std::string reply;
@@ -509,7 +542,7 @@ TEST_F(LocalBackend, RepliesThatAreNotReadAreGivenUp) {
         whole += body != std::string::npos && length < body &&
                  reply.size() - body - 4 == std::stoul(reply.substr(length + 16, 12));
     }
-    EXPECT_LE(whole, 2);
+    EXPECT_EQ(whole, 0);
 }
 
 // What came back on a connection, and when the server closed it.
