@@ -9,8 +9,8 @@ import urllib.parse
 import urllib.request
 
 
-def listening_port(pid):
-    """The loopback port that the process listens on, or None while it listens on none."""
+def _tcp_sockets(pid):
+    """The fields of each line of the kernel's IPv4 TCP table that is a socket the process holds."""
     sockets = set()
     for link in pathlib.Path(f"/proc/{pid}/fd").iterdir():
         try:
@@ -19,9 +19,22 @@ def listening_port(pid):
             pass  # Closed meanwhile.
     for line in pathlib.Path("/proc/net/tcp").read_text().splitlines()[1:]:
         fields = line.split()
-        if fields[3] == "0A" and fields[9] in sockets:
+        if fields[9] in sockets:
+            yield fields
+
+
+def listening_port(pid):
+    """The loopback port that the process listens on, or None while it listens on none."""
+    for fields in _tcp_sockets(pid):
+        if fields[3] == "0A":
             return int(fields[1].split(":")[1], 16)
     return None
+
+
+def holds_connection(pid, client):
+    """Whether the process holds the other end of the connected socket `client`."""
+    port = client.getsockname()[1]
+    return any(int(fields[2].split(":")[1], 16) == port for fields in _tcp_sockets(pid))
 
 
 class Game:
