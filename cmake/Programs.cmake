@@ -32,5 +32,7 @@ foreach(main ${tool_mains})
   pawlind_program(pawlind-${name} ${sources})
   target_link_libraries(pawlind-${name} PRIVATE drive)
 endforeach()
+# The benchmark asks the local account server as the game's client does.
+target_link_libraries(pawlind-bench PRIVATE PkgConfig::BACKEND)
 
 add_custom_target(tidy COMMAND run-clang-tidy-16 -quiet -p ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR}/src/ USES_TERMINAL)

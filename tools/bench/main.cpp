@@ -18,11 +18,9 @@ struct Measure {
     void (*take)(bench::Report&);
 };
 
-constexpr Measure kMeasures[] = {{"board", bench::MeasureBoard},
-                                 {"battle", bench::MeasureBattle},
-                                 {"screens", bench::MeasureScreens},
-                                 {"window", bench::MeasureWindow},
-                                 {"held", bench::MeasureHeldScreens}};
+constexpr Measure kMeasures[] = {{"board", bench::MeasureBoard},      {"battle", bench::MeasureBattle},
+                                 {"screens", bench::MeasureScreens},  {"window", bench::MeasureWindow},
+                                 {"held", bench::MeasureHeldScreens}, {"backend", bench::MeasureBackend}};
 
 bool Take(const Measure& measure) {
     bench::Report report;
@@ -56,7 +54,7 @@ void Isolate() {
 int main(int argc, char** argv) {
     const std::string_view only = argc > 1 ? argv[1] : "";
     if (argc > 2 || (argc == 2 && std::ranges::count(kMeasures, only, &Measure::name) == 0)) {
-        fmt::print(stderr, "usage: pawlind-bench [board|battle|screens|window|held]\n");
+        fmt::print(stderr, "usage: pawlind-bench [board|battle|screens|window|held|backend]\n");
         return 2;
     }
     Isolate();

@@ -10,5 +10,6 @@ void MeasureBattle(Report& report);
 void MeasureScreens(Report& report);
 void MeasureWindow(Report& report);
 void MeasureHeldScreens(Report& report);
+void MeasureBackend(Report& report);
 
 }  // namespace bench
