@@ -1,3 +1,9 @@
+#include <time.h>
+
+#include <fmt/format.h>
+#include <algorithm>
+#include <limits>
+
 #include "core/events/core_signals.h"
 #include "core/store/dictionary_json_serializer.h"
 #include "core/store/player_prefs_helper.h"
@@ -88,6 +94,37 @@ TEST_F(StoreTest, ARestoreReplacesEverythingOrNothing) {
         EXPECT_EQ(Prefs::ToJson(), restore.after) << restore.json;
         EXPECT_EQ(announced, restore.result == RestoreResult::Restored) << restore.json;
     }
+}
+
+// The processor time of this thread, which other work on the machine hardly changes.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The least time of a few restores of a saved game of `keys` keys: anything else can only add to it.
+double RestoreSeconds(int keys) {
+    std::string json = "{";
+    for (int key = 0; key < keys; ++key)
+        json += fmt::format(R"({}"pad{}":"x{}")", key == 0 ? "" : ",", key, key);
+    json += "}";
+    double least = std::numeric_limits<double>::infinity();
+    for (int round = 0; round < 3; ++round) {
+        const double start = ThreadSeconds();
+        EXPECT_EQ(Prefs::LoadFromJson(json), RestoreResult::Restored);
+        least = std::min(least, ThreadSeconds() - start);
+    }
+    EXPECT_EQ(Prefs::GetString(fmt::format("pad{}", keys - 1)), fmt::format("x{}", keys - 1));
+    return least;
+}
+
+// A restore once looked each key up among all before it, and a saved game of 150,000 keys took a minute to
+// log in. Given 32 times the keys, that restore took 600 times as long; one in proportion to its text takes
+// under 40 times, a little more than 32 for the larger map. Processor times are compared, not true ones.
+TEST_F(StoreTest, ARestoreTakesTimeInProportionToItsKeys) {
+    const double few = RestoreSeconds(1'250), many = RestoreSeconds(40'000);
+    EXPECT_LT(many, 150 * few) << few << " s for the few, " << many << " s for the many";
 }
 
 TEST_F(StoreTest, TheSaveFolderHoldsWholeFiles) {

@@ -11,17 +11,14 @@ padded() {
         tests/play/saves/shopper.json >"$folder/padded.json"
 }
 
+# How long a restore takes for its keys is the store's own test.
 padded 150000
-start=$(date +%s%N)
 "$driver" --data-dir "$folder/large" --store "$folder/padded.json" /dev/stdin <<SCRIPT >/dev/null
 login a@b.cc secret1
 expect-key MoneyGems 300
 expect-key pad149000 x149000
 quit
 SCRIPT
-seconds=$(( ($(date +%s%N) - start) / 1000000000 ))
-# It took 53 s while each key was looked up among all before it.
-(( seconds < 10 )) || { echo "150,000 keys took $seconds s"; exit 1; }
 
 # One whose upload, as a form, is over 8,000,000 bytes goes up and comes back. A new name is chosen at the
 # first launch, from the seed, and the next launch's seed would choose another. The driver takes its
