@@ -59,6 +59,10 @@ std::int64_t UnixMilliseconds() {
     return UtcNow().ToUnixMilliseconds();
 }
 
+double Uptime() {
+    return Host::Current().GetClock().Uptime();
+}
+
 double MonotonicSeconds() {
     return chrono::duration<double>(chrono::steady_clock::now().time_since_epoch()).count();
 }

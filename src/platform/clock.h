@@ -35,8 +35,9 @@ DateTime Now();
 DateTime UtcNow();
 std::int64_t UnixSeconds();
 std::int64_t UnixMilliseconds();
+double Uptime();
 
-// Seconds of true time from an arbitrary start, never simulated: for time-outs, pacing and measuring.
+// Seconds of true time from an arbitrary start, never simulated: for pacing, measuring and blocking waits.
 double MonotonicSeconds();
 void SleepSeconds(double seconds);
 

@@ -93,7 +93,7 @@ struct Host::Services {
     Preferences preferences{JoinPath(dataDir, "preferences.json")};
     std::unique_ptr<Credentials> credentials =
         options.memoryCredentials ? Credentials::InMemory() : Credentials::Keyring(dataDir);
-    HttpClient http;
+    HttpClient http{&clock};
     Browser browser{options.recordUrls, dataDir};
     Mixer mixer{clock, options.sound};
 };

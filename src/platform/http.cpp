@@ -4,6 +4,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "platform/clock.h"
@@ -19,6 +20,8 @@ struct HttpRequest::Transfer {
     // The library reads it in place for as long as the transfer runs, whatever its size.
     std::string postBody;
     HttpResponse response;
+    // Where the clock is simulated, its time-out counts here, on that clock, and not in the library.
+    double deadline = std::numeric_limits<double>::infinity();
 
     ~Transfer() { Detach(); }
 
@@ -100,8 +103,11 @@ const HttpResponse& HttpRequest::Response() const {
 }
 
 struct HttpClient::Impl {
+    const Clock* clock = nullptr;
     std::shared_ptr<CURLM> multi;  // Made by the first request: starting the library takes a while.
     std::vector<std::weak_ptr<Transfer>> transfers;
+
+    bool IsSimulated() const { return clock && clock->IsSimulated(); }
 
     HttpRequest Start(const std::string& url, std::optional<std::string> postBody, double timeoutSeconds) {
         auto transfer = std::make_shared<Transfer>();
@@ -125,7 +131,9 @@ struct HttpClient::Impl {
         set(CURLOPT_NOSIGNAL, 1L);
         // Without this, giving up on a slow name look-up would wait for it to end.
         set(CURLOPT_QUICK_EXIT, 1L);
-        set(CURLOPT_TIMEOUT_MS, std::max(1L, Saturate<long>(timeoutSeconds * 1000)));
+        if (IsSimulated()) transfer->deadline = clock->Uptime() + timeoutSeconds;
+        const double trueSeconds = IsSimulated() ? std::max(timeoutSeconds, kHungSeconds) : timeoutSeconds;
+        set(CURLOPT_TIMEOUT_MS, std::max(1L, Saturate<long>(trueSeconds * 1000)));
         set(CURLOPT_WRITEFUNCTION, Receive);
         set(CURLOPT_WRITEDATA, transfer.get());
         set(CURLOPT_READFUNCTION, RefuseToRead);
@@ -159,9 +167,20 @@ struct HttpClient::Impl {
                 transfer->Fail(curl_multi_strerror(code));
         }
     }
+
+    void FailLate() {
+        if (!IsSimulated()) return;
+        for (const auto& each : transfers) {
+            if (const auto transfer = each.lock();
+                transfer && transfer->easy && clock->Uptime() > transfer->deadline)
+                transfer->Fail(curl_easy_strerror(CURLE_OPERATION_TIMEDOUT));
+        }
+    }
 };
 
-HttpClient::HttpClient() : _impl(std::make_unique<Impl>()) {}
+HttpClient::HttpClient(const Clock* clock) : _impl(std::make_unique<Impl>()) {
+    _impl->clock = clock;
+}
 
 HttpClient::~HttpClient() = default;
 
@@ -189,6 +208,7 @@ void HttpClient::Poll() {
             transfer->Finish(message->data.result);
         }
     }
+    _impl->FailLate();
     std::erase_if(_impl->transfers,
                   [](const auto& transfer) { return HttpRequest(transfer.lock()).IsDone(); });
 }

@@ -8,6 +8,8 @@
 
 namespace platform {
 
+class Clock;
+
 using FormFields = std::vector<std::pair<std::string, std::string>>;
 
 // What came of a request.
@@ -41,11 +43,15 @@ private:
 class HttpClient {
 public:
     static constexpr double kDefaultTimeout = 10;
+    // Under a simulated clock, a transfer is still given up after this many true seconds: it has hung.
+    static constexpr double kHungSeconds = 15;
 
-    HttpClient();
+    // Time-outs count on `clock`: true seconds, unless it is simulated. A simulated clock moves only as the
+    // game steps, and whoever steps it may wait for the replies in between, so that a busy machine makes
+    // no reply late.
+    explicit HttpClient(const Clock* clock = nullptr);
     ~HttpClient();
 
-    // Time-outs are in true seconds, even under a simulated clock.
     [[nodiscard]] HttpRequest Get(const std::string& url, double timeoutSeconds = kDefaultTimeout);
     [[nodiscard]] HttpRequest PostForm(const std::string& url, const FormFields& fields,
                                        double timeoutSeconds = kDefaultTimeout);

@@ -1,5 +1,6 @@
 #include "account/account_fixture.h"
 #include "account/client/backend_settings.h"
+#include "account/client/exchange.h"
 #include "account/client/http_data_manager.h"
 #include "account/panels/leaving.h"
 #include "core/economy/utils.h"
@@ -132,6 +133,23 @@ TEST_F(PlayerData, OverlappingSavesLandInOrderAndAllReportSuccess) {
     Settle();
     EXPECT_EQ(Uploads(), (std::vector<std::string>{R"({"n":"1"})", R"({"n":"4"})"}));
     EXPECT_EQ(saved, 4);
+}
+
+// A busy machine may take longer over a reply than the game waits, but the game's clock stands still while
+// it is awaited, as under the driver.
+TEST_F(PlayerData, ASaveSlowerThanTheWaitInTrueSecondsIsInTimeOnTheGamesClock) {
+    ASSERT_TRUE(LogIn());
+    backend.Answer("//api/putconfig", R"({"code":200})", static_cast<int>(kReplySeconds * 1000) + 500);
+    int saved = 0;
+    Player().SaveData([&] { ++saved; });
+    Settle();
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(Toast(), "");
+
+    // Nor is the last save left behind when the game closes.
+    PlayerPrefsHelper::SetInt("closing", 1);
+    SaveAndWait();
+    EXPECT_EQ(Uploads(), (std::vector<std::string>{"{}", R"({"closing":"1"})"}));
 }
 
 TEST_F(PlayerData, FailedSavesSayItOnceUntilOneSucceeds) {

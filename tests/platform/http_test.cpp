@@ -7,6 +7,7 @@
 #include <array>
 #include <thread>
 
+#include "platform/clock.h"
 #include "platform/descriptor.h"
 #include "platform/format.h"
 
@@ -52,17 +53,18 @@ protected:
         url = Format("http://127.0.0.1:{0}/", ntohs(address.sin_port));
     }
 
-    // Reads one request, sends `reply`, hangs up, and returns the request.
-    std::string Answer(std::string_view reply) {
-        client.Await(0.05);
+    // Reads one request of `from`, sends `reply`, hangs up, and returns the request.
+    std::string Answer(std::string_view reply, HttpClient& from) {
+        from.Await(0.05);
         const Descriptor peer(accept(listener.Number(), nullptr, nullptr));
         pollfd readable{.fd = peer.Number(), .events = POLLIN};
-        while (poll(&readable, 1, 10) == 0) client.Poll();
+        while (poll(&readable, 1, 10) == 0) from.Poll();
         std::array<char, 4096> request{};
         recv(peer.Number(), request.data(), request.size() - 1, 0);
         send(peer.Number(), reply.data(), reply.size(), MSG_NOSIGNAL);
         return request.data();
     }
+    std::string Answer(std::string_view reply) { return Answer(reply, client); }
 
     // Reads a request until it is whole, or until it pauses for a second, sends `reply` and returns the
     // request.
@@ -159,6 +161,23 @@ TEST_F(HttpTest, CutOffSilentAndForeignRequestsFail) {
         EXPECT_EQ(request->Response().status, 0);
         EXPECT_EQ(request->Response().body, "");
     }
+}
+
+// A simulated clock stands still while a reply is awaited, however long that takes the machine.
+TEST_F(HttpTest, UnderASimulatedClockOnlyItsTimeMakesAReplyLate) {
+    Clock clock(DateTime::FromUnixMilliseconds(0));
+    HttpClient simulated(&clock);
+    const HttpRequest slow = simulated.Get(url, 0.05);
+    SleepSeconds(0.2);
+    Answer("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", simulated);
+    ASSERT_TRUE(simulated.Await(5));
+    EXPECT_EQ(slow.Response().body, "ok");
+
+    const HttpRequest late = simulated.Get(url, 0.05);
+    clock.Advance(0.1);
+    simulated.Poll();
+    EXPECT_TRUE(late.IsDone());
+    EXPECT_EQ(late.Response().error, "Timeout was reached");
 }
 
 TEST_F(HttpTest, AHandleMayGoBeforeOrAfterItsClient) {

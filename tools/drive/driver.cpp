@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/graphics/display.h"
+#include "platform/http.h"
 #include "platform/numbers.h"
 
 namespace drive {
@@ -18,7 +19,9 @@ using namespace engine;
 
 namespace {
 
-constexpr double kRequestPatience = 3;
+// The game's own time-outs count on the simulated clock, which stands still while a reply is awaited: a
+// busy machine makes no reply late. Only a server that has hung is given up, by the client itself.
+constexpr double kRequestPatience = platform::HttpClient::kHungSeconds;
 constexpr int kDragSteps = 12;
 // The rest before a dragging finger lifts, which keeps a list from being flung.
 constexpr double kDragRestSeconds = 0.15;

@@ -8,7 +8,7 @@
 
 namespace account {
 
-// How long the game waits for a reply, in true seconds.
+// How long the game waits for a reply, on the host's clock.
 inline constexpr double kReplySeconds = 3;
 
 // Whether a request or its reply carries a password or a token. A broken reply may repeat either in any

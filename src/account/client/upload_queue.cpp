@@ -46,16 +46,18 @@ void UploadQueue::Poll() {
         }
         Settle(reply && reply->code == kSuccessCode);
         SendNext();
-    } else if (!_current->callers.empty() && platform::MonotonicSeconds() - _sentAt > kReplySeconds) {
+    } else if (!_current->callers.empty() && platform::Uptime() - _sentAt > kReplySeconds) {
         platform::LogError("SetDataByServer: no reply within {} s", kReplySeconds);
         Settle(false);
     }
 }
 
 void UploadQueue::Finish(double seconds) {
-    const double deadline = platform::MonotonicSeconds() + seconds;
-    while ((_current || _asking) && platform::MonotonicSeconds() < deadline) {
-        platform::Http().Await(deadline - platform::MonotonicSeconds());
+    // A simulated clock stands still here: then only the client's giving up on a server that has hung ends
+    // the wait, so that a busy machine loses no save.
+    const double deadline = platform::Uptime() + seconds;
+    while ((_current || _asking) && platform::Uptime() < deadline) {
+        platform::Http().Await(deadline - platform::Uptime());
         Poll();
     }
 }
@@ -72,7 +74,7 @@ void UploadQueue::SendNext() {
     if (_waiting.empty()) return;
     _current = std::move(_waiting.front());
     _waiting.pop_front();
-    _sentAt = platform::MonotonicSeconds();
+    _sentAt = platform::Uptime();
     _request = platform::Http().PostForm(
         _current->url,
         {{"userid", _current->userID}, {"token", _current->token}, {"config", _current->savedGame}},

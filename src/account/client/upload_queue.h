@@ -36,7 +36,7 @@ public:
     void Ask(Query query);
     // Looks for the replies, tells the callers and sends what comes next. Call it once a frame.
     void Poll();
-    // Blocks until everything is sent and answered, or the time is up.
+    // Blocks until everything is sent and answered, or `seconds` have passed on the host's clock.
     void Finish(double seconds);
 
 private:

@@ -41,7 +41,8 @@ class Handler(BaseHTTPRequestHandler):
             body = GOOD_LOGIN
         else:
             fault = mode.removesuffix("-later")
-            time.sleep(7 if fault == "slow" else 0)
+            # The driver awaits a reply for as long as the game's client waits for one that has hung.
+            time.sleep(20 if fault == "slow" else 0)
             body = BODIES[fault]
         try:
             self.send_response(200)
