@@ -74,33 +74,38 @@ public:
         return value;
     }
 
+    // What the process reports next, unless the server closes the connection `socket` of this process first.
+    template <typename T>
+    std::optional<T> NextUnlessClosed(int socket) const {
+        std::array<pollfd, 2> watched{{{_report, POLLIN, 0}, {socket, POLLIN, 0}}};
+        while (poll(watched.data(), watched.size(), -1) < 0) {
+        }
+        if (watched[0].revents == 0) return std::nullopt;
+        return Next<T>();
+    }
+
 private:
     pid_t _child = -1;
     int _report = -1;
 };
 
-// What came back on a connection that sent a whole request.
+// What came back on a connection that sent a whole request, until the server closed it.
 struct Answer {
     long bytes = 0;
-    long closedAfterMs = 0;
     std::array<char, 32> start{};
 };
 
 Answer Ask(int port, int family, const std::string& request) {
-    const auto start = Clock::now();
     const int socket = Connect(port, family);
     send(socket, request.data(), request.size(), MSG_NOSIGNAL);
     Answer answer;
     for (std::array<char, 256> buffer{};;) {
-        pollfd watched{socket, POLLIN, 0};
-        if (poll(&watched, 1, 2000) <= 0) break;
         const ssize_t got = recv(socket, buffer.data(), buffer.size(), 0);
         if (got <= 0) break;
         if (answer.bytes == 0)
             std::copy_n(buffer.data(), std::min<size_t>(got, answer.start.size() - 1), answer.start.data());
         answer.bytes += got;
     }
-    answer.closedAfterMs = std::chrono::duration_cast<milliseconds>(Clock::now() - start).count();
     close(socket);
     return answer;
 }
@@ -174,13 +179,17 @@ TEST_F(Connections, AnotherUsersRequestsAreClosedUnread) {
     if (geteuid() != 0) GTEST_SKIP() << kNeedsRoot;
     for (const int family : {AF_INET, AF_INET6}) {
         for (const std::string& request : requests) {
+            // The player's own, taken before the other's and sending nothing: the server closes it at the
+            // idle deadline, which a connection that it kept and did not read would have reached as soon.
+            const int idle = Connect(port);
             const OtherUser other([&](int report) {
                 const Answer answer = Ask(port, family, request);
                 write(report, &answer, sizeof answer);
             });
-            const auto answer = other.Next<Answer>();
-            EXPECT_EQ(answer.bytes, 0) << request;
-            EXPECT_LT(answer.closedAfterMs, 500) << request;
+            const auto answer = other.NextUnlessClosed<Answer>(idle);
+            EXPECT_TRUE(answer) << "another user's connection was kept until the idle deadline, " << request;
+            EXPECT_EQ(answer.value_or(Answer{}).bytes, 0) << request;
+            close(idle);
         }
     }
     httplib::Client client("127.0.0.1", port);
