@@ -110,6 +110,12 @@ Answer Ask(int port, int family, const std::string& request) {
     return answer;
 }
 
+// Whether the server has neither answered on the connection nor closed it.
+bool Untouched(int socket) {
+    pollfd watched{socket, POLLIN, 0};
+    return poll(&watched, 1, 0) == 0;
+}
+
 std::size_t OpenDescriptors() {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), {}));
 }
@@ -226,10 +232,15 @@ TEST_F(Connections, TheGameIsServedWhileAnotherUserFloods) {
     ASSERT_EQ(other.Next<int>(), kFlood);
     std::size_t mostHeld = 0;
     for (int round = 0; round < 3; ++round) {
-        const auto start = Clock::now();
+        // The player's own that begins a request as each of the flood's does: the server lets it go at the
+        // request's deadline. A game that waited for a worker taken by the flood, until a connection of it
+        // came free on its own, would be served only after that.
+        const int begun = Connect(port);
+        send(begun, head.data(), head.size(), MSG_NOSIGNAL);
         EXPECT_TRUE(Play()) << round;
-        EXPECT_LT(Clock::now() - start, milliseconds(500)) << round;
+        EXPECT_TRUE(Untouched(begun)) << "the game was served after a request's deadline, round " << round;
         mostHeld = std::max(mostHeld, OpenDescriptors() - before);
+        close(begun);
     }
     EXPECT_LT(mostHeld, 10u);
 }
