@@ -31,7 +31,6 @@ namespace local_backend {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 constexpr uid_t kNobody = 65534;
@@ -263,9 +262,16 @@ TEST_F(Connections, ConnectionsOfThePlayersOwnSideAreBounded) {
         if (poll(&watched, 1, 0) > 0 && recv(socket, &byte, 1, MSG_DONTWAIT) <= 0) ++closed;
     }
     EXPECT_GE(closed, kOpened - kMostHeld);
-    const auto stopping = Clock::now();
+    // A worker reading a request goes on until the deadline, but the stop does not wait for it: the server
+    // must still hold one of those when the stop returns.
+    const auto begunAndHeld = [&sockets] {
+        std::size_t held = 0;
+        for (std::size_t i = 0; i < kOpened; i += 2) held += Untouched(sockets[i]) ? 1 : 0;
+        return held;
+    };
+    ASSERT_GT(begunAndHeld(), 0u);
     server.reset();
-    EXPECT_LT(Clock::now() - stopping, milliseconds(1500));
+    EXPECT_GT(begunAndHeld(), 0u) << "the stop waited out the deadline of the requests being read";
     for (const int socket : sockets) close(socket);
 }
 
