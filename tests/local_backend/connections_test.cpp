@@ -149,20 +149,32 @@ protected:
         fs::remove_all(folder);
     }
 
-    // The player's game: it signs up, logs in and saves; false if a reply did not come or was not a success.
-    bool Play() const {
+    // The player's game: it signs up, logs in and saves. Just before each request, a connection of the
+    // player's own sends `begun` and no more, and the server lets it go at the request's deadline; each reply
+    // must come before that. What went wrong, or nothing.
+    std::string Play(const std::string& begun) const {
         httplib::Client client("127.0.0.1", port);
         client.set_read_timeout(3);
+        std::string fault;
+        const auto post = [&](const std::string& path, const httplib::Params& fields) {
+            const int beside = Connect(port);
+            send(beside, begun.data(), begun.size(), MSG_NOSIGNAL);
+            auto reply = client.Post("/" + path, fields);
+            if (reply && !Untouched(beside) && fault.empty())
+                fault = path + " was answered after the deadline";
+            close(beside);
+            return reply;
+        };
         const httplib::Params cat{{"email", "cat@example.com"}, {"passwd", "whiskers"}};
-        client.Post("//api/register", cat);
-        const auto login = client.Post("//api/login", cat);
-        if (!login || login->status != 200) return false;
+        post("/api/register", cat);
+        const auto login = post("/api/login", cat);
+        if (!login || login->status != 200) return "no login";
         const auto keys = nlohmann::json::parse(login->body);
-        const auto saved =
-            client.Post("//api/putconfig", httplib::Params{{"userid", keys["userid"].dump()},
-                                                           {"token", keys["token"]},
-                                                           {"config", R"({"MoneyGems":"5"})"}});
-        return saved && nlohmann::json::parse(saved->body)["code"] == 200;
+        const auto saved = post("/api/putconfig", httplib::Params{{"userid", keys["userid"].dump()},
+                                                                  {"token", keys["token"]},
+                                                                  {"config", R"({"MoneyGems":"5"})"}});
+        if (!saved || nlohmann::json::parse(saved->body)["code"] != 200) return "no save";
+        return fault;
     }
 
     fs::path folder;
@@ -231,15 +243,10 @@ TEST_F(Connections, TheGameIsServedWhileAnotherUserFloods) {
     ASSERT_EQ(other.Next<int>(), kFlood);
     std::size_t mostHeld = 0;
     for (int round = 0; round < 3; ++round) {
-        // The player's own that begins a request as each of the flood's does: the server lets it go at the
-        // request's deadline. A game that waited for a worker taken by the flood, until a connection of it
-        // came free on its own, would be served only after that.
-        const int begun = Connect(port);
-        send(begun, head.data(), head.size(), MSG_NOSIGNAL);
-        EXPECT_TRUE(Play()) << round;
-        EXPECT_TRUE(Untouched(begun)) << "the game was served after a request's deadline, round " << round;
+        // A game that had to wait for a worker taken by the flood would be answered only once a connection
+        // of it came free at the request's deadline.
+        EXPECT_EQ(Play(head), "") << round;
         mostHeld = std::max(mostHeld, OpenDescriptors() - before);
-        close(begun);
     }
     EXPECT_LT(mostHeld, 10u);
 }
