@@ -18,6 +18,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -113,6 +114,28 @@ Answer Ask(int port, int family, const std::string& request) {
 bool Untouched(int socket) {
     pollfd watched{socket, POLLIN, 0};
     return poll(&watched, 1, 0) == 0;
+}
+
+int LocalPort(int socket) {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    if (getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) return -1;
+    return ntohs(address.sin_port);
+}
+
+// The ports of this process's connections to `port` whose other end the server, which runs in this
+// process too, holds.
+std::set<int> HeldByServer(int port) {
+    std::set<int> held;
+    for (const fs::directory_entry& entry : fs::directory_iterator("/proc/self/fd")) {
+        const int descriptor = std::atoi(entry.path().filename().c_str());
+        sockaddr_in peer{};
+        socklen_t size = sizeof peer;
+        if (LocalPort(descriptor) == port &&
+            getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &size) == 0)
+            held.insert(ntohs(peer.sin_port));
+    }
+    return held;
 }
 
 std::size_t OpenDescriptors() {
@@ -260,14 +283,20 @@ TEST_F(Connections, ConnectionsOfThePlayersOwnSideAreBounded) {
     for (std::size_t i = 0; i < kOpened; ++i) sockets.push_back(Connect(port));
     // Some have begun a request, which their workers read until the deadline.
     for (std::size_t i = 0; i < kOpened; i += 2) send(sockets[i], "POST", 4, MSG_NOSIGNAL);
-    std::this_thread::sleep_for(milliseconds(300));
-    EXPECT_LE(OpenDescriptors() - before - kOpened, kMostHeld + 2);
+    // Until the server has taken each: answered or closed it, or holds it.
     std::size_t closed = 0;
-    for (const int socket : sockets) {
-        pollfd watched{socket, POLLIN, 0};
-        char byte = 0;
-        if (poll(&watched, 1, 0) > 0 && recv(socket, &byte, 1, MSG_DONTWAIT) <= 0) ++closed;
+    for (std::size_t taken = 0; taken < kOpened; std::this_thread::sleep_for(milliseconds(10))) {
+        const std::set<int> held = HeldByServer(port);
+        closed = taken = 0;
+        for (const int socket : sockets) {
+            pollfd watched{socket, POLLIN, 0};
+            char byte = 0;
+            const bool touched = poll(&watched, 1, 0) > 0;
+            closed += touched && recv(socket, &byte, 1, MSG_DONTWAIT | MSG_PEEK) <= 0 ? 1 : 0;
+            taken += touched || held.contains(LocalPort(socket)) ? 1 : 0;
+        }
     }
+    EXPECT_LE(OpenDescriptors() - before - kOpened, kMostHeld + 2);
     EXPECT_GE(closed, kOpened - kMostHeld);
     // A worker reading a request goes on until the deadline, but the stop does not wait for it: the server
     // must still hold one of those when the stop returns.
