@@ -116,28 +116,6 @@ bool Untouched(int socket) {
     return poll(&watched, 1, 0) == 0;
 }
 
-int LocalPort(int socket) {
-    sockaddr_in address{};
-    socklen_t size = sizeof address;
-    if (getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) return -1;
-    return ntohs(address.sin_port);
-}
-
-// The ports of this process's connections to `port` whose other end the server, which runs in this
-// process too, holds.
-std::set<int> HeldByServer(int port) {
-    std::set<int> held;
-    for (const fs::directory_entry& entry : fs::directory_iterator("/proc/self/fd")) {
-        const int descriptor = std::atoi(entry.path().filename().c_str());
-        sockaddr_in peer{};
-        socklen_t size = sizeof peer;
-        if (LocalPort(descriptor) == port &&
-            getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &size) == 0)
-            held.insert(ntohs(peer.sin_port));
-    }
-    return held;
-}
-
 std::size_t OpenDescriptors() {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), {}));
 }
@@ -152,10 +130,9 @@ int Listen() {
 }
 
 int PortOf(int listener) {
-    sockaddr_in address{};
-    socklen_t size = sizeof address;
-    EXPECT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), 0);
-    return ntohs(address.sin_port);
+    const int port = LocalPort(listener);
+    EXPECT_GE(port, 0);
+    return port;
 }
 
 class Connections : public testing::Test {

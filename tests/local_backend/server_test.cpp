@@ -15,10 +15,10 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <thread>
 
 #include "local_backend/loopback.h"
@@ -478,29 +478,15 @@ TEST_F(LocalBackend, OnlyAFewSteadyRequestsRunOverTheDeadline) {
     EXPECT_EQ(std::count(open.begin(), open.end(), true), 2);
 }
 
-// Whether the server, which runs in this process, still holds the other end of the connection `socket`.
-bool ServerHolds(int socket) {
-    sockaddr_storage own{};
-    socklen_t ownSize = sizeof own;
-    if (getsockname(socket, reinterpret_cast<sockaddr*>(&own), &ownSize) != 0) return false;
-    for (const fs::directory_entry& entry : fs::directory_iterator("/proc/self/fd")) {
-        sockaddr_storage peer{};
-        socklen_t peerSize = sizeof peer;
-        const int descriptor = std::stoi(entry.path().filename());
-        if (getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0) continue;
-        if (peerSize == ownSize && std::memcmp(&peer, &own, ownSize) == 0) return true;
-    }
-    return false;
-}
-
 // Waits until the server has taken each connection and then let it go; false if one is still held after a
 // reply's patience.
-bool TakenAndLetGo(const std::vector<int>& sockets) {
+bool TakenAndLetGo(int port, const std::vector<int>& sockets) {
     std::vector<bool> taken(sockets.size()), letGo(sockets.size());
     for (const auto start = Clock::now(); Clock::now() - start < kReplyPatience;
          std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
+        const std::set<int> heldByServer = HeldByServer(port);
         for (std::size_t i = 0; i < sockets.size(); ++i) {
-            const bool held = ServerHolds(sockets[i]);
+            const bool held = heldByServer.contains(LocalPort(sockets[i]));
             letGo[i] = letGo[i] || (taken[i] && !held);
             taken[i] = taken[i] || held;
         }
@@ -523,7 +509,7 @@ TEST_F(LocalBackend, RepliesThatAreNotReadAreGivenUp) {
         send(sockets.back(), login.data(), login.size(), MSG_NOSIGNAL);
     }
     // A reply's time starts with its first byte, which a busy machine may send late.
-    ASSERT_TRUE(TakenAndLetGo(sockets)) << "a reply that is not read holds its worker";
+    ASSERT_TRUE(TakenAndLetGo(Port(), sockets)) << "a reply that is not read holds its worker";
     int whole = 0;
     for (const int socket : sockets) {
         std::string reply;
